@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "display/Picture.h"
+
+namespace vo::assets {
+
+inline constexpr int kStoredPictureCount = 11;
+
+// The eleven playfield pictures (the list Bitmap32List1), drawn once by our own
+// code on first use: 0 empty 630 x 480 brick area, 1..6 the balls, 7..9 the
+// paddle bars, 10 the EXTRA LIFE banner.
+[[nodiscard]] const std::array<display::Picture, kStoredPictureCount>& storedPictures();
+
+// Picture k of the list; throws std::out_of_range("List index out of bounds (k)").
+[[nodiscard]] const display::Picture& storedPicture(int k);
+
+// The default background tile (Image5's picture), 128 x 128, opaque.
+[[nodiscard]] const display::Picture& defaultTile();
+
+// The web-site button's logo, 53 x 59; its bottom-left colour RGB (24, 106, 10)
+// is transparent when the button draws it.
+[[nodiscard]] const display::Picture& logoPicture();
+inline constexpr display::TColor32 kLogoTransparent = display::color32(24, 106, 10);
+
+// The 32 x 32 window icon.
+[[nodiscard]] const display::Picture& windowIcon();
+
+}  // namespace vo::assets

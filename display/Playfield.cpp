@@ -1,0 +1,116 @@
+#include "display/Playfield.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace vo::display {
+
+Playfield::Playfield() { layers_.reserve(kMaxLayers); }
+
+void Playfield::setBase(Picture picture) {
+    base_ = std::move(picture);
+    invalidateAll();
+}
+
+void Playfield::setupBase(TColor32 color) {
+    base_.setSize(kWidth, kHeight, color);
+    invalidateAll();
+    changed();
+}
+
+int Playfield::createLayer() {
+    if (layerCount() >= kMaxLayers) throw std::logic_error("too many playfield layers");
+    layers_.emplace_back();
+    invalidateLayerArea(layers_.back());
+    return layerCount() - 1;
+}
+
+const Layer& Playfield::layer(int index) const {
+    if (index < 0 || index >= layerCount()) {
+        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    return layers_[static_cast<std::size_t>(index)];
+}
+
+Layer& Playfield::checkedLayer(int index) { return const_cast<Layer&>(std::as_const(*this).layer(index)); }
+
+void Playfield::invalidateLayerArea(const Layer& layer) {
+    if (layer.visible_ && !layer.picture_.empty()) invalidate(destinationRect(layer.location_));
+}
+
+void Playfield::assignPicture(int index, const Picture& picture) {
+    Layer& l = checkedLayer(index);
+    invalidateLayerArea(l);
+    l.picture_ = picture;
+    ++l.pictureVersion_;
+    invalidateLayerArea(l);
+}
+
+void Playfield::setLocation(int index, const FloatRect& location) {
+    Layer& l = checkedLayer(index);
+    if (l.location_ == location) return;
+    invalidateLayerArea(l);
+    l.location_ = location;
+    invalidateLayerArea(l);
+}
+
+void Playfield::setVisible(int index, bool visible) {
+    Layer& l = checkedLayer(index);
+    if (l.visible_ == visible) return;
+    if (visible) {
+        l.visible_ = true;
+        invalidateLayerArea(l);
+    } else {
+        invalidateLayerArea(l);
+        l.visible_ = false;
+    }
+}
+
+Picture& Playfield::layerPictureForWriting(int index) { return checkedLayer(index).picture_; }
+
+void Playfield::invalidateLayerPixels(int index, const IntRect& pictureRect) {
+    Layer& l = checkedLayer(index);
+    ++l.pictureVersion_;
+    if (!l.visible_ || l.picture_.empty() || pictureRect.empty()) return;
+    const IntRect dest = destinationRect(l.location_);
+    const int w = l.picture_.width();
+    const int h = l.picture_.height();
+    // Nearest-neighbour resampling moves a picture pixel by less than one pixel
+    // for every scale the game uses (one pixel smaller rectangles); when the
+    // rectangle is far from the picture's size, redo the whole layer.
+    if (dest.width() < w - 1 || dest.width() > w + 1 || dest.height() < h - 1 ||
+        dest.height() > h + 1) {
+        invalidate(dest);
+        return;
+    }
+    invalidate({dest.left + pictureRect.left - 1, dest.top + pictureRect.top - 1,
+                dest.left + pictureRect.right + 1, dest.top + pictureRect.bottom + 1});
+}
+
+void Playfield::invalidate(const IntRect& rect) {
+    const IntRect r = rect.intersected(kBounds);
+    if (r.empty()) return;
+    damage_.push_back(r);
+}
+
+void Playfield::invalidateAll() {
+    damage_.clear();
+    damage_.push_back(kBounds);
+}
+
+void Playfield::endUpdate() {
+    if (updateCount_ <= 0) throw std::logic_error("Unpaired EndUpdate call");
+    --updateCount_;
+}
+
+void Playfield::changed() noexcept {
+    if (updateCount_ == 0) repaintRequested_ = true;
+}
+
+UpdateBracket::~UpdateBracket() {
+    if (playfield_.updateCount() > 0) playfield_.endUpdate();
+    playfield_.changed();
+}
+
+}  // namespace vo::display

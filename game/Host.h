@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vo::game {
+
+// What the game asks of its window. The Qt window implements it for real;
+// velmora-sim and the tests implement it in memory. The game never waits on a
+// window: a modal call returns when its dialog has been closed.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // The game timer was started or stopped, or its interval changed.
+    virtual void timerChanged(bool enabled, int intervalMs) = 0;
+    // The playfield cursor: hidden while the player plays, the arrow otherwise.
+    virtual void cursorChanged(bool hidden) = 0;
+    // Keep the pointer over the playfield (the window computes the rectangle
+    // from where it stands now), or let it go.
+    virtual void confinePointer() = 0;
+    virtual void releasePointer() = 0;
+    // Modal message box with OK ("GAME OVER", the congratulation).
+    virtual void showMessage(const std::string& text) = 0;
+    // Modal error box: the game's title as caption, an error icon, OK. The text
+    // already carries its full stop.
+    virtual void showError(const std::string& text) = 0;
+    // The name question: caption "Name", prompt "Your name:", the field
+    // prefilled and selected, at most 255 characters. The text typed on OK, or
+    // nullopt on Cancel.
+    virtual std::optional<std::string> askName(const std::string& prefill) = 0;
+    // Opens the maker's web site in the desktop's browser.
+    virtual void openWebSite() = 0;
+    // The side panel (displays, lights, spinner, high-score rows) or the
+    // playfield changed: show what the game now holds. Called at the end of
+    // every handler and before every modal dialog.
+    virtual void refresh() = 0;
+};
+
+}  // namespace vo::game

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "common/Errors.h"
+
+namespace vo {
+namespace {
+
+TEST(IoErrorText, GameCodesHaveTheirTexts) {
+    const std::pair<int, const char*> cases[] = {
+        {2, "File not found"},      {3, "Invalid filename"},       {4, "Too many open files"},
+        {5, "File access denied"},  {100, "Read beyond end of file"}, {101, "Disk full"},
+        {106, "Invalid numeric input"}, {42, "I/O error 42"},       {1005, "I/O error 1005"},
+    };
+    for (const auto& [code, text] : cases) {
+        EXPECT_EQ(ioErrorText(code), text) << code;
+        EXPECT_EQ(InOutError(code).what(), std::string(text));
+        EXPECT_EQ(InOutError(code).code(), code);
+    }
+}
+
+TEST(IoErrorText, ErrnoValuesMapToGameCodes) {
+    const std::pair<int, int> cases[] = {
+        {ENOENT, 2}, {ENOTDIR, 2}, {EACCES, 5}, {EPERM, 5}, {EROFS, 5}, {EISDIR, 5},
+        {EMFILE, 4}, {ENFILE, 4}, {ENOSPC, 101}, {EDQUOT, 101}, {ENAMETOOLONG, 3},
+    };
+    for (const auto& [err, code] : cases) EXPECT_EQ(ioCodeFromErrno(err), code) << err;
+    // An errno that means nothing to the game never borrows a game code's text.
+    EXPECT_EQ(ioErrorText(ioCodeFromErrno(EIO)), "I/O error " + std::to_string(1000 + EIO));
+}
+
+TEST(ConvertErrorText, QuotesTheField) {
+    EXPECT_STREQ(ConvertError("12a").what(), "'12a' is not a valid integer value");
+    EXPECT_STREQ(ConvertError("").what(), "'' is not a valid integer value");
+}
+
+TEST(ErrorBoxText, FullStopOnlyAfterCharactersThatSortAfterIt) {
+    EXPECT_EQ(errorBoxText("File not found"), "File not found.");
+    EXPECT_EQ(errorBoxText("'' is not a valid integer value"), "'' is not a valid integer value.");
+    EXPECT_EQ(errorBoxText("Done."), "Done.");
+    EXPECT_EQ(errorBoxText("Why?"), "Why?.");  // '?' sorts after '.'
+    EXPECT_EQ(errorBoxText("Wow!"), "Wow!");   // '!' sorts before '.'
+    EXPECT_EQ(errorBoxText("value '"), "value '");
+    EXPECT_EQ(errorBoxText("Error 5"), "Error 5.");
+    EXPECT_EQ(errorBoxText(""), "");
+}
+
+}  // namespace
+}  // namespace vo
