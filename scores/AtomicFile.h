@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vo::scores {
+
+// Replaces the file at `path` with `content` so that the file is, at every
+// moment and after a crash, either the old one whole or the new one whole:
+// the content goes into a temporary file in the same folder, is flushed to the
+// disk, and the temporary file is renamed over `path`.
+//
+// On any failure (folder not writable, disk full, a failed flush, close or
+// rename) the temporary file is removed, the old file is left byte for byte as
+// it was, and vo::InOutError is thrown with the game's code for the fault.
+// The new file keeps the permissions of the one it replaces (a new one gets
+// the usual 0666 less the umask).
+void replaceFileAtomically(const std::string& path, std::string_view content);
+
+}  // namespace vo::scores
