@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vo::game {
+
+inline constexpr int kBallSlots = 32;
+
+// The six ball kinds; a kind is also the number of the stored picture its layer shows.
+enum BallKind : std::int32_t {
+    kNormalBall = 1,
+    kPiercingBall = 2,
+    kCrusherBall = 3,
+    kSidewaysBall = 4,
+    kWanderingBall = 5,
+    kPiercingSidewaysBall = 6,
+};
+
+// The 32 ball slots as parallel arrays indexed by slot number 1..32 (element 0
+// is unused). A ball's position is its layer's location, not a field here.
+struct BallTable {
+    template <typename T>
+    using PerSlot = std::array<T, kBallSlots + 1>;
+
+    PerSlot<bool> ballActive{};
+    PerSlot<std::int32_t> ballKind{};
+    PerSlot<float> ballDirX{};  // +1 right, -1 left
+    PerSlot<float> ballDirY{};  // -1 up, +1 down
+    PerSlot<float> ballStepX{};
+    PerSlot<float> ballStepY{};
+    PerSlot<std::int32_t> ballSpeedClass{};  // 3..5
+    PerSlot<std::int32_t> ballAngle{};       // 1..9, 1 steepest
+};
+
+struct StepPair {
+    float x;
+    float y;
+};
+
+// The step pair of `stepTable` for a speed class (below 4: class 3 rows, 4:
+// class 4, above 4: class 5) at column `angle` 1..9.
+[[nodiscard]] StepPair stepLookup(std::int32_t speedClass, std::int32_t angle) noexcept;
+
+}  // namespace vo::game
