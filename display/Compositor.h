@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "display/Picture.h"
@@ -12,6 +15,12 @@ namespace vo::display {
 // Format_ARGB32: the base picture, then every visible layer from 0 up, each
 // resampled nearest-neighbour into its rounded rectangle and drawn opaque or
 // blended by its own alpha.
+//
+// What the pictures allow is prepared once and kept: the resampling maps of each
+// (picture size, rectangle size) and, for each layer's picture, its rows cut into
+// runs of opaque and half-transparent pixels (fully transparent pixels are never
+// visited). A moved layer keeps its runs; a written picture has only its written
+// rows cut again.
 class Compositor {
 public:
     Compositor();
@@ -27,11 +36,55 @@ public:
     [[nodiscard]] const Picture& frame() const noexcept { return frame_; }
 
 private:
+    enum class RunKind : std::uint8_t { kOpaque, kBlend };
+    // Destination columns [begin, end) of one picture row, counted from the
+    // rectangle's left edge.
+    struct Run {
+        std::int32_t begin;
+        std::int32_t end;
+        RunKind kind;
+    };
+    struct PreparedLayer {
+        std::uint64_t version = 0;  // 0: nothing prepared
+        int pictureWidth = 0;
+        int pictureHeight = 0;
+        int destWidth = 0;
+        DrawMode mode = DrawMode::dmOpaque;
+        // When the column map has only a few jumps (a picture drawn at or near
+        // its own size) runs end at every jump and each run reads a contiguous
+        // stretch of the picture; otherwise runs read through the map.
+        bool contiguous = true;
+        const std::vector<int>* columns = nullptr;
+        std::vector<std::vector<Run>> rowRuns;  // by picture row
+    };
+    // A layer to draw in this composing: its rectangle and what was prepared.
+    struct DrawnLayer {
+        const Layer* layer;
+        IntRect dest;
+        const PreparedLayer* prepared;  // null: drawn pixel by pixel
+        const std::vector<int>* rows;
+    };
+
+    void prepare(const Playfield& playfield);
+    void prepareLayer(const Layer& layer, const IntRect& dest, PreparedLayer& prepared);
+    void cutRows(const Picture& picture, PreparedLayer& prepared, int firstRow, int endRow) const;
+    const std::vector<int>& resampling(int srcSize, int destSize);
     void composeRect(const Playfield& playfield, const IntRect& rect);
+    void drawBase(const Picture& base, const IntRect& rect);
+    void drawLayer(const DrawnLayer& drawn, const IntRect& clip);
+    void drawLayerSlowly(const DrawnLayer& drawn, const IntRect& clip);
 
     Picture frame_;
     bool valid_ = false;
+    const Playfield* composed_ = nullptr;  // the playfield the frame shows
+    std::map<std::pair<int, int>, std::vector<int>> maps_;
+    std::vector<PreparedLayer> prepared_;
+    std::vector<DrawnLayer> drawn_;
 };
+
+// Damage rectangles merged where that does not add work: two rectangles become
+// their bounding box when it is no larger than the two together.
+[[nodiscard]] std::vector<IntRect> mergeDamage(std::vector<IntRect> rects);
 
 // The plain, obviously-right composing of one frame, kept beside the fast one
 // so that the two can be tested against each other.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "display/Picture.h"
 #include "display/Rect.h"
@@ -15,16 +17,33 @@ public:
     [[nodiscard]] const Picture& picture() const noexcept { return picture_; }
     [[nodiscard]] const FloatRect& location() const noexcept { return location_; }
     [[nodiscard]] bool visible() const noexcept { return visible_; }
-    // Grows by one every time the picture is replaced or its pixels are written
-    // through Playfield; lets the compositor keep work prepared per picture.
+    // Grows every time the picture is replaced or its pixels are written through
+    // Playfield. Every version number is handed out once in the whole program,
+    // so equal numbers mean equal pictures; lets the compositor keep work
+    // prepared per picture.
     [[nodiscard]] std::uint64_t pictureVersion() const noexcept { return pictureVersion_; }
+    // The picture pixels written since `version` (a version this layer had), or
+    // nothing when that is no longer known: the picture was replaced since, or
+    // the version is too old or not this layer's.
+    [[nodiscard]] std::optional<IntRect> pixelChangesSince(std::uint64_t version) const;
 
 private:
     friend class Playfield;
+    struct PixelWrite {
+        std::uint64_t version;
+        IntRect pictureRect;
+    };
+    static constexpr std::size_t kMaxPixelWrites = 64;
+    void notePictureReplaced();
+    void notePixelWrite(const IntRect& pictureRect);
+
     Picture picture_;
     FloatRect location_{0, 0, 64, 64};
     bool visible_ = true;
     std::uint64_t pictureVersion_ = 0;
+    // The writes since version historyStart_, oldest first.
+    std::uint64_t historyStart_ = 0;
+    std::vector<PixelWrite> pixelWrites_;
 };
 
 // Round to the nearest whole number, halves to the even neighbour (310.5 -> 310,

@@ -43,7 +43,7 @@ void Playfield::assignPicture(int index, const Picture& picture) {
     Layer& l = checkedLayer(index);
     invalidateLayerArea(l);
     l.picture_ = picture;
-    ++l.pictureVersion_;
+    l.notePictureReplaced();
     invalidateLayerArea(l);
 }
 
@@ -71,7 +71,7 @@ Picture& Playfield::layerPictureForWriting(int index) { return checkedLayer(inde
 
 void Playfield::invalidateLayerPixels(int index, const IntRect& pictureRect) {
     Layer& l = checkedLayer(index);
-    ++l.pictureVersion_;
+    l.notePixelWrite(pictureRect);
     if (!l.visible_ || l.picture_.empty() || pictureRect.empty()) return;
     const IntRect dest = destinationRect(l.location_);
     const int w = l.picture_.width();
@@ -91,6 +91,14 @@ void Playfield::invalidateLayerPixels(int index, const IntRect& pictureRect) {
 void Playfield::invalidate(const IntRect& rect) {
     const IntRect r = rect.intersected(kBounds);
     if (r.empty()) return;
+    // Nobody may compose for a long time (a run without a window): keep the
+    // record small by folding it into one rectangle.
+    if (damage_.size() >= kMaxDamageRects) {
+        IntRect all = r;
+        for (const IntRect& d : damage_) all = all.united(d);
+        damage_.assign(1, all);
+        return;
+    }
     damage_.push_back(r);
 }
 

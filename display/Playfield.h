@@ -64,6 +64,7 @@ public:
     void clearRepaintRequest() noexcept { repaintRequested_ = false; }
 
 private:
+    static constexpr std::size_t kMaxDamageRects = 512;
     Layer& checkedLayer(int index);
     void invalidateLayerArea(const Layer& layer);
 

@@ -1,0 +1,55 @@
+#pragma once
+
+// The inner loops of composing: one span of pixels at a time (dst, src, width),
+// with the choice of operation made once per span, never per pixel.
+
+#include <cstring>
+
+#include "display/Color.h"
+
+namespace vo::display::spans {
+
+// F over B for 0 < alpha(F) < 255: each of red, green and blue becomes
+// ((F - B) * a + 256 * B + 128) div 256, which is (F * a + B * (256 - a) + 128)
+// div 256 and never negative; B keeps its alpha. Red and blue are worked out
+// side by side in one 32-bit word: each sum stays below 65536, so the two
+// never touch.
+[[nodiscard]] inline TColor32 blendPartial(TColor32 f, TColor32 b) noexcept {
+    const TColor32 a = f >> 24;
+    const TColor32 na = 256 - a;
+    const TColor32 rb = (((f & 0x00FF00FFu) * a + (b & 0x00FF00FFu) * na + 0x00800080u) >> 8) & 0x00FF00FFu;
+    const TColor32 g = ((((f >> 8) & 0xFFu) * a + ((b >> 8) & 0xFFu) * na + 0x80u) >> 8) & 0xFFu;
+    return (b & 0xFF000000u) | rb | (g << 8);
+}
+
+// The whole blend rule: alpha 0 leaves B, alpha 255 gives F.
+[[nodiscard]] inline TColor32 blend(TColor32 f, TColor32 b) noexcept {
+    const TColor32 a = f >> 24;
+    if (a == 0) return b;
+    if (a == 255) return f;
+    return blendPartial(f, b);
+}
+
+inline void copy(TColor32* dst, const TColor32* src, int width) noexcept {
+    std::memcpy(dst, src, static_cast<std::size_t>(width) * sizeof(TColor32));
+}
+
+inline void fill(TColor32* dst, TColor32 color, int width) noexcept {
+    for (int i = 0; i < width; ++i) dst[i] = color;
+}
+
+// Every pixel of src has 0 < alpha < 255.
+inline void blendPartial(TColor32* dst, const TColor32* src, int width) noexcept {
+    for (int i = 0; i < width; ++i) dst[i] = blendPartial(src[i], dst[i]);
+}
+
+// The same two for a stretched picture: destination pixel i takes src[columns[i]].
+inline void copyGather(TColor32* dst, const TColor32* src, const int* columns, int width) noexcept {
+    for (int i = 0; i < width; ++i) dst[i] = src[columns[i]];
+}
+
+inline void blendPartialGather(TColor32* dst, const TColor32* src, const int* columns, int width) noexcept {
+    for (int i = 0; i < width; ++i) dst[i] = blendPartial(src[columns[i]], dst[i]);
+}
+
+}  // namespace vo::display::spans

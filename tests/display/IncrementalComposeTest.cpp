@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "display/BrickPainter.h"
+#include "display/Background.h"
+#include "display/Compositor.h"
+
+namespace vo::display {
+namespace {
+
+// Pictures with fully transparent, half-transparent and opaque pixels mixed.
+Picture randomPicture(std::mt19937& rng, int w, int h, DrawMode mode) {
+    Picture p(w, h, kTransparent, mode);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int kind = byte(rng) % 4;
+            const int a = kind == 0 ? 0 : kind == 1 ? byte(rng) : 255;
+            p.setPixel(x, y, color32(static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
+                                     static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(a)));
+        }
+    }
+    return p;
+}
+
+class IncrementalCompose : public ::testing::Test {
+protected:
+    std::mt19937 rng{20260115};
+    Playfield pf;
+    std::vector<Picture> pictures;  // like the stored list: 0 bricks, 1..6 balls, 7..9 paddles, 10 banner
+
+    void SetUp() override {
+        pictures.push_back(Picture(630, 480, kTransparent, DrawMode::dmBlend));
+        for (int k = 1; k <= 6; ++k) pictures.push_back(randomPicture(rng, 12, 12, DrawMode::dmBlend));
+        for (int k = 7; k <= 9; ++k) pictures.push_back(randomPicture(rng, 48, 20, DrawMode::dmOpaque));
+        pictures.push_back(randomPicture(rng, 199, 13, DrawMode::dmBlend));
+
+        pf.setupBase(kOpaqueBlack);
+        paintBackground(pf.baseForWriting(), randomPicture(rng, 128, 128, DrawMode::dmOpaque));
+        pf.invalidateAll();
+        add(10, {216, 480, 414, 492}, false);
+        add(0, {0, 0, 629, 479}, true);
+        std::array<std::uint8_t, kCellCount> map{};
+        for (auto& code : map) code = static_cast<std::uint8_t>(rng() % 100);
+        paintBricks(pf.layerPictureForWriting(1), map);
+        pf.invalidateLayerPixels(1, {0, 0, 630, 480});
+        add(7, {291, 504, 339, 523}, true);
+        for (int s = 1; s <= 32; ++s) add(1, {310, 492, 321, 503}, s <= 8);
+    }
+
+    void add(int picture, FloatRect where, bool visible) {
+        const int i = pf.createLayer();
+        pf.assignPicture(i, pictures[static_cast<std::size_t>(picture)]);
+        pf.setLocation(i, where);
+        pf.setVisible(i, visible);
+    }
+
+    float coordinate(float lo, float hi) {
+        // Whole, half and odd fractions, so that rounding is exercised.
+        const float whole = static_cast<float>(std::uniform_int_distribution<int>(static_cast<int>(lo), static_cast<int>(hi))(rng));
+        const float fractions[] = {0.0f, 0.5f, 0.25f, 0.75f, 0.4999f};
+        return whole + fractions[rng() % 5];
+    }
+
+    void randomChange() {
+        const int ball = 3 + static_cast<int>(rng() % 32);
+        switch (rng() % 9) {
+            case 0:
+            case 1: {  // a ball flies a few pixels, sometimes off the edges
+                const FloatRect l = pf.layer(ball).location();
+                const float dx = coordinate(-6, 6);
+                const float dy = coordinate(-6, 6);
+                pf.setLocation(ball, {l.left + dx, l.top + dy, l.right + dx, l.bottom + dy});
+                break;
+            }
+            case 2: {  // a ball jumps anywhere, 11 x 11 or a stretched 15 x 11
+                const float x = coordinate(-20, 640);
+                const float y = coordinate(-20, 540);
+                pf.setLocation(ball, {x, y, x + ((rng() % 4) == 0 ? 15.0f : 11.0f), y + 11});
+                break;
+            }
+            case 3:
+                pf.setVisible(ball, !pf.layer(ball).visible());
+                break;
+            case 4:
+                pf.assignPicture(ball, pictures[1 + rng() % 6]);
+                break;
+            case 5: {  // the paddle moves, changes colour or width
+                const int width = 48 + 16 * static_cast<int>(rng() % 12);
+                const float left = coordinate(-30, 620);
+                if (rng() % 3 == 0) pf.assignPicture(2, pictures[7 + rng() % 3]);
+                pf.setLocation(2, {left, 504, left + static_cast<float>(width - 1), 523});
+                break;
+            }
+            case 6: {  // a brick is erased
+                const int cell = 1 + static_cast<int>(rng() % kCellCount);
+                const IntRect r = eraseBrickCell(pf.layerPictureForWriting(1), cell);
+                pf.invalidateLayerPixels(1, r);
+                break;
+            }
+            case 7:  // the floor line goes on or off
+                paintFloor(pf.baseForWriting(), rng() % 2 == 0);
+                pf.invalidate({0, kFloorTop, 630, 528});
+                break;
+            case 8:
+                pf.setVisible(0, !pf.layer(0).visible());
+                break;
+        }
+    }
+};
+
+TEST_F(IncrementalCompose, MatchesWholeComposingAndTheRulesOverARandomGame) {
+    Compositor incremental;
+    incremental.composeChanges(pf);
+    for (int step = 0; step < 400; ++step) {
+        const int changes = 1 + static_cast<int>(rng() % 40);
+        for (int c = 0; c < changes; ++c) randomChange();
+        const std::vector<IntRect> redone = incremental.composeChanges(pf);
+        EXPECT_TRUE(pf.damage().empty());
+        for (const IntRect& r : redone) EXPECT_FALSE(r.intersected(Playfield::kBounds).empty());
+
+        Compositor whole;
+        whole.composeWhole(pf);
+        ASSERT_TRUE(incremental.frame() == whole.frame()) << "step " << step;
+        if (step % 20 == 0) {
+            ASSERT_TRUE(whole.frame() == composeReference(pf)) << "step " << step;
+        }
+    }
+}
+
+TEST_F(IncrementalCompose, KeptCompositorFollowsRewrittenBricks) {
+    // One compositor composing whole frames again and again, as the first frame
+    // of each level does, must not keep stale brick runs.
+    Compositor kept;
+    for (int level = 0; level < 5; ++level) {
+        std::array<std::uint8_t, kCellCount> map{};
+        for (auto& code : map) code = static_cast<std::uint8_t>(rng() % 80);
+        paintBricks(pf.layerPictureForWriting(1), map);
+        pf.invalidateLayerPixels(1, {0, 0, 630, 480});
+        for (int i = 0; i < 70; ++i) {
+            const IntRect r = eraseBrickCell(pf.layerPictureForWriting(1), 1 + static_cast<int>(rng() % kCellCount));
+            pf.invalidateLayerPixels(1, r);
+            if (i % 10 == 0) kept.composeWhole(pf);
+        }
+        kept.composeWhole(pf);
+        ASSERT_TRUE(kept.frame() == composeReference(pf)) << "level " << level;
+    }
+}
+
+TEST(MergeDamage, OverlappingRectanglesBecomeOneSeparateOnesStay) {
+    const std::vector<IntRect> merged =
+        mergeDamage({{10, 10, 21, 21}, {12, 10, 23, 21}, {400, 300, 411, 311}, {5, 5, 5, 9}});
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(merged[0], (IntRect{10, 10, 23, 21}));
+    EXPECT_EQ(merged[1], (IntRect{400, 300, 411, 311}));
+}
+
+}  // namespace
+}  // namespace vo::display
