@@ -12,8 +12,7 @@ namespace vo::scores {
 // and LF files read alike. Every other byte, 0..255, is kept as a character of
 // the line. The file is read before anything is handed back, so a failed read
 // throws vo::InOutError and gives no lines at all.
-[[nodiscard]] std::vector<std::string> readFileLines(const std::string& path,
-                                                     std::size_t maxLines);
+[[nodiscard]] std::vector<std::string> readFileLines(const std::string& path, std::size_t maxLines);
 
 // Every byte of a file. Throws vo::InOutError.
 [[nodiscard]] std::string readFileBytes(const std::string& path);

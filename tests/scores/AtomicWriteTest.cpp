@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         ScoreFolder::SetUp();
         std::string text = scoreRow("Old Player", 17) + "\r\n";
-        for (int k = 0; k < kRows; ++k) text += scoreRow("Old" + std::to_string(k), 900 - k) + "\r\n";
+        for (int k = 0; k < kRows; ++k)
+            text += scoreRow("Old" + std::to_string(k), 900 - k) + "\r\n";
         old_ = text;
         writeBytes(old_);
         table_.load(path_);
@@ -127,8 +128,8 @@ TEST_F(AtomicWriteTest, MissingFolder) {
 
 TEST_F(AtomicWriteTest, ReadOnlyFolder) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     expectFailedWrite(kFileAccessDenied, path_);
 }
 

@@ -20,7 +20,8 @@ const std::string kDefaultRow = "................00000000";
 
 std::string tenGoodRows(int firstScore = 1000) {
     std::string text;
-    for (int k = 0; k < kRows; ++k) text += scoreRow("Row" + std::to_string(k + 1), firstScore - 10 * k) + "\r\n";
+    for (int k = 0; k < kRows; ++k)
+        text += scoreRow("Row" + std::to_string(k + 1), firstScore - 10 * k) + "\r\n";
     return text;
 }
 
@@ -71,12 +72,8 @@ TEST_F(ScoreFileTest, LoadsNamesAndNumbersAndWritesThemBack) {
         "  Lead spaces   00123456",  // name shown without its blanks
         "\tTab\x01           00000100",
         "Ren\xE9\xA0           00000090",  // single-byte letters above 127 stay
-        "Exactly16Chars!!00000080",
-        "................00000070",
-        "Max             99999999",
-        "Plus            +0000050",
-        "Hex             $0000028",
-        "Blank lead          0030",
+        "Exactly16Chars!!00000080",          "................00000070", "Max             99999999",
+        "Plus            +0000050",          "Hex             $0000028", "Blank lead          0030",
         "Tail            00000010 and more",
     };
     std::string text = "   Hanna Kolar  00000042\r\n";
@@ -92,9 +89,16 @@ TEST_F(ScoreFileTest, LoadsNamesAndNumbersAndWritesThemBack) {
     EXPECT_EQ(table.playerName(), "Hanna Kolar");
     EXPECT_EQ(table.bestLevel(), 42);
     const PanelRow expected[kRows] = {
-        {"Lead spaces", 123456}, {"Tab", 100},     {"Ren\xE9\xA0", 90},   {"Exactly16Chars!!", 80},
-        {"................", 70}, {"Max", 99'999'999}, {"Plus", 50}, {"Hex", 40},
-        {"Blank lead", 30},       {"Tail", 10},
+        {"Lead spaces", 123456},
+        {"Tab", 100},
+        {"Ren\xE9\xA0", 90},
+        {"Exactly16Chars!!", 80},
+        {"................", 70},
+        {"Max", 99'999'999},
+        {"Plus", 50},
+        {"Hex", 40},
+        {"Blank lead", 30},
+        {"Tail", 10},
     };
     for (int k = 0; k < kRows; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -109,7 +113,8 @@ TEST_F(ScoreFileTest, LoadsNamesAndNumbersAndWritesThemBack) {
 
 TEST_F(ScoreFileTest, LineFeedOnlyAndMixedLineEnds) {
     std::string text = scoreRow("Lf", 7) + "\n";
-    for (int k = 0; k < kRows; ++k) text += scoreRow("R" + std::to_string(k), 90 - k) + (k % 2 ? "\n" : "\r\n");
+    for (int k = 0; k < kRows; ++k)
+        text += scoreRow("R" + std::to_string(k), 90 - k) + (k % 2 ? "\n" : "\r\n");
     writeBytes(text);
     HighScores table;
     table.load(path_);
@@ -123,7 +128,8 @@ TEST_F(ScoreFileTest, LineFeedOnlyAndMixedLineEnds) {
     for (std::size_t i = 24; i < written.size(); i += 26) EXPECT_EQ(written.substr(i, 2), "\r\n");
 
     // The last line may end the file without a line end, or with a lone CR.
-    writeBytes(scoreRow("NoEnd", 3) + "\r\n" + tenGoodRows().substr(0, 9 * 26) + scoreRow("Last", 1) + "\r");
+    writeBytes(scoreRow("NoEnd", 3) + "\r\n" + tenGoodRows().substr(0, 9 * 26) +
+               scoreRow("Last", 1) + "\r");
     table.load(path_);
     EXPECT_TRUE(table.loadedCompletely());
     EXPECT_EQ(table.scoreLines()[9], scoreRow("Last", 1));
@@ -131,7 +137,8 @@ TEST_F(ScoreFileTest, LineFeedOnlyAndMixedLineEnds) {
 
 TEST_F(ScoreFileTest, CarriageReturnInsideALineIsPartOfIt) {
     // Only a CR right before the line feed belongs to the line end.
-    writeBytes(crlfFile({scoreRow("P", 1)}) + "Mid\rCR          00000005\r\r\n" + tenGoodRows().substr(26));
+    writeBytes(crlfFile({scoreRow("P", 1)}) + "Mid\rCR          00000005\r\r\n" +
+               tenGoodRows().substr(26));
     HighScores table;
     table.load(path_);
     ASSERT_TRUE(table.loadedCompletely());
@@ -225,9 +232,9 @@ TEST_F(ScoreFileTest, ShortLinesAndBadPlayerLine) {
 }
 
 TEST_F(ScoreFileTest, PartialTableIsNeverWrittenAndCanBeRecovered) {
-    const std::string damaged =
-        crlfFile({scoreRow("Keeper", 12), scoreRow("A", 300), scoreRow("B", 200), "Torn            00O1"}) +
-        "garbage";
+    const std::string damaged = crlfFile({scoreRow("Keeper", 12), scoreRow("A", 300),
+                                          scoreRow("B", 200), "Torn            00O1"}) +
+                                "garbage";
     writeBytes(damaged);
     HighScores table;
     EXPECT_THROW(table.load(path_), ConvertError);

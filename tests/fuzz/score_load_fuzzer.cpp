@@ -1,0 +1,90 @@
+// Fuzz entry for the score file: any bytes as "score.vo2", loaded the way the
+// start-up loads it, and the same bytes as a number field.
+//
+// Besides "no crash, no sanitizer report", it checks what the game relies on:
+// - a load either completes or throws one of the game's own errors;
+// - a table completed with default rows, given a score and written, loads
+//   back completely and the same (the rewrite never produces a file the game
+//   cannot read).
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "common/Errors.h"
+#include "scores/HighScores.h"
+
+namespace {
+
+// One folder per fuzzing process, reused by every input.
+const std::string& fuzzFolder() {
+    static const std::string folder = [] {
+        char name[] = "/tmp/vo-score-fuzz-XXXXXX";
+        if (::mkdtemp(name) == nullptr) std::abort();
+        return std::string(name);
+    }();
+    return folder;
+}
+
+void writeInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
+    if (std::fclose(file) != 0) std::abort();
+}
+
+void check(bool holds) {
+    if (!holds) std::abort();
+}
+
+void fuzzStrToInt(const std::uint8_t* data, std::size_t size) {
+    const std::string field(reinterpret_cast<const char*>(data), size);
+    try {
+        const std::int32_t value = vo::scores::strToInt(field);
+        // Whatever is accepted as decimal writes back to the same value.
+        check(vo::scores::strToInt(std::to_string(value)) == value);
+    } catch (const vo::ConvertError&) {
+    }
+}
+
+void fuzzLoad(const std::uint8_t* data, std::size_t size) {
+    const std::string path = fuzzFolder() + "/score.vo2";
+    const std::string rewritten = fuzzFolder() + "/rewritten.vo2";
+    writeInput(path, data, size);
+
+    vo::scores::HighScores table;
+    try {
+        table.load(path);
+    } catch (const vo::ConvertError&) {
+        check(!table.loadedCompletely());
+    } catch (const vo::InOutError&) {
+        return;
+    }
+    check(table.rowsLoaded() >= 0 && table.rowsLoaded() <= vo::scores::kRows);
+    check(table.loadedCompletely() == (table.rowsLoaded() == vo::scores::kRows));
+
+    table.completeWithDefaultRows();
+    table.answerName(std::nullopt);
+    // Any score, the largest ones included, must leave a table that reads back.
+    const std::int64_t score = size > 0 ? static_cast<std::int64_t>(data[0]) << (size % 31) : 0;
+    (void)table.enterScore(score, static_cast<int>(size % 101));
+    table.refreshPanel();
+    table.write(rewritten);
+
+    vo::scores::HighScores again;
+    again.load(rewritten);
+    check(again.loadedCompletely());
+    check(again.scoreLines() == table.scoreLines());
+    check(again.panel() == table.panel());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzStrToInt(data, size);
+    fuzzLoad(data, size);
+    return 0;
+}
