@@ -63,11 +63,14 @@ std::int32_t BerekenVakje(float x, float y) noexcept {
 Game::Game(Host& host, std::string appDir, std::optional<std::uint32_t> seed)
     : host_(host), seed_(seed) {
     s_.appDir = std::move(appDir);
+    s_.scoreDir = s_.appDir;
     s_.backgroundTile = assets::defaultTile();
 }
 
 std::string Game::levelFilePath() const { return s_.appDir + levels::kLevelFileName; }
-std::string Game::scoreFilePath() const { return s_.appDir + scores::kScoreFileName; }
+std::string Game::scoreFilePath() const { return s_.scoreDir + scores::kScoreFileName; }
+
+void Game::setScoreFolder(std::string scoreDir) { s_.scoreDir = std::move(scoreDir); }
 
 // ---------------------------------------------------------------- handlers
 

@@ -36,7 +36,9 @@ inline constexpr int kPaddleLayer = 2;
 // All state of a game: the counters, the level data, the ball slots, the
 // playfield, the numeric displays, the side panel's lights and the timer.
 struct GameState {
-    std::string appDir;  // the game folder, with its trailing separator
+    std::string appDir;    // the game folder, with its trailing separator
+    std::string scoreDir;  // where score.vo2 lives: the game folder, or the player's
+                           // data folder for an installed game; trailing separator
 
     std::int32_t tickCount = 0;
     std::int32_t brickBonus = 0;
@@ -87,6 +89,9 @@ public:
     // `appDir` is the game folder with its trailing separator. Without a seed the
     // random generator is seeded from the time of day at start-up.
     Game(Host& host, std::string appDir, std::optional<std::uint32_t> seed = std::nullopt);
+    // Keeps the score file in another folder than the game's data (an installed
+    // game whose data folder is not the player's). Call before FormActivate.
+    void setScoreFolder(std::string scoreDir);
 
     // --- handlers ---
     void FormActivate();  // the start-up sequence; runs once, later calls do nothing
