@@ -1,0 +1,231 @@
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+#include <QWindowStateChangeEvent>
+
+#include "app/BevelPanel.h"
+#include "app/Latin1Text.h"
+#include "app/NameDialog.h"
+#include "app/PlayfieldView.h"
+#include "app/SidePanel.h"
+#include "app/WindowLook.h"
+#include "assets/StoredPictures.h"
+
+namespace vo::app {
+namespace {
+
+// Counts the game's open dialogs for as long as one is open.
+class ModalScope {
+public:
+    explicit ModalScope(int& depth) : depth_(depth) { ++depth_; }
+    ~ModalScope() { --depth_; }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+private:
+    int& depth_;
+};
+
+}  // namespace
+
+MainWindow::MainWindow(std::string appDir, QWidget* parent)
+    : QWidget(parent), game_(std::make_unique<game::Game>(*this, std::move(appDir))) {
+    setObjectName("Form1");
+    setWindowTitle(windowCaption());
+    setWindowIcon(QPixmap::fromImage(toQImage(assets::windowIcon())));
+    setFixedSize(kClientSize);
+    setFont(gameFont(12));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(game_->state().timerInterval);
+    connect(&timer_, &QTimer::timeout, this, [this] { game_->Timer1Timer(); });
+
+    buildLayout();
+    connectControls();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s != Qt::ApplicationActive) leftByPlayer();
+    });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildLayout() {
+    auto* panel2 = new BevelPanel(BevelPanel::Edge::Raised, QColor(Qt::black), this);
+    panel2->setObjectName("Panel2");
+    panel2->setGeometry(0, 0, 792, 532);
+    auto* panel4 = new BevelPanel(BevelPanel::Edge::Lowered, QColor(Qt::black), panel2);
+    panel4->setObjectName("Panel4");
+    panel4->setGeometry(1, 1, 632, 530);
+    playfield_ = new PlayfieldView(panel4);
+    playfield_->setObjectName("Image321");
+    playfield_->setGeometry(1, 1, PlayfieldView::kWidth, PlayfieldView::kHeight);
+    playfield_->setFrame(reinterpret_cast<const uchar*>(game_->frame().data()));
+    side_ = new SidePanel(panel2);
+    side_->setGeometry(633, 1, 158, 530);
+}
+
+void MainWindow::connectControls() {
+    connect(playfield_, &PlayfieldView::mousePressed, this, [this](Qt::MouseButton b, QPoint) {
+        if (b == Qt::RightButton) {
+            game_->Image321MouseDown(game::MouseButton::Right);
+        } else if (b == Qt::LeftButton) {
+            game_->Image321MouseDown(game::MouseButton::Left);
+        } else if (b == Qt::MiddleButton) {
+            game_->Image321MouseDown(game::MouseButton::Middle);
+        }
+    });
+    connect(playfield_, &PlayfieldView::mouseMoved, this,
+            [this](QPoint at) { game_->Image321MouseMove(at.x()); });
+    connect(side_->modeButton(0), &PowerButton::clicked, this,
+            [this] { game_->VrPowerButton1Click(); });
+    connect(side_->modeButton(1), &PowerButton::clicked, this,
+            [this] { game_->VrPowerButton2Click(); });
+    connect(side_->modeButton(2), &PowerButton::clicked, this,
+            [this] { game_->VrPowerButton3Click(); });
+    connect(side_->spinner(), &Spinner::upClicked, this, [this] { game_->VrSpinner1UpClick(); });
+    connect(side_->spinner(), &Spinner::downClicked, this,
+            [this] { game_->VrSpinner1DownClick(); });
+    connect(side_->webButton(), &PictureButton::clicked, this,
+            [this] { game_->SpeedButton1Click(); });
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        if (const QScreen* s = screen()) {
+            const QRect desk = s->availableGeometry();
+            move(desk.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && shownOnce_ && startUpRuns_ == 0) {
+        // The start-up asks the name in a modal dialog: let the activation finish first.
+        QTimer::singleShot(0, this, [this] { runStartUpOnce(); });
+    }
+    return QWidget::event(event);
+}
+
+bool MainWindow::runStartUpOnce() {
+    if (startUpRuns_ > 0) return false;
+    ++startUpRuns_;
+    game_->FormActivate();
+    return true;
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+        leftByPlayer();
+    }
+    QWidget::changeEvent(event);
+}
+
+void MainWindow::leftByPlayer() {
+    if (!confinement_.isConfined()) return;
+    // Inside a dialog of the game a handler is still running: the game cannot
+    // pause now, but the pointer must go free all the same.
+    if (modalDepth_ == 0) game_->Image321MouseDown(game::MouseButton::Right);
+    confinement_.release();
+}
+
+// ---------------------------------------------------------------- Host
+
+void MainWindow::timerChanged(bool enabled, int intervalMs) {
+    if (timer_.interval() != intervalMs) timer_.setInterval(intervalMs);
+    if (!enabled) {
+        timer_.stop();
+    } else if (!timer_.isActive()) {
+        timer_.start();
+    }
+}
+
+void MainWindow::cursorChanged(bool hidden) {
+    playfield_->setCursor(hidden ? Qt::BlankCursor : Qt::ArrowCursor);
+}
+
+void MainWindow::confinePointer() {
+    confinement_.confine(confinementRect(playfield_->mapToGlobal(QPoint(0, 0))));
+}
+
+void MainWindow::releasePointer() { confinement_.release(); }
+
+std::unique_ptr<QMessageBox> MainWindow::makeMessageBox(const QString& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, windowTitle(), text,
+                                             QMessageBox::Ok, this);
+    box->setObjectName("MessageBox");
+    return box;
+}
+
+std::unique_ptr<QMessageBox> MainWindow::makeErrorBox(const QString& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, windowTitle(), text,
+                                             QMessageBox::Ok, this);
+    box->setObjectName("ErrorBox");
+    return box;
+}
+
+void MainWindow::showModal(QMessageBox& box) {
+    ModalScope scope(modalDepth_);
+    box.exec();
+}
+
+void MainWindow::showMessage(const std::string& text) {
+    if (messageSink_) return messageSink_(fromLatin1Text(text), false);
+    auto box = makeMessageBox(fromLatin1Text(text));
+    showModal(*box);
+}
+
+void MainWindow::showError(const std::string& text) {
+    if (messageSink_) return messageSink_(fromLatin1Text(text), true);
+    auto box = makeErrorBox(fromLatin1Text(text));
+    showModal(*box);
+}
+
+std::optional<std::string> MainWindow::askName(const std::string& prefill) {
+    if (nameAnswer_) return nameAnswer_(prefill);
+    ModalScope scope(modalDepth_);
+    NameDialog dialog(fromLatin1Text(prefill), this);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return toLatin1Text(dialog.text());
+}
+
+void MainWindow::openWebSite() { QDesktopServices::openUrl(QUrl(webSite())); }
+
+void MainWindow::refresh() {
+    refreshSidePanel();
+    std::vector<QRect> changed;
+    for (const display::IntRect& r : game_->composeChanges()) {
+        changed.emplace_back(r.left, r.top, r.width(), r.height());
+    }
+    playfield_->showChanges(changed);
+}
+
+void MainWindow::refreshSidePanel() {
+    const game::GameState& s = game_->state();
+    side_->level()->setValue(s.ssLevel.value());
+    side_->score()->setValue(s.ssScore.value());
+    side_->lifes()->setValue(s.ssLifes.value());
+    for (int i = 0; i < 3; ++i) side_->modeButton(i)->setActive(s.modeLights[static_cast<std::size_t>(i)]);
+    side_->spinner()->setVisible(s.spinnerVisible);
+    const auto& rows = s.highScores.panel();
+    for (int row = 0; row < SidePanel::kHighScoreRows; ++row) {
+        const auto k = static_cast<std::size_t>(row);
+        const QString name = fromLatin1Text(rows[k].name);
+        if (side_->nameLabel(row)->text() != name) side_->nameLabel(row)->setText(name);
+        side_->highScore(row)->setValue(s.highScoreDisplays[k].value());
+    }
+}
+
+}  // namespace vo::app

@@ -1,0 +1,36 @@
+#include "app/NameDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace vo::app {
+
+NameDialog::NameDialog(const QString& prefill, QWidget* parent)
+    : QDialog(parent),
+      field_(new QLineEdit(prefill, this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+    setObjectName("NameDialog");
+    setWindowTitle("Name");
+    setModal(true);
+    auto* prompt = new QLabel("Your name:", this);
+    prompt->setBuddy(field_);
+    field_->setObjectName("NameField");
+    field_->setMaxLength(kMaxLength);
+    field_->selectAll();
+    field_->setMinimumWidth(240);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(field_);
+    layout->addWidget(buttons_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    field_->setFocus();
+}
+
+QString NameDialog::text() const { return field_->text(); }
+
+}  // namespace vo::app

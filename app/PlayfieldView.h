@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+namespace vo::app {
+
+// The playfield: shows the game's composed picture 1:1 at the top-left and
+// repaints only the rectangles it is told have changed. On a screen with more
+// than one device pixel per logical pixel the picture is enlarged with nearest-
+// neighbour sampling, so it stays crisp. Mouse events are reported in playfield
+// pixels.
+class PlayfieldView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 630;
+    static constexpr int kHeight = 528;
+
+    explicit PlayfieldView(QWidget* parent = nullptr);
+
+    // Shows `frame` (kWidth x kHeight pixels in QImage::Format_ARGB32 layout, not
+    // copied: it must outlive the view or be replaced). Null shows black.
+    void setFrame(const uchar* frame);
+    // Repaints these rectangles (playfield pixels) from the frame.
+    void showChanges(const std::vector<QRect>& changed);
+    [[nodiscard]] const QImage& image() const noexcept { return image_; }
+
+signals:
+    void mousePressed(Qt::MouseButton button, QPoint at);
+    void mouseMoved(QPoint at);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QImage image_;
+};
+
+}  // namespace vo::app

@@ -1,0 +1,114 @@
+#include "app/SidePanel.h"
+
+#include <QImage>
+
+#include "app/GradientPanel.h"
+#include "app/WindowLook.h"
+#include "assets/StoredPictures.h"
+
+namespace vo::app {
+namespace {
+
+const QColor kAqua(0, 255, 255);
+const QColor kNavy(0, 0, 128);
+const QColor kWhite(255, 255, 255);
+const QColor kPaleLow(36, 36, 255);
+
+template <typename W>
+W* place(W* widget, const char* name, QRect geometry) {
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text,
+              int pixelSize, QColor color, Qt::Alignment align) {
+    auto* l = place(new QLabel(text, parent), name, geometry);
+    l->setFont(gameFont(pixelSize));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
+    l->setAlignment(align | Qt::AlignTop);
+    l->setAutoFillBackground(false);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setFocusPolicy(Qt::NoFocus);
+    return l;
+}
+
+}  // namespace
+
+SidePanel::SidePanel(QWidget* parent)
+    : BevelPanel(Edge::Raised, QColor(0, 79, 117), parent) {
+    setObjectName("Panel3");
+    // The gradient lies behind all the other controls.
+    place(new GradientPanel(QColor(0, 36, 130), QColor(102, 145, 255), this), "VrGradient1",
+          {1, 1, 156, 528});
+    addDisplays();
+    addLabels();
+    addButtons();
+    addHighScoreRows();
+}
+
+void SidePanel::addDisplays() {
+    using S = SevenSegmentDisplay::Settings;
+    level_ = place(new SevenSegmentDisplay(
+                       S{SegmentStyle::ns13x24, 3, 1, 100, 1, kPaleLow, kAqua, true}, this),
+                   "ssLevel", {68, 12, 53, 33});
+    score_ = place(new SevenSegmentDisplay(
+                       S{SegmentStyle::ns13x24, 8, 0, 999999999, 0, kNavy, kAqua, false}, this),
+                   "ssScore", {12, 52, 133, 29});
+    lifes_ = place(new SevenSegmentDisplay(
+                       S{SegmentStyle::ns13x24, 3, 0, 999, 2, kPaleLow, kAqua, true}, this),
+                   "ssLifes", {80, 260, 53, 33});
+}
+
+void SidePanel::addLabels() {
+    label(this, "Label1", {12, 18, 51, 18}, "LEVEL", 16, kAqua, Qt::AlignRight);
+    label(this, "Label2", {31, 266, 44, 18}, "LIFES", 16, kAqua, Qt::AlignRight);
+    label(this, "Label3", {41, 347, 77, 15}, "Highest score", 12, kAqua, Qt::AlignLeft);
+    label(this, "Label5", {15, 304, 121, 14}, "Left mouse button = start", 11, kWhite,
+          Qt::AlignLeft);
+    label(this, "Label6", {11, 321, 134, 14}, "Right mouse button = pause", 11, kWhite,
+          Qt::AlignLeft);
+    label(this, "Label7", {150, 494, 3, 14}, QString(), 11, kWhite, Qt::AlignLeft);
+    place(new BevelPanel(Edge::Lowered, std::nullopt, this), "Bevel1", {5, 299, 148, 41});
+}
+
+void SidePanel::addButtons() {
+    web_ = place(new PictureButton(this), "SpeedButton1", {48, 88, 65, 73});
+    web_->setPicture(toQImage(assets::logoPicture()), toQColor(assets::kLogoTransparent));
+
+    auto* tile = place(new QWidget(this), "Image5", {16, 132, 128, 128});
+    tile->hide();
+
+    spinner_ = place(new Spinner(this), "VrSpinner1", {125, 8, 18, 40});
+
+    const std::array<const char*, 3> names{"VrPowerButton1", "VrPowerButton2", "VrPowerButton3"};
+    const std::array<QString, 3> captions{" Championship", "         Free Level",
+                                          "     Demo mode"};
+    for (int i = 0; i < 3; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        modes_[k] = place(new PowerButton(captions[k], this), names[k], {8, 168 + 28 * i, 141, 28});
+    }
+    modes_[1]->setActive(true);
+}
+
+void SidePanel::addHighScoreRows() {
+    const std::array<const char*, kHighScoreRows> labels{
+        "Label4",  "Label8",  "Label9",  "Label10", "Label11",
+        "Label12", "Label13", "Label14", "Label15", "Label16"};
+    using S = SevenSegmentDisplay::Settings;
+    for (int row = 0; row < kHighScoreRows; ++row) {
+        const auto k = static_cast<std::size_t>(row);
+        const int top = 363 + 16 * row;
+        names_[k] = label(this, labels[k], {4, top, 84, 15}, "Anso Brumfeld", 12, kAqua,
+                          Qt::AlignHCenter);
+        const QByteArray displayName = "VrNum" + QByteArray::number(row + 2);
+        highScores_[k] = place(
+            new SevenSegmentDisplay(S{SegmentStyle::ns7x13, 7, 0, 9999999, 0, kNavy, kAqua, true},
+                                    this),
+            displayName.constData(), {89, top + 2, 61, 13});
+    }
+}
+
+}  // namespace vo::app

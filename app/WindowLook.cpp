@@ -1,0 +1,31 @@
+#include "app/WindowLook.h"
+
+#ifndef VELMORA_WEBSITE
+#error "VELMORA_WEBSITE must be defined by the build"
+#endif
+
+namespace vo::app {
+
+QString webSite() { return QStringLiteral(VELMORA_WEBSITE); }
+
+QString windowCaption() { return " Velmora Ostrany 1.02 (100 levels) - " + webSite(); }
+
+QFont gameFont(int pixelSize) {
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QColor toQColor(display::TColor32 c) {
+    return QColor(display::redOf(c), display::greenOf(c), display::blueOf(c), display::alphaOf(c));
+}
+
+QImage toQImage(const display::Picture& picture) {
+    if (picture.empty()) return {};
+    const QImage view(reinterpret_cast<const uchar*>(picture.data()), picture.width(),
+                      picture.height(), picture.width() * 4, QImage::Format_ARGB32);
+    return view.copy();
+}
+
+}  // namespace vo::app

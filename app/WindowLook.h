@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include "display/Color.h"
+#include "display/Picture.h"
+
+namespace vo::app {
+
+// The maker's web address: ends the caption, opened by the web-site button.
+[[nodiscard]] QString webSite();
+// " Velmora Ostrany 1.02 (100 levels) - " and the web address.
+[[nodiscard]] QString windowCaption();
+// The game's typeface (Liberation Sans, metric twin of Arial) at a pixel height.
+[[nodiscard]] QFont gameFont(int pixelSize);
+
+[[nodiscard]] QColor toQColor(display::TColor32 c);
+// A deep copy of a picture as a QImage (ARGB32, the picture's own layout).
+[[nodiscard]] QImage toQImage(const display::Picture& picture);
+
+}  // namespace vo::app

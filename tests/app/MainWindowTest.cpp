@@ -1,0 +1,211 @@
+// The window as the game's host: the start-up runs once, the dialogs, the
+// pointer kept over the playfield and let go when the player leaves.
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/Latin1Text.h"
+#include "app/NameDialog.h"
+#include "app/PlayfieldView.h"
+#include "app/PointerConfinement.h"
+#include "app/SidePanel.h"
+#include "app/WindowLook.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace vo::app {
+namespace {
+
+using testing::press;
+using testing::release;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    testing::WindowFixture f;
+    void showAndActivate() {
+        f.window->show();
+        f.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+        QTest::qWait(20);
+    }
+    void clickPlayfield(Qt::MouseButton b) {
+        press(f.window->playfield(), {300, 300}, b);
+        release(f.window->playfield(), {300, 300}, b);
+    }
+};
+
+TEST_F(MainWindowTest, StartUpRunsAtTheFirstActivationOnly) {
+    EXPECT_EQ(f.window->startUpRuns(), 0) << "nothing before the window is shown";
+    showAndActivate();
+    EXPECT_EQ(f.window->startUpRuns(), 1);
+    EXPECT_EQ(f.prefills.size(), 1u) << "the name is asked once";
+    EXPECT_TRUE(QFile::exists(f.dir.filePath("score.vo2")));
+
+    // Leaving for another window and coming back asks nothing again.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::qWait(20);
+    EXPECT_FALSE(f.window->runStartUpOnce());
+    EXPECT_EQ(f.window->startUpRuns(), 1);
+    EXPECT_EQ(f.prefills.size(), 1u);
+}
+
+TEST_F(MainWindowTest, TypedNameIsWrittenToTheScoreFile) {
+    f.nameToGive = std::string("Zo\xEB");
+    showAndActivate();
+    QFile file(f.dir.filePath("score.vo2"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("Zo\xEB")) << "single-byte Latin-1 name";
+}
+
+TEST_F(MainWindowTest, LeftClickPlaysRightClickPauses) {
+    showAndActivate();
+    clickPlayfield(Qt::LeftButton);
+    EXPECT_TRUE(f.window->gameTimer().isActive());
+    EXPECT_EQ(f.window->gameTimer().interval(), 20);
+    EXPECT_EQ(f.window->gameTimer().timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(f.window->playfield()->cursor().shape(), Qt::BlankCursor);
+    EXPECT_TRUE(f.window->confinement().isConfined());
+    clickPlayfield(Qt::RightButton);
+    EXPECT_FALSE(f.window->gameTimer().isActive());
+    EXPECT_EQ(f.window->playfield()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(f.window->confinement().isConfined());
+    // A middle click plays like a left click.
+    clickPlayfield(Qt::MiddleButton);
+    EXPECT_TRUE(f.window->gameTimer().isActive());
+}
+
+TEST_F(MainWindowTest, ModeButtonsDriveTheLightsSpinnerAndTimer) {
+    showAndActivate();
+    SidePanel* side = f.window->sidePanel();
+    press(side->modeButton(2), {70, 14});
+    release(side->modeButton(2), {70, 14});
+    EXPECT_FALSE(side->modeButton(0)->isActive());
+    EXPECT_FALSE(side->modeButton(1)->isActive());
+    EXPECT_TRUE(side->modeButton(2)->isActive());
+    EXPECT_FALSE(side->spinner()->isVisible());
+    EXPECT_TRUE(f.window->gameTimer().isActive());
+    EXPECT_EQ(f.window->gameTimer().interval(), 15);
+    press(side->modeButton(0), {70, 14});
+    release(side->modeButton(0), {70, 14});
+    EXPECT_TRUE(side->modeButton(0)->isActive());
+    EXPECT_FALSE(side->modeButton(2)->isActive());
+    EXPECT_FALSE(f.window->gameTimer().isActive());
+    EXPECT_EQ(f.window->gameTimer().interval(), 20);
+    EXPECT_EQ(side->level()->value(), 1);
+    EXPECT_EQ(side->lifes()->value(), 2);
+}
+
+TEST(ConfinementRectTest, SitsOverThePlayfieldAsThePlayerExpects) {
+    const QPoint playfield(100, 200);
+    const QRect r = confinementRect(playfield);
+    EXPECT_EQ(r.size(), QSize(621, 492));
+    EXPECT_EQ(r.left(), playfield.x() - 1);               // one pixel left of it
+    EXPECT_EQ(r.left() + r.width(), playfield.x() + 630 - 10);  // ten short of its right edge
+    EXPECT_EQ(r.top(), playfield.y() + 25);               // 25 below its top
+    EXPECT_EQ(r.top() + r.height(), playfield.y() + 528 - 11);  // 11 above its bottom
+}
+
+TEST_F(MainWindowTest, EveryLeftClickConfinesFromWhereTheWindowStandsNow) {
+    showAndActivate();
+    clickPlayfield(Qt::LeftButton);
+    const QPoint first = f.window->playfield()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(f.window->confinement().rect(), confinementRect(first));
+    f.window->move(f.window->pos() + QPoint(37, 11));
+    QTest::qWait(20);
+    const QPoint moved = f.window->playfield()->mapToGlobal(QPoint(0, 0));
+    ASSERT_NE(moved, first);
+    clickPlayfield(Qt::LeftButton);
+    EXPECT_EQ(f.window->confinement().rect(), confinementRect(moved));
+}
+
+TEST_F(MainWindowTest, LosingTheFocusWhilePlayingPausesAndLetsThePointerGo) {
+    showAndActivate();
+    clickPlayfield(Qt::LeftButton);
+    ASSERT_TRUE(f.window->confinement().isConfined());
+    QApplication::setActiveWindow(nullptr);
+    QTest::qWait(20);
+    EXPECT_FALSE(f.window->confinement().isConfined());
+    EXPECT_FALSE(f.window->gameTimer().isActive());
+    EXPECT_EQ(f.window->playfield()->cursor().shape(), Qt::ArrowCursor);
+    // The next left click resumes.
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    clickPlayfield(Qt::LeftButton);
+    EXPECT_TRUE(f.window->gameTimer().isActive());
+    EXPECT_TRUE(f.window->confinement().isConfined());
+}
+
+TEST_F(MainWindowTest, MinimisingWhilePlayingPauses) {
+    showAndActivate();
+    clickPlayfield(Qt::LeftButton);
+    ASSERT_TRUE(f.window->confinement().isConfined());
+    f.window->showMinimized();
+    QTest::qWait(20);
+    EXPECT_FALSE(f.window->confinement().isConfined());
+    EXPECT_FALSE(f.window->gameTimer().isActive());
+}
+
+TEST_F(MainWindowTest, MessageAndErrorBoxesCarryTheCaptionIconAndOk) {
+    auto message = f.window->makeMessageBox("GAME OVER");
+    EXPECT_EQ(message->windowTitle(), windowCaption());
+    EXPECT_EQ(message->text(), "GAME OVER");
+    EXPECT_EQ(message->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(message->standardButtons(), QMessageBox::Ok);
+    auto error = f.window->makeErrorBox("File not found.");
+    EXPECT_EQ(error->windowTitle(), windowCaption());
+    EXPECT_EQ(error->text(), "File not found.");
+    EXPECT_EQ(error->icon(), QMessageBox::Critical);
+    EXPECT_EQ(error->standardButtons(), QMessageBox::Ok);
+}
+
+TEST(NameDialogTest, AsksWithPromptPrefillSelectedAndBothButtons) {
+    NameDialog dialog("Mister X");
+    EXPECT_EQ(dialog.windowTitle(), "Name");
+    const auto labels = dialog.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front()->text(), "Your name:");
+    EXPECT_EQ(dialog.field()->text(), "Mister X");
+    EXPECT_EQ(dialog.field()->selectedText(), "Mister X");
+    EXPECT_EQ(dialog.field()->maxLength(), 255);
+    EXPECT_EQ(dialog.buttons()->standardButtons(),
+              QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    dialog.field()->setText(QString(300, 'a'));
+    EXPECT_EQ(dialog.field()->text().size(), 255);
+}
+
+TEST_F(MainWindowTest, RealNameDialogAnswersOkAsLatin1AndCancelAsNothing) {
+    f.window->setNameAnswer(nullptr);
+    const auto answerWith = [](const QString& text, QDialogButtonBox::StandardButton which) {
+        QTimer::singleShot(50, [text, which] {
+            auto* dialog = qobject_cast<NameDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->field()->setText(text);
+            dialog->buttons()->button(which)->click();
+        });
+    };
+    answerWith(QString::fromUtf8("Zoë 雪🙂"), QDialogButtonBox::Ok);
+    EXPECT_EQ(f.window->askName("old"), std::optional<std::string>("Zo\xEB ??"));
+    answerWith("ignored", QDialogButtonBox::Cancel);
+    EXPECT_EQ(f.window->askName("old"), std::nullopt);
+}
+
+TEST(Latin1TextTest, OneByteEachAndAQuestionMarkForWhatLatin1Lacks) {
+    EXPECT_EQ(toLatin1Text(QString::fromUtf8("Åke")), "\xC5ke");
+    EXPECT_EQ(toLatin1Text(QString::fromUtf8("€1")), "?1");
+    EXPECT_EQ(toLatin1Text(QString::fromUtf8("a🙂b")), "a?b");
+    EXPECT_EQ(fromLatin1Text("\xC5ke"), QString::fromUtf8("Åke"));
+}
+
+}  // namespace
+}  // namespace vo::app

@@ -1,0 +1,159 @@
+// The window as laid out: every component's name, parent, place and size, the
+// captions and fonts, the fixed size and the keyboard focus rules.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QRect>
+
+#include "app/PlayfieldView.h"
+#include "app/PowerButton.h"
+#include "app/SidePanel.h"
+#include "app/WindowLook.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace vo::app {
+namespace {
+
+struct Placement {
+    const char* name;
+    const char* parent;
+    QRect geometry;
+};
+
+std::vector<Placement> expectedPlacements() {
+    std::vector<Placement> table{
+        {"Panel2", "Form1", {0, 0, 792, 532}},
+        {"Panel4", "Panel2", {1, 1, 632, 530}},
+        {"Image321", "Panel4", {1, 1, 630, 528}},
+        {"Panel3", "Panel2", {633, 1, 158, 530}},
+        {"VrGradient1", "Panel3", {1, 1, 156, 528}},
+        {"ssLevel", "Panel3", {68, 12, 53, 33}},
+        {"Label1", "Panel3", {12, 18, 51, 18}},
+        {"ssScore", "Panel3", {12, 52, 133, 29}},
+        {"ssLifes", "Panel3", {80, 260, 53, 33}},
+        {"Label2", "Panel3", {31, 266, 44, 18}},
+        {"Label3", "Panel3", {41, 347, 77, 15}},
+        {"Label5", "Panel3", {15, 304, 121, 14}},
+        {"Label6", "Panel3", {11, 321, 134, 14}},
+        {"Label7", "Panel3", {150, 494, 3, 14}},
+        {"Bevel1", "Panel3", {5, 299, 148, 41}},
+        {"SpeedButton1", "Panel3", {48, 88, 65, 73}},
+        {"Image5", "Panel3", {16, 132, 128, 128}},
+        {"VrSpinner1", "Panel3", {125, 8, 18, 40}},
+        {"VrPowerButton1", "Panel3", {8, 168, 141, 28}},
+        {"VrPowerButton2", "Panel3", {8, 196, 141, 28}},
+        {"VrPowerButton3", "Panel3", {8, 224, 141, 28}},
+    };
+    static const char* const kRowLabels[] = {"Label4",  "Label8",  "Label9",  "Label10",
+                                             "Label11", "Label12", "Label13", "Label14",
+                                             "Label15", "Label16"};
+    static const char* const kRowDisplays[] = {"VrNum2", "VrNum3", "VrNum4", "VrNum5",
+                                               "VrNum6", "VrNum7", "VrNum8", "VrNum9",
+                                               "VrNum10", "VrNum11"};
+    const int labelTops[] = {363, 379, 395, 411, 427, 443, 459, 475, 491, 507};
+    const int displayTops[] = {365, 381, 397, 413, 429, 445, 461, 477, 493, 509};
+    for (int row = 0; row < 10; ++row) {
+        table.push_back({kRowLabels[row], "Panel3", {4, labelTops[row], 84, 15}});
+        table.push_back({kRowDisplays[row], "Panel3", {89, displayTops[row], 61, 13}});
+    }
+    return table;
+}
+
+class WindowLayoutTest : public ::testing::Test {
+protected:
+    testing::WindowFixture f;
+    QWidget* find(const char* name) const {
+        if (f.window->objectName() == name) return f.window.get();
+        auto matches = f.window->findChildren<QWidget*>(name);
+        EXPECT_EQ(matches.size(), 1) << name;
+        return matches.isEmpty() ? nullptr : matches.front();
+    }
+};
+
+TEST_F(WindowLayoutTest, EveryComponentHasItsNameParentPlaceAndSize) {
+    for (const Placement& p : expectedPlacements()) {
+        SCOPED_TRACE(p.name);
+        QWidget* w = find(p.name);
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w->parentWidget(), nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), p.parent);
+        EXPECT_EQ(w->geometry(), p.geometry);
+    }
+}
+
+TEST_F(WindowLayoutTest, WindowIsFixedAtTheClientSizeWithItsCaption) {
+    MainWindow& w = *f.window;
+    EXPECT_EQ(w.size(), QSize(792, 532));
+    EXPECT_EQ(w.minimumSize(), QSize(792, 532));
+    EXPECT_EQ(w.maximumSize(), QSize(792, 532));
+    w.resize(900, 600);
+    EXPECT_EQ(w.size(), QSize(792, 532));
+    EXPECT_EQ(w.windowTitle(), " Velmora Ostrany 1.02 (100 levels) - " + webSite());
+    EXPECT_TRUE(webSite().contains(".example")) << "no real third party's site";
+    EXPECT_FALSE(w.windowIcon().isNull());
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::black));
+}
+
+TEST_F(WindowLayoutTest, LabelsCarryTheirTextsFontsAndColours) {
+    struct Text {
+        const char* name;
+        const char* text;
+        int pixelSize;
+        QColor color;
+        Qt::Alignment horizontal;
+    };
+    const QColor aqua(0, 255, 255);
+    const QColor white(255, 255, 255);
+    const Text texts[] = {
+        {"Label1", "LEVEL", 16, aqua, Qt::AlignRight},
+        {"Label2", "LIFES", 16, aqua, Qt::AlignRight},
+        {"Label3", "Highest score", 12, aqua, Qt::AlignLeft},
+        {"Label5", "Left mouse button = start", 11, white, Qt::AlignLeft},
+        {"Label6", "Right mouse button = pause", 11, white, Qt::AlignLeft},
+        {"Label7", "", 11, white, Qt::AlignLeft},
+        {"Label4", "Anso Brumfeld", 12, aqua, Qt::AlignHCenter},
+        {"Label16", "Anso Brumfeld", 12, aqua, Qt::AlignHCenter},
+    };
+    for (const Text& t : texts) {
+        SCOPED_TRACE(t.name);
+        auto* label = qobject_cast<QLabel*>(find(t.name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), t.text);
+        EXPECT_EQ(label->font().pixelSize(), t.pixelSize);
+        EXPECT_EQ(label->font().family(), "Liberation Sans");
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), t.color);
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, t.horizontal);
+    }
+}
+
+TEST_F(WindowLayoutTest, ModeButtonsKeepTheirLeadingBlanksAndStartOnFreeLevel) {
+    const char* names[] = {"VrPowerButton1", "VrPowerButton2", "VrPowerButton3"};
+    const char* captions[] = {" Championship", "         Free Level", "     Demo mode"};
+    const bool lit[] = {false, true, false};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = qobject_cast<PowerButton*>(find(names[i]));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->caption(), captions[i]);
+        EXPECT_EQ(b->isActive(), lit[i]);
+    }
+}
+
+TEST_F(WindowLayoutTest, InitialValuesAndVisibility) {
+    SidePanel* side = f.window->sidePanel();
+    EXPECT_EQ(side->level()->value(), 1);
+    EXPECT_EQ(side->score()->value(), 0);
+    EXPECT_EQ(side->lifes()->value(), 2);
+    f.window->show();
+    EXPECT_FALSE(find("Image5")->isVisible());
+    EXPECT_TRUE(find("VrSpinner1")->isVisible());
+}
+
+TEST_F(WindowLayoutTest, NoSidePanelControlTakesTheFocusByTab) {
+    for (QWidget* w : f.window->sidePanel()->findChildren<QWidget*>()) {
+        EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << w->objectName().toStdString();
+    }
+    EXPECT_FALSE(f.window->playfield()->focusPolicy() & Qt::TabFocus);
+}
+
+}  // namespace
+}  // namespace vo::app
