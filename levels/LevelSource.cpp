@@ -490,6 +490,20 @@ void writeBonuses(const LevelData& d, std::string& out) {
     if (!list.empty()) out += "\n" + list;
 }
 
+// What the game makes of a named setting, for the reader of an extracted source.
+std::string settingNote(int byte, int value) {
+    switch (byte) {
+        case kHeaderBackground: return value > 63 ? "taken as 0" : "";
+        case kHeaderPaddleWidth:
+            return value <= 36 ? std::to_string(value * 16 + 48) + " pixels" : "taken as 48 pixels";
+        case kHeaderSpeedClass:
+            return value == 3 ? "slow" : value == 4 ? "middle" : value == 5 ? "fast" : "taken as 4";
+        case kHeaderFloor:
+            return value == 0 ? "" : "safety floor for the first " + std::to_string(value * 100) + " ticks";
+        default: return "";
+    }
+}
+
 }  // namespace
 
 std::string_view bonusName(int code) noexcept {
@@ -504,8 +518,13 @@ std::string writeLevelSource(const LevelSource& level, std::string_view heading)
     const LevelData& d = level.data;
     std::string out;
     if (!heading.empty()) out += "# " + std::string(heading) + "\n\n";
-    for (const NamedByte& named : kNamedBytes)
-        out += std::string(named.key) + " = " + std::to_string(d.levelHeader[named.byte]) + "\n";
+    for (const NamedByte& named : kNamedBytes) {
+        const int value = d.levelHeader[named.byte];
+        std::string line = std::string(named.key) + " = " + std::to_string(value);
+        const std::string note = settingNote(named.byte, value);
+        if (!note.empty()) line += std::string(std::max<std::size_t>(1, 16 - line.size()), ' ') + "# " + note;
+        out += line + "\n";
+    }
     for (int i = 0; i < kHeaderSize; ++i) {
         const bool named = std::any_of(kNamedBytes.begin(), kNamedBytes.end(),
                                        [i](const NamedByte& n) { return n.byte == i; });

@@ -1,0 +1,38 @@
+# VO.lev, the game's 100 levels, built from the level sources in data/levels/.
+set(VELMORA_LEVEL_SOURCES "")
+foreach(n RANGE 1 100)
+  string(LENGTH "${n}" len)
+  if(len EQUAL 1)
+    set(name "level00${n}.txt")
+  elseif(len EQUAL 2)
+    set(name "level0${n}.txt")
+  else()
+    set(name "level${n}.txt")
+  endif()
+  list(APPEND VELMORA_LEVEL_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/levels/${name})
+endforeach()
+
+add_custom_command(
+  OUTPUT ${VELMORA_GAME_DIR}/VO.lev
+  COMMAND velmora-levels build ${CMAKE_CURRENT_SOURCE_DIR}/levels -o ${VELMORA_GAME_DIR}/VO.lev
+  DEPENDS ${VELMORA_LEVEL_SOURCES} velmora-levels
+  COMMENT "Building VO.lev from the level sources"
+  VERBATIM)
+add_custom_target(velmora_levels_file ALL DEPENDS ${VELMORA_GAME_DIR}/VO.lev)
+
+# The sources pass the lints, and a level file turned back into sources builds
+# the same bytes again.
+add_test(NAME levels_check
+         COMMAND velmora-levels check ${CMAKE_CURRENT_SOURCE_DIR}/levels)
+add_test(NAME levels_extract_build_same_bytes
+         COMMAND ${CMAKE_COMMAND}
+                 -DTOOL=$<TARGET_FILE:velmora-levels>
+                 -DSOURCES=${CMAKE_CURRENT_SOURCE_DIR}/levels
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/levels-roundtrip
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/RoundTrip.cmake)
+# A short playtest: every level, one seed, the full tick limit.
+add_test(NAME levels_playtest_short
+         COMMAND velmora-levels playtest ${CMAKE_CURRENT_SOURCE_DIR}/levels --seeds 1 --clears 1)
+set_tests_properties(levels_check levels_extract_build_same_bytes levels_playtest_short
+                     PROPERTIES LABELS levels)
+set_tests_properties(levels_playtest_short PROPERTIES TIMEOUT 600)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/levels/LevelSet.h"
+
+namespace vo::levels {
+
+// The lints of a level set. Each problem is one line naming the level.
+// Per level: at least one brick of colour 1..64; no brick code above 64 unless
+// the level is marked solid-invisible; no hits or bonus on a cell without a
+// brick; background 0..63, paddle code 0..36 and speed class 3..5 as the game
+// reads them. Across a full set of 100: no two levels with the same brick map,
+// all 64 colours, all 17 bonuses and all 64 backgrounds used, at least three
+// paddle widths and all three speed classes.
+[[nodiscard]] std::vector<std::string> checkLevels(const std::vector<NamedLevel>& levels);
+
+}  // namespace vo::levels

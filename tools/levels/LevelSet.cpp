@@ -1,0 +1,84 @@
+#include "tools/levels/LevelSet.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace vo::levels {
+
+namespace fs = std::filesystem;
+
+std::string sourceFileName(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level%03d.txt", level);
+    return name;
+}
+
+std::vector<NamedLevel> readSourceDir(const std::string& dir) {
+    std::vector<NamedLevel> levels;
+    levels.reserve(kLevelCount);
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const fs::path path = fs::path(dir) / sourceFileName(level);
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw LevelSourceError(path.string() + ": cannot open the level source");
+        std::ostringstream text;
+        text << in.rdbuf();
+        levels.push_back({sourceFileName(level), parseLevelSource(text.str(), path.string())});
+    }
+    return levels;
+}
+
+std::vector<NamedLevel> readLevelFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path + ": cannot open the level file");
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty() || bytes.size() % kRecordSize != 0)
+        throw std::runtime_error(path + ": " + std::to_string(bytes.size()) +
+                                 " bytes is not a whole number of 4132-byte level records");
+    std::vector<NamedLevel> levels;
+    for (std::size_t at = 0; at < bytes.size(); at += kRecordSize) {
+        NamedLevel level;
+        level.name = fs::path(path).filename().string() + " level " + std::to_string(levels.size() + 1);
+        level.source.data = LevelData::fromRecord(std::span<const std::uint8_t, kRecordSize>(bytes.data() + at, kRecordSize));
+        for (std::uint8_t code : level.source.data.brickMap.bytes)
+            if (code > 64) level.source.solidInvisible = true;
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
+void writeLevelFile(const std::string& path, const std::vector<NamedLevel>& levels) {
+    std::vector<std::uint8_t> bytes(levels.size() * kRecordSize);
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        levels[i].source.data.toRecord(std::span<std::uint8_t, kRecordSize>(bytes.data() + i * kRecordSize, kRecordSize));
+    const fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path());
+    const fs::path temp = fs::path(path + ".part");
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) throw std::runtime_error(temp.string() + ": cannot write the level file");
+    }
+    fs::rename(temp, target);
+}
+
+void writeSourceDir(const std::string& dir, const std::vector<NamedLevel>& levels) {
+    fs::create_directories(dir);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const fs::path path = fs::path(dir) / sourceFileName(number);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << writeLevelSource(levels[i].source, "Level " + std::to_string(number));
+        out.close();
+        if (!out) throw std::runtime_error(path.string() + ": cannot write the level source");
+    }
+}
+
+std::vector<NamedLevel> readLevels(const std::string& path) {
+    return fs::is_directory(path) ? readSourceDir(path) : readLevelFile(path);
+}
+
+}  // namespace vo::levels

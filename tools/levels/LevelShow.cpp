@@ -1,0 +1,49 @@
+#include "tools/levels/LevelShow.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "assets/StoredPictures.h"
+#include "display/Background.h"
+#include "display/BrickPainter.h"
+#include "display/Compositor.h"
+#include "display/ImageFiles.h"
+#include "display/Playfield.h"
+
+namespace vo::levels {
+
+void showLevel(const LevelData& level, const std::string& gameDir, const std::string& pngPath) {
+    int background = level.levelHeader[kHeaderBackground];
+    if (background > 63) background = 0;
+    char name[32];
+    std::snprintf(name, sizeof name, "PixBack/back0%03d.jpg", background);
+    const std::filesystem::path tilePath = std::filesystem::path(gameDir) / name;
+    display::Picture tile = assets::defaultTile();
+    if (std::filesystem::exists(tilePath)) display::loadJpeg(tilePath.string(), tile);
+
+    display::Playfield playfield;
+    display::Picture base(display::Playfield::kWidth, display::Playfield::kHeight);
+    display::paintBackground(base, tile);
+    if (level.levelHeader[kHeaderFloor] != 0) display::paintFloor(base, true);
+    playfield.setBase(std::move(base));
+
+    const int bricks = playfield.createLayer();
+    display::Picture brickPicture = assets::storedPicture(0);
+    display::paintBricks(brickPicture, level.brickMap.bytes);
+    playfield.assignPicture(bricks, brickPicture);
+    playfield.setLocation(bricks, {0, 0, 629, 479});
+
+    const int code = level.levelHeader[kHeaderPaddleWidth];
+    const int width = code <= 36 ? code * 16 + 48 : 48;
+    const int paddle = playfield.createLayer();
+    playfield.assignPicture(paddle, assets::storedPicture(7));
+    playfield.setLocation(paddle, {270, 504, static_cast<float>(270 + width - 1), 523});
+
+    const int ball = playfield.createLayer();
+    playfield.assignPicture(ball, assets::storedPicture(1));
+    playfield.setLocation(ball, {310, 492, 321, 503});
+
+    display::savePngRgb(pngPath, display::composeReference(playfield));
+}
+
+}  // namespace vo::levels

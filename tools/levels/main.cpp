@@ -1,0 +1,147 @@
+// velmora-levels: the level sources in data/levels/ to and from VO.lev, their
+// lints, a picture of a level for reviews, and the playtest of every level.
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+#include "tools/levels/LevelCheck.h"
+#include "tools/levels/LevelSet.h"
+#include "tools/levels/LevelShow.h"
+#include "tools/levels/Playtest.h"
+
+namespace {
+
+using namespace vo::levels;
+namespace fs = std::filesystem;
+
+// The game folder: the folder of this executable, where VO.lev and PixBack/ live.
+std::string executableDir() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : self.parent_path().string();
+}
+
+int build(const std::string& dir, const std::string& out) {
+    const auto levels = readSourceDir(dir);
+    writeLevelFile(out, levels);
+    std::cout << "built " << out << ": " << levels.size() << " levels, " << levels.size() * kRecordSize
+              << " bytes\n";
+    return 0;
+}
+
+int extract(const std::string& file, const std::string& dir) {
+    const auto levels = readLevelFile(file);
+    writeSourceDir(dir, levels);
+    std::cout << "extracted " << levels.size() << " levels into " << dir << "\n";
+    return 0;
+}
+
+int check(const std::string& path) {
+    const auto levels = readLevels(path);
+    const auto problems = checkLevels(levels);
+    for (const std::string& p : problems) std::cout << p << "\n";
+    std::cout << "check: " << levels.size() << " levels, " << problems.size() << " problem(s)\n";
+    return problems.empty() ? 0 : 1;
+}
+
+int show(const std::string& path, int level, const std::string& out, const std::string& gameDir) {
+    const auto levels = readLevels(path);
+    if (level < 1 || level > static_cast<int>(levels.size()))
+        throw std::runtime_error("level " + std::to_string(level) + " is not in " + path);
+    showLevel(levels[static_cast<std::size_t>(level - 1)].source.data, gameDir, out);
+    std::cout << "level " << level << " drawn into " << out << "\n";
+    return 0;
+}
+
+int playtestCommand(const std::string& path, const PlaytestOptions& options, int only) {
+    auto levels = readLevels(path);
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<PlaytestLevel> results;
+    if (only > 0) {
+        if (only > static_cast<int>(levels.size())) throw std::runtime_error("no level " + std::to_string(only));
+        // Level numbers stay those of the set: the one level is played in its place.
+        const auto dir = fs::temp_directory_path() / ("velmora-playtest-one-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        writeLevelFile((dir / kLevelFileName).string(), levels);
+        std::vector<PlaytestRun> runs;
+        for (int k = 0; k < options.seeds; ++k)
+            runs.push_back(playLevel(dir.string(), only, options.firstSeed + static_cast<std::uint32_t>(k),
+                                     options.tickLimit));
+        fs::remove_all(dir);
+        results.push_back(summarise(only, std::move(runs), options.clearsNeeded));
+        std::cout << reportLine(results.back()) << std::endl;
+    } else {
+        results = playtest(levels, options, [](const PlaytestLevel& r) { std::cout << reportLine(r) << std::endl; });
+    }
+    std::vector<const PlaytestLevel*> slow;
+    for (const auto& r : results) slow.push_back(&r);
+    std::sort(slow.begin(), slow.end(), [](auto* a, auto* b) { return a->worstTicks > b->worstTicks; });
+    std::cout << "slowest:";
+    for (std::size_t i = 0; i < slow.size() && i < 10; ++i)
+        std::cout << " " << slow[i]->level << " (" << slow[i]->worstTicks << ")";
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << "\nplayed in " << static_cast<int>(seconds + 0.5) << " s\n";
+    std::cout << summaryLine(results) << std::endl;
+    return std::all_of(results.begin(), results.end(), [](const PlaytestLevel& r) { return r.passed; }) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Velmora Ostrany level sources and level file"};
+    app.require_subcommand(1);
+
+    std::string buildDir, buildOut = "VO.lev";
+    auto* cmdBuild = app.add_subcommand("build", "Build VO.lev from level001.txt .. level100.txt");
+    cmdBuild->add_option("dir", buildDir, "Folder of the level sources")->required();
+    cmdBuild->add_option("-o,--output", buildOut, "Level file to write");
+
+    std::string extractFile, extractDir;
+    auto* cmdExtract = app.add_subcommand("extract", "Write the levels of a level file as sources");
+    cmdExtract->add_option("file", extractFile, "Level file to read")->required();
+    cmdExtract->add_option("-o,--output", extractDir, "Folder for the sources")->required();
+
+    std::string checkPath;
+    auto* cmdCheck = app.add_subcommand("check", "Lint a folder of sources or a level file");
+    cmdCheck->add_option("path", checkPath, "Folder of sources or level file")->required();
+
+    std::string showPath, showOut, gameDir = executableDir();
+    int showLevelNumber = 1;
+    auto* cmdShow = app.add_subcommand("show", "Draw a level as a PNG picture");
+    cmdShow->add_option("level", showLevelNumber, "Level number 1..100")->required();
+    cmdShow->add_option("-o,--output", showOut, "PNG to write")->required();
+    cmdShow->add_option("--levels", showPath, "Folder of sources or level file (default: the game's VO.lev)");
+    cmdShow->add_option("--game-dir", gameDir, "Game folder with PixBack/ tiles");
+
+    std::string playPath;
+    PlaytestOptions options;
+    int only = 0;
+    auto* cmdPlay = app.add_subcommand("playtest", "Play every level through the game's core");
+    cmdPlay->add_option("path", playPath, "Folder of sources or level file (default: the game's VO.lev)");
+    cmdPlay->add_option("--seeds", options.seeds, "Runs per level")->check(CLI::Range(1, 100));
+    cmdPlay->add_option("--first-seed", options.firstSeed, "Seed of the first run");
+    cmdPlay->add_option("--ticks", options.tickLimit, "Tick limit per run")->check(CLI::Range(1, 10'000'000));
+    cmdPlay->add_option("--clears", options.clearsNeeded, "Runs that must clear a level")->check(CLI::Range(0, 100));
+    cmdPlay->add_option("--level", only, "Play this level only")->check(CLI::Range(1, 100));
+
+    CLI11_PARSE(app, argc, argv);
+    try {
+        if (*cmdBuild) return build(buildDir, buildOut);
+        if (*cmdExtract) return extract(extractFile, extractDir);
+        if (*cmdCheck) return check(checkPath);
+        const std::string defaultFile = (fs::path(executableDir()) / kLevelFileName).string();
+        if (*cmdShow) return show(showPath.empty() ? defaultFile : showPath, showLevelNumber, showOut, gameDir);
+        if (*cmdPlay) {
+            if (options.clearsNeeded > options.seeds) options.clearsNeeded = options.seeds;
+            return playtestCommand(playPath.empty() ? defaultFile : playPath, options, only);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "velmora-levels: " << e.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
