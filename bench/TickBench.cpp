@@ -1,0 +1,112 @@
+// The cost of one game tick with all 32 balls in play on a dense level, with
+// and without composing what the tick changed, against a whole-frame memcpy.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "game/Game.h"
+#include "levels/LevelData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vo::game::Game;
+
+class QuietHost final : public vo::game::Host {
+public:
+    void timerChanged(bool, int) override {}
+    void cursorChanged(bool) override {}
+    void confinePointer() override {}
+    void releasePointer() override {}
+    void showMessage(const std::string&) override {}
+    void showError(const std::string&) override {}
+    std::optional<std::string> askName(const std::string& p) override { return p; }
+    void openWebSite() override {}
+    void refresh() override {}
+};
+
+// A game folder whose every level is a dense wall of strong bricks.
+fs::path denseGameFolder() {
+    const fs::path dir = fs::temp_directory_path() / ("vo-bench-tick-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    vo::levels::LevelData d;
+    d.levelHeader[vo::levels::kHeaderSpeedClass] = 5;
+    for (int cell = 1 + 42 * 2; cell <= 42 * 22; ++cell) {
+        d.brickMap[cell] = static_cast<std::uint8_t>(1 + cell % 64);
+        d.hitMap[cell] = 250;
+    }
+    std::array<std::uint8_t, vo::levels::kRecordSize> record{};
+    d.toRecord(record);
+    std::ofstream out(dir / "VO.lev", std::ios::binary);
+    for (int i = 0; i < vo::levels::kLevelCount; ++i) {
+        out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+    }
+    return dir;
+}
+
+// Demo mode with all 32 balls flying and a floor that never ends, so the
+// measured ticks keep every ball in play.
+std::unique_ptr<Game> busyGame(QuietHost& host, const fs::path& dir) {
+    auto g = std::make_unique<Game>(host, dir.string() + "/", 1234u);
+    g->FormActivate();
+    g->VrPowerButton3Click();
+    auto& s = g->stateForTesting();
+    s.floorActive = true;
+    s.floorTicks = 1'000'000'000;
+    for (int slot = 1; slot <= vo::game::kBallSlots; ++slot) {
+        s.balls.ballActive[slot] = true;
+        s.balls.ballKind[slot] = 1 + slot % 6;
+        const float left = static_cast<float>(20 + (slot * 37) % 580);
+        const float top = static_cast<float>(340 + (slot * 13) % 120);
+        s.playfield.setVisible(vo::game::ballLayer(slot), true);
+        s.playfield.setLocation(vo::game::ballLayer(slot), {left, top, left + 11, top + 11});
+    }
+    s.ballsInPlay = vo::game::kBallSlots;
+    for (int i = 0; i < 200; ++i) g->Timer1Timer();  // settle
+    g->composeChanges();
+    return g;
+}
+
+void BM_tick_32_balls_core_only(benchmark::State& state) {
+    QuietHost host;
+    const fs::path dir = denseGameFolder();
+    auto g = busyGame(host, dir);
+    for (auto _ : state) {
+        g->Timer1Timer();
+        g->stateForTesting().playfield.clearDamage();
+        g->stateForTesting().playfield.clearRepaintRequest();
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_tick_32_balls_core_only);
+
+void BM_tick_32_balls_with_incremental_compose(benchmark::State& state) {
+    QuietHost host;
+    const fs::path dir = denseGameFolder();
+    auto g = busyGame(host, dir);
+    for (auto _ : state) {
+        g->Timer1Timer();
+        benchmark::DoNotOptimize(g->composeChanges());
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_tick_32_balls_with_incremental_compose);
+
+void BM_tick_reference_whole_frame_memcpy(benchmark::State& state) {
+    std::vector<std::uint32_t> src(630 * 528, 0xFF102030u);
+    std::vector<std::uint32_t> dst(630 * 528);
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), src.size() * sizeof(std::uint32_t));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_tick_reference_whole_frame_memcpy);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "levels/LevelData.h"
+
+namespace vo::game::testing {
+
+// A host that remembers what the game asked of it.
+class RecordingHost final : public Host {
+public:
+    void timerChanged(bool enabled, int intervalMs) override {
+        timerEnabled = enabled;
+        interval = intervalMs;
+    }
+    void cursorChanged(bool hidden) override { cursorHidden = hidden; }
+    void confinePointer() override { confined = true; }
+    void releasePointer() override { confined = false; }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showError(const std::string& text) override { errors.push_back(text); }
+    std::optional<std::string> askName(const std::string& prefill) override {
+        ++nameQuestions;
+        prefills.push_back(prefill);
+        return nameAnswer;
+    }
+    void openWebSite() override { ++webSiteOpened; }
+    void refresh() override { ++refreshes; }
+
+    bool timerEnabled = false;
+    int interval = 0;
+    bool cursorHidden = false;
+    bool confined = false;
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+    std::vector<std::string> prefills;
+    std::optional<std::string> nameAnswer = std::string();
+    int nameQuestions = 0;
+    int webSiteOpened = 0;
+    int refreshes = 0;
+};
+
+// A level with one brick of colour 1 in the top-left cell, background 0.
+inline levels::LevelData oneBrickLevel() {
+    levels::LevelData d;
+    d.levelHeader[levels::kHeaderSpeedClass] = 4;
+    d.brickMap[1] = 1;
+    return d;
+}
+
+// A temporary game folder with a level file and a game over it.
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("vo-game-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        levels_.assign(levels::kLevelCount, oneBrickLevel());
+    }
+    void TearDown() override {
+        game_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    void writeLevels() {
+        std::ofstream out(dir_ / levels::kLevelFileName, std::ios::binary | std::ios::trunc);
+        std::array<std::uint8_t, levels::kRecordSize> record{};
+        for (const auto& level : levels_) {
+            level.toRecord(record);
+            out.write(reinterpret_cast<const char*>(record.data()), record.size());
+        }
+    }
+
+    // Writes the level file and runs the start-up sequence.
+    Game& start(std::uint32_t seed = 12345) {
+        writeLevels();
+        game_.emplace(host_, dir_.string() + "/", seed);
+        game_->FormActivate();
+        return *game_;
+    }
+
+    GameState& state() { return game_->stateForTesting(); }
+    display::Playfield& playfield() { return state().playfield; }
+    display::FloatRect ballRect(int slot) { return playfield().layer(ballLayer(slot)).location(); }
+    void putBall(int slot, float left, float top) {
+        playfield().setLocation(ballLayer(slot), {left, top, left + 11, top + 11});
+    }
+    std::string scoreFile() const { return (dir_ / "score.vo2").string(); }
+
+    std::filesystem::path dir_;
+    std::vector<levels::LevelData> levels_;
+    RecordingHost host_;
+    std::optional<Game> game_;
+};
+
+}  // namespace vo::game::testing

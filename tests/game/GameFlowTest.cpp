@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/Game.h"
+#include "tests/game/GameFixture.h"
+
+namespace vo::game {
+namespace {
+
+using testing::GameFixture;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The generator state that steps to `target` (134775813 * 3645876429 = 1 mod 2^32).
+std::uint32_t stateBefore(std::uint32_t target) { return (target - 1u) * 3645876429u; }
+
+// The state whose next draw is 0 for any n.
+std::uint32_t stateBeforeZero() { return stateBefore(0); }
+
+TEST(RandomTest, ZeroStepHelperIsRight) {
+    Random r;
+    r.seed(stateBeforeZero());
+    EXPECT_EQ(r.next(43), 0u);
+    EXPECT_EQ(r.state(), 0u);
+}
+
+TEST_F(GameFixture, FirstStartInAnEmptyFolder) {
+    Game& g = start();
+    EXPECT_TRUE(host_.errors.empty());
+    EXPECT_EQ(host_.nameQuestions, 1);
+    ASSERT_EQ(host_.prefills.size(), 1u);
+    EXPECT_EQ(host_.prefills[0], "");
+    const std::string file = readFile(scoreFile());
+    EXPECT_EQ(file.substr(0, 26), "Mister X        00000001\r\n");
+    EXPECT_EQ(file.size(), 11u * 26u);
+    const GameState& s = g.state();
+    EXPECT_FALSE(s.timerEnabled);
+    EXPECT_EQ(s.timerInterval, 20);
+    EXPECT_EQ(s.ssLevel.value(), 1);
+    EXPECT_EQ(s.ssLifes.value(), 2);
+    EXPECT_EQ(s.modeLights, (std::array<bool, 3>{false, true, false}));
+    EXPECT_TRUE(s.spinnerVisible);
+    EXPECT_EQ(s.playfield.layerCount(), 35);
+    EXPECT_EQ(s.bricksLeft, 1);
+    EXPECT_EQ(s.ballsInPlay, 1);
+    EXPECT_TRUE(s.balls.ballActive[1]);
+    EXPECT_FALSE(s.balls.ballActive[2]);
+    EXPECT_EQ(s.balls.ballSpeedClass[1], 4);
+    EXPECT_EQ(s.playfield.layer(kPaddleLayer).location(), (display::FloatRect{291, 504, 339, 523}));
+    for (const auto& d : s.highScoreDisplays) EXPECT_EQ(d.value(), 0);
+    EXPECT_EQ(s.highScores.panel()[0].name, "................");
+    // Activation again (a dialog closed, another program left) runs nothing.
+    game_->FormActivate();
+    EXPECT_EQ(host_.nameQuestions, 1);
+}
+
+TEST_F(GameFixture, CancelKeepsTheStoredName) {
+    {
+        std::ofstream out(scoreFile(), std::ios::binary);
+        out << "Anna            00000007\r\n";
+        for (int i = 0; i < 10; ++i) out << "Bob             00000100\r\n";
+    }
+    host_.nameAnswer = std::nullopt;
+    start();
+    EXPECT_EQ(host_.prefills[0], "Anna");
+    EXPECT_EQ(readFile(scoreFile()).substr(0, 24), "Anna            00000007");
+    EXPECT_EQ(state().highScores.bestLevel(), 7);
+}
+
+TEST_F(GameFixture, DamagedScoreFileIsKeptAsideAndTheGamePlaysOn) {
+    const std::string damaged = "Anna            00000003\r\nBob             00000100\r\nbad line\r\n";
+    {
+        std::ofstream out(scoreFile(), std::ios::binary);
+        out << damaged;
+    }
+    start();
+    ASSERT_EQ(host_.errors.size(), 1u);
+    EXPECT_EQ(host_.errors[0], "'' is not a valid integer value.");
+    EXPECT_EQ(readFile(scoreFile() + ".bak"), damaged);
+    EXPECT_EQ(host_.nameQuestions, 1);
+    const std::string file = readFile(scoreFile());
+    EXPECT_EQ(file.substr(26, 26), "Bob             00000100\r\n");
+    EXPECT_EQ(file.substr(52, 26), "................00000000\r\n");
+    EXPECT_EQ(state().bricksLeft, 1);  // the level is set up
+}
+
+TEST_F(GameFixture, MissingLevelFileIsReportedAndNothingBreaks) {
+    game_.emplace(host_, dir_.string() + "/", 1);
+    game_->FormActivate();
+    ASSERT_EQ(host_.errors.size(), 1u);
+    EXPECT_EQ(host_.errors[0], "File not found.");
+    EXPECT_EQ(state().playfield.layerCount(), 35);
+    EXPECT_EQ(state().playfield.updateCount(), 0);  // no bracket left open
+    game_->Image321MouseDown(MouseButton::Left);
+    for (int i = 0; i < 10; ++i) game_->Timer1Timer();
+    game_->VrPowerButton1Click();
+    EXPECT_EQ(host_.errors.size(), 2u);
+}
+
+TEST_F(GameFixture, PauseAndPlay) {
+    start();
+    game_->Image321MouseDown(MouseButton::Right);
+    EXPECT_FALSE(host_.timerEnabled);
+    EXPECT_FALSE(host_.confined);
+    game_->Image321MouseDown(MouseButton::Middle);
+    EXPECT_TRUE(host_.timerEnabled);
+    EXPECT_TRUE(host_.confined);
+    EXPECT_TRUE(host_.cursorHidden);
+    game_->Image321MouseDown(MouseButton::Right);
+    EXPECT_FALSE(host_.timerEnabled);
+    EXPECT_FALSE(host_.cursorHidden);
+    EXPECT_FALSE(host_.confined);
+}
+
+TEST_F(GameFixture, TimeBonusAndTickCountLimit) {
+    start();
+    game_->Image321MouseDown(MouseButton::Left);
+    struct Case {
+        std::int32_t tickBefore;
+        std::int64_t level;
+        std::int32_t bonus;
+    };
+    const Case cases[] = {{0, 1, 21},     {1998, 1, 21},        {1999, 1, 20},       {31999, 1, 5},
+                          {0, 100, 120},  {111111110, 1, 5},    {111111111, 100, 5}};
+    for (const Case& c : cases) {
+        state().tickCount = c.tickBefore;
+        state().ssLevel.set(c.level);
+        putBall(1, 300, 100);
+        state().balls.ballDirY[1] = 1;
+        game_->Timer1Timer();
+        EXPECT_EQ(state().brickBonus, c.bonus) << c.tickBefore;
+        EXPECT_LE(state().tickCount, 111111111);
+    }
+}
+
+TEST_F(GameFixture, DemoPaddle) {
+    start();
+    state().demoMode = true;
+    state().timerEnabled = true;
+    state().paddleWidth = 48;
+    struct Case {
+        std::int32_t tickBefore;  // the tick adds one first
+        float ballLeft;
+        float paddleLeft;  // expected
+    };
+    // span 30, half 15: tick 20 gives wobble 5, 15 gives 15, 16 gives 1.
+    const Case cases[] = {{19, 300, 281}, {14, 300, 291}, {15, 300, 277}};
+    for (const Case& c : cases) {
+        state().tickCount = c.tickBefore;
+        putBall(1, c.ballLeft, 430);
+        state().balls.ballDirY[1] = -1;
+        state().balls.ballStepY[1] = 1;
+        game_->Timer1Timer();
+        EXPECT_EQ(playfield().layer(kPaddleLayer).location(),
+                  (display::FloatRect{c.paddleLeft, 504, c.paddleLeft + 47, 523}));
+    }
+    // No ball below 420: the paddle stays.
+    const auto before = playfield().layer(kPaddleLayer).location();
+    putBall(1, 100, 300);
+    game_->Timer1Timer();
+    EXPECT_EQ(playfield().layer(kPaddleLayer).location(), before);
+}
+
+TEST_F(GameFixture, WidePaddleInDemoMovesOnlyWhenTheBallIsNearItsEnds) {
+    start();
+    state().demoMode = true;
+    state().timerEnabled = true;
+    state().paddleWidth = 96;
+    for (const auto& [ballLeft, moves] : {std::pair{214.0f, false}, {281.0f, false}, {213.0f, true}, {282.0f, true}}) {
+        playfield().setLocation(kPaddleLayer, {200, 504, 295, 523});
+        putBall(1, ballLeft, 430);
+        state().balls.ballDirY[1] = -1;
+        game_->Timer1Timer();
+        EXPECT_EQ(playfield().layer(kPaddleLayer).location().left != 200, moves) << ballLeft;
+    }
+}
+
+TEST_F(GameFixture, LevelEndsSixteenTicksAfterTheLastBrickWithSpareLivesCounted) {
+    start();
+    game_->Image321MouseDown(MouseButton::Left);
+    state().ssScore.set(1000);
+    state().level.brickMap[1] = 0;
+    state().bricksLeft = 0;
+    putBall(1, 300, 200);
+    game_->Timer1Timer();  // the clearing tick
+    EXPECT_EQ(state().ssLevel.value(), 2);
+    EXPECT_EQ(state().bannerTicks, 19);
+    EXPECT_FALSE(state().cursorHidden);
+    int ticks = 0;
+    while (state().timerEnabled && ticks < 100) {
+        game_->Timer1Timer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 16);
+    EXPECT_EQ(state().bannerTicks, 3);
+    EXPECT_EQ(state().ssScore.value(), 1200);
+    EXPECT_EQ(state().highScores.bestLevel(), 2);
+    EXPECT_EQ(state().highScores.scoreLines()[0].substr(16, 8), "00001200");
+    EXPECT_EQ(state().bricksLeft, 1);
+    EXPECT_EQ(playfield().layer(kPaddleLayer).location(), (display::FloatRect{270, 504, 317, 523}));
+    EXPECT_FALSE(host_.confined);
+}
+
+TEST_F(GameFixture, ClearingLevel100Congratulates) {
+    start();
+    state().ssLevel.set(100);
+    game_->TekenLevel();
+    game_->Image321MouseDown(MouseButton::Left);
+    state().level.brickMap[1] = 0;
+    state().bricksLeft = 0;
+    game_->Timer1Timer();
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0],
+              "Congratulations from the Brumfeld team!!!\rYou are wonderfull !!! :-)");
+    EXPECT_EQ(state().ssLevel.value(), 100);
+    for (int i = 0; i < 16; ++i) game_->Timer1Timer();
+    EXPECT_EQ(state().highScores.bestLevel(), 100);
+    EXPECT_EQ(state().bricksLeft, 1);  // level 100 again
+}
+
+TEST_F(GameFixture, DemoModeDrawsItsLevels) {
+    start();
+    state().random.seed(stateBeforeZero());
+    game_->VrPowerButton3Click();
+    EXPECT_EQ(state().ssLevel.value(), 100);  // a draw of 0 gives level 100
+    EXPECT_TRUE(state().demoMode);
+    EXPECT_TRUE(host_.timerEnabled);
+    EXPECT_EQ(host_.interval, 15);
+    EXPECT_FALSE(state().spinnerVisible);
+    EXPECT_EQ(state().modeLights, (std::array<bool, 3>{false, false, true}));
+    // A cleared level in Demo mode goes on at once; a draw of 0 gives level 44.
+    state().level.brickMap[1] = 0;
+    state().bricksLeft = 0;
+    putBall(1, 300, 200);
+    // The tick draws once for ball 1's turn, then once for the level.
+    state().random.seed(stateBefore(stateBeforeZero()));
+    game_->Timer1Timer();
+    EXPECT_TRUE(state().timerEnabled);
+    EXPECT_EQ(state().ssLevel.value(), 44);
+}
+
+TEST_F(GameFixture, SpinnerStaysWithinOneAndTheBestLevel) {
+    start();
+    game_->VrSpinner1UpClick();  // best level 1
+    EXPECT_EQ(state().ssLevel.value(), 1);
+    game_->VrSpinner1DownClick();
+    EXPECT_EQ(state().ssLevel.value(), 1);
+    state().ssScore.set(77);
+    state().ssLifes.set(5);
+    state().highScores.enterScore(0, 3);  // best level 3
+    game_->VrSpinner1UpClick();
+    game_->VrSpinner1UpClick();
+    game_->VrSpinner1UpClick();
+    EXPECT_EQ(state().ssLevel.value(), 3);
+    EXPECT_EQ(state().ssScore.value(), 77);
+    EXPECT_EQ(state().ssLifes.value(), 5);
+    // Hidden in Championship: clicks cannot reach it.
+    game_->VrPowerButton1Click();
+    game_->VrSpinner1UpClick();
+    EXPECT_EQ(state().ssLevel.value(), 1);
+    EXPECT_FALSE(state().spinnerVisible);
+    EXPECT_EQ(state().modeLights, (std::array<bool, 3>{true, false, false}));
+}
+
+TEST_F(GameFixture, LevelHeaderSettings) {
+    struct Case {
+        std::uint8_t paddleCode;
+        std::uint8_t speed;
+        std::uint8_t floor;
+        std::uint8_t background;
+        int width;
+        int speedAfter;
+        int floorTicks;
+    };
+    const Case cases[] = {{0, 3, 0, 0, 48, 3, 0},   {36, 5, 3, 63, 624, 5, 300}, {37, 0, 255, 64, 48, 4, 25500},
+                          {255, 255, 1, 255, 48, 4, 100}, {2, 6, 0, 7, 80, 4, 0}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto& h = levels_[i].levelHeader;
+        h[1] = cases[i].paddleCode;
+        h[3] = cases[i].speed;
+        h[5] = cases[i].floor;
+        h[0] = cases[i].background;
+    }
+    start();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        state().ssLevel.set(static_cast<std::int64_t>(i) + 1);
+        game_->TekenLevel();
+        EXPECT_EQ(state().paddleWidth, cases[i].width);
+        EXPECT_EQ(state().balls.ballSpeedClass[1], cases[i].speedAfter);
+        EXPECT_EQ(state().level.levelHeader[3], cases[i].speedAfter);
+        EXPECT_EQ(state().floorTicks, cases[i].floorTicks);
+        EXPECT_EQ(state().floorActive, cases[i].floorTicks > 0);
+        EXPECT_EQ(state().level.levelHeader[0], cases[i].background > 63 ? 0 : cases[i].background);
+        EXPECT_EQ(playfield().base().pixel(629, 527), cases[i].floorTicks > 0 ? display::kOpaqueRed : display::kOpaqueBlack);
+    }
+}
+
+TEST_F(GameFixture, LevelWithOnlyUnpaintedBricksIsClearedAtTheFirstTick) {
+    levels_[0].brickMap[1] = 0;
+    levels_[0].brickMap[2] = 70;
+    start();
+    EXPECT_EQ(state().bricksLeft, 0);
+    game_->Image321MouseDown(MouseButton::Left);
+    game_->Timer1Timer();
+    EXPECT_EQ(state().ssLevel.value(), 2);
+}
+
+// A host whose message box lets timer events through, as a modal box does.
+class NestedLoopHost final : public Host {
+public:
+    void timerChanged(bool, int) override {}
+    void cursorChanged(bool) override {}
+    void confinePointer() override {}
+    void releasePointer() override {}
+    void showMessage(const std::string& text) override {
+        messages.push_back(text);
+        for (int i = 0; i < 5; ++i) game->Timer1Timer();
+    }
+    void showError(const std::string& text) override { errors.push_back(text); }
+    std::optional<std::string> askName(const std::string&) override { return std::string("Kim"); }
+    void openWebSite() override {}
+    void refresh() override {}
+    Game* game = nullptr;
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+};
+
+TEST_F(GameFixture, TicksDuringAModalMessageAreDropped) {
+    levels_[99].brickMap[1] = 0;  // level 100 has no brick left to clear
+    writeLevels();
+    NestedLoopHost host;
+    Game g(host, dir_.string() + "/", 7);
+    host.game = &g;
+    g.FormActivate();
+    g.stateForTesting().ssLevel.set(100);
+    g.TekenLevel();
+    g.Image321MouseDown(MouseButton::Left);
+    g.Timer1Timer();  // clears level 100: the congratulation holds the game
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(g.state().tickCount, 1);
+    EXPECT_EQ(g.state().bannerTicks, 19);
+    EXPECT_TRUE(host.errors.empty());
+}
+
+}  // namespace
+}  // namespace vo::game

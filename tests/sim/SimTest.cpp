@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/sim/FixtureLevels.h"
+#include "tools/sim/InputScript.h"
+#include "tools/sim/Simulation.h"
+
+namespace vo::sim {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(InputScriptTest, ReadsEventsAndSkipsBlankAndCommentLines) {
+    const auto events = parseInputScript(
+        "# a game\n\n1 mouse 300\r\n1 left\n  2\tright\n5 mouse -10000\n5 championship\n6 free\n"
+        "6 demo\n7 up\n7 down\n9 middle\n   # indented comment\n");
+    ASSERT_EQ(events.size(), 10u);
+    EXPECT_EQ(events[0].kind, EventKind::Mouse);
+    EXPECT_EQ(events[0].value, 300);
+    EXPECT_EQ(events[2].kind, EventKind::Right);
+    EXPECT_EQ(events[2].step, 2);
+    EXPECT_EQ(events[3].value, -10000);
+    EXPECT_EQ(events[9].kind, EventKind::Middle);
+}
+
+TEST(InputScriptTest, RejectsUnusableLinesNamingThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0 left", "line 1"},          {"x left", "line 1"},         {"1 jump", "unknown event"},
+        {"1 mouse", "line 1"},         {"1 mouse 10001", "line 1"},  {"1 mouse 3.5", "line 1"},
+        {"1 left 3", "takes no value"}, {"2 left\n1 left", "line 2"}, {"1", "no event"},
+        {"1 LEFT", "unknown event"},   {"-1 left", "line 1"},        {"1 mouse 1 2", "line 1"},
+    };
+    for (const auto& [script, expected] : cases) {
+        try {
+            (void)parseInputScript(script);
+            ADD_FAILURE() << "accepted: " << script;
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(TraceFormatTest, TextsAndNumbers) {
+    EXPECT_EQ(jsonText("Mister X"), "\"Mister X\"");
+    EXPECT_EQ(jsonText("a\"b\\c"), "\"a\\\"b\\\\c\"");
+    EXPECT_EQ(jsonText(std::string("\r\x01\x7f\xe9", 4)), "\"\\u000d\\u0001\\u007f\\u00e9\"");
+    EXPECT_EQ(jsonNumber(310), "310");
+    EXPECT_EQ(jsonNumber(-1), "-1");
+    EXPECT_EQ(jsonNumber(310.5f), "310.5");
+    EXPECT_EQ(std::stof(jsonNumber(0.1f)), 0.1f);
+}
+
+class SimRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vo-sim-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        testing::writeFixtureLevels((dir_ / "VO.lev").string());
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string run(std::uint32_t seed, long long steps, const std::string& script) {
+        fs::remove(dir_ / "score.vo2");
+        std::ostringstream trace;
+        SimOptions o;
+        o.dir = dir_.string();
+        o.seed = seed;
+        o.steps = steps;
+        o.events = parseInputScript(script);
+        o.trace = &trace;
+        runSimulation(o);
+        return trace.str();
+    }
+    fs::path dir_;
+};
+
+TEST_F(SimRun, SameSeedAndScriptGiveTheSameTraceAndAnotherSeedAnother) {
+    const std::string script = "1 demo\n";
+    const std::string a = run(42, 3000, script);
+    const std::string b = run(42, 3000, script);
+    const std::string c = run(43, 3000, script);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_GT(std::count(a.begin(), a.end(), '\n'), 3000);
+}
+
+TEST_F(SimRun, TraceLinesCarryTheirKeysInOrder) {
+    const std::string trace = run(1, 3, "1 mouse 100\n1 left\n");
+    std::istringstream in(trace);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first.rfind("{\"step\": 1, \"tick\": 1, \"level\": 1, \"score\": 0, \"lives\": 2, ", 0), 0u) << first;
+    for (const char* key : {"\"bricksLeft\"", "\"ballsInPlay\"", "\"brickBonus\": 21", "\"bannerTicks\"",
+                            "\"bannerVisible\": false", "\"floorActive\"", "\"floorTicks\"", "\"paddleWidth\"",
+                            "\"paddle\": [68, 504, 131, 523]", "\"timer\": true", "\"cursorHidden\": true", "\"demo\": false",
+                            "\"brickMap\"", "\"hitMap\"", "\"balls\": [[1, 1, "}) {
+        EXPECT_NE(first.find(key), std::string::npos) << key << " in " << first;
+    }
+    const std::string last = trace.substr(trace.rfind('{'));
+    EXPECT_EQ(last.rfind("{\"end\": true, \"step\": 3, \"playerName\": \"Mister X\", \"bestLevel\": 1, \"scores\": [", 0), 0u)
+        << last;
+}
+
+TEST_F(SimRun, NoTickWhileTheTimerIsStopped) {
+    const std::string trace = run(1, 50, "10 left\n20 right\n");
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 10 + 1);
+}
+
+TEST_F(SimRun, ErrorBoxesAreTraced) {
+    fs::remove(dir_ / "VO.lev");
+    const std::string trace = run(1, 0, "");
+    EXPECT_NE(trace.find("{\"step\": 0, \"error\": \"File not found.\"}"), std::string::npos) << trace;
+}
+
+// The program itself: exit status 2 and a message for what cannot be used.
+TEST(SimProgram, UnusableCommandLinesAndScriptsExitWithTwo) {
+    const std::string sim = VELMORA_SIM_PATH;
+    const fs::path script = fs::temp_directory_path() / ("vo-sim-bad-" + std::to_string(::getpid()) + ".txt");
+    {
+        std::ofstream out(script);
+        out << "1 left\n# fine\n3 fly\n";
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"--input " + script.string(), "line 3"},
+        {"--seed 4294967296", "--seed"},
+        {"--steps -1", "--steps"},
+        {"--frame x:y.png", "--frame"},
+        {"--bogus", "bogus"},
+    };
+    for (const auto& [args, expected] : cases) {
+        const std::string cmd = sim + " --dir /nonexistent " + args + " 2>&1";
+        FILE* p = ::popen(cmd.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string output;
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p)) output += buf;
+        const int status = ::pclose(p);
+        EXPECT_EQ(WEXITSTATUS(status), 2) << args << ": " << output;
+        EXPECT_NE(output.find(expected), std::string::npos) << args << ": " << output;
+    }
+    fs::remove(script);
+}
+
+}  // namespace
+}  // namespace vo::sim

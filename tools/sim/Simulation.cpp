@@ -1,0 +1,221 @@
+#include "tools/sim/Simulation.h"
+
+#include <zlib.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "assets/StoredPictures.h"
+#include "display/Compositor.h"
+#include "display/ImageFiles.h"
+#include "game/Game.h"
+
+namespace vo::sim {
+
+namespace {
+
+using game::Game;
+
+// The trace is built with nlohmann's ordered JSON; numbers and texts take the
+// game's own forms, so they are written as raw tokens through these wrappers.
+class Line {
+public:
+    void add(const std::string& key, const std::string& rawValue) {
+        if (!body_.empty()) body_ += ", ";
+        body_ += nlohmann::json(key).dump();
+        body_ += ": ";
+        body_ += rawValue;
+    }
+    [[nodiscard]] std::string text() const { return "{" + body_ + "}"; }
+
+private:
+    std::string body_;
+};
+
+std::string rawBool(bool b) { return b ? "true" : "false"; }
+std::string rawInt(long long v) { return std::to_string(v); }
+
+std::string rawRect(const display::FloatRect& r) {
+    return "[" + jsonNumber(r.left) + ", " + jsonNumber(r.top) + ", " + jsonNumber(r.right) + ", " +
+           jsonNumber(r.bottom) + "]";
+}
+
+std::uint32_t crcOf(const levels::CellMap& map) {
+    return static_cast<std::uint32_t>(
+        ::crc32(0L, reinterpret_cast<const Bytef*>(map.bytes.data()), static_cast<uInt>(map.bytes.size())));
+}
+
+class SimHost final : public game::Host {
+public:
+    SimHost(const SimOptions& options, const long long& step) : options_(options), step_(step) {}
+
+    void timerChanged(bool, int) override {}
+    void cursorChanged(bool) override {}
+    void confinePointer() override {}
+    void releasePointer() override {}
+    void showMessage(const std::string& text) override { writeEvent("message", text); }
+    void showError(const std::string& text) override { writeEvent("error", text); }
+    std::optional<std::string> askName(const std::string& prefill) override {
+        return options_.name ? *options_.name : prefill;
+    }
+    void openWebSite() override {}
+    void refresh() override {}
+
+private:
+    void writeEvent(const char* key, const std::string& text) {
+        if (options_.trace == nullptr) return;
+        Line line;
+        line.add("step", rawInt(step_));
+        line.add(key, jsonText(text));
+        *options_.trace << line.text() << '\n';
+    }
+
+    const SimOptions& options_;
+    const long long& step_;
+};
+
+void writeTickLine(std::ostream& out, long long step, const Game& g) {
+    const game::GameState& s = g.state();
+    const display::Playfield& pf = s.playfield;
+    Line line;
+    line.add("step", rawInt(step));
+    line.add("tick", rawInt(s.tickCount));
+    line.add("level", rawInt(s.ssLevel.value()));
+    line.add("score", rawInt(s.ssScore.value()));
+    line.add("lives", rawInt(s.ssLifes.value()));
+    line.add("bricksLeft", rawInt(s.bricksLeft));
+    line.add("ballsInPlay", rawInt(s.ballsInPlay));
+    line.add("brickBonus", rawInt(s.brickBonus));
+    line.add("bannerTicks", rawInt(s.bannerTicks));
+    line.add("bannerVisible", rawBool(pf.layerCount() > game::kBannerLayer && pf.layer(game::kBannerLayer).visible()));
+    line.add("floorActive", rawBool(s.floorActive));
+    line.add("floorTicks", rawInt(s.floorTicks));
+    line.add("paddleWidth", rawInt(s.paddleWidth));
+    line.add("paddle", pf.layerCount() > game::kPaddleLayer ? rawRect(pf.layer(game::kPaddleLayer).location())
+                                                            : "null");
+    line.add("timer", rawBool(s.timerEnabled));
+    line.add("cursorHidden", rawBool(s.cursorHidden));
+    line.add("demo", rawBool(s.demoMode));
+    line.add("brickMap", rawInt(crcOf(s.level.brickMap)));
+    line.add("hitMap", rawInt(crcOf(s.level.hitMap)));
+    std::string balls = "[";
+    for (int slot = 1; slot <= game::kBallSlots; ++slot) {
+        if (!s.balls.ballActive[slot] || pf.layerCount() <= game::ballLayer(slot)) continue;
+        const display::FloatRect r = pf.layer(game::ballLayer(slot)).location();
+        if (balls.size() > 1) balls += ", ";
+        balls += "[" + rawInt(slot) + ", " + rawInt(s.balls.ballKind[slot]) + ", " + jsonNumber(r.left) + ", " +
+                 jsonNumber(r.top) + ", " + jsonNumber(r.right) + ", " + jsonNumber(r.bottom) + ", " +
+                 jsonNumber(s.balls.ballDirX[slot]) + ", " + jsonNumber(s.balls.ballDirY[slot]) + ", " +
+                 jsonNumber(s.balls.ballStepX[slot]) + ", " + jsonNumber(s.balls.ballStepY[slot]) + ", " +
+                 rawInt(s.balls.ballSpeedClass[slot]) + ", " + rawInt(s.balls.ballAngle[slot]) + "]";
+    }
+    balls += "]";
+    line.add("balls", balls);
+    out << line.text() << '\n';
+}
+
+void writeEndLine(std::ostream& out, long long steps, const Game& g) {
+    const scores::HighScores& table = g.state().highScores;
+    Line line;
+    line.add("end", "true");
+    line.add("step", rawInt(steps));
+    line.add("playerName", jsonText(table.playerName()));
+    line.add("bestLevel", rawInt(table.bestLevel()));
+    std::string rows = "[";
+    for (const std::string& row : table.scoreLines()) {
+        if (rows.size() > 1) rows += ", ";
+        rows += jsonText(row);
+    }
+    rows += "]";
+    line.add("scores", rows);
+    out << line.text() << '\n';
+}
+
+void writeFrames(const SimOptions& options, long long step, const Game& g) {
+    const auto it = options.frames.find(step);
+    if (it == options.frames.end()) return;
+    const display::Picture frame = display::composeReference(g.state().playfield);
+    for (const std::string& file : it->second) display::savePngRgb(file, frame);
+}
+
+void writePictures(const std::string& dir) {
+    for (int k = 0; k < assets::kStoredPictureCount; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/picture%02d.png", k);
+        display::savePngRgba(dir + name, assets::storedPicture(k));
+    }
+    display::savePngRgba(dir + "/tile.png", assets::defaultTile());
+}
+
+void runEvent(Game& g, const ScriptEvent& ev) {
+    switch (ev.kind) {
+        case EventKind::Mouse: g.Image321MouseMove(ev.value); break;
+        case EventKind::Left: g.Image321MouseDown(game::MouseButton::Left); break;
+        case EventKind::Middle: g.Image321MouseDown(game::MouseButton::Middle); break;
+        case EventKind::Right: g.Image321MouseDown(game::MouseButton::Right); break;
+        case EventKind::Championship: g.VrPowerButton1Click(); break;
+        case EventKind::Free: g.VrPowerButton2Click(); break;
+        case EventKind::Demo: g.VrPowerButton3Click(); break;
+        case EventKind::Up: g.VrSpinner1UpClick(); break;
+        case EventKind::Down: g.VrSpinner1DownClick(); break;
+    }
+}
+
+}  // namespace
+
+std::string jsonText(const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char ch : text) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b == '"' || b == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (b >= 32 && b <= 126) {
+            out += ch;
+        } else {
+            out += "\\u00";
+            out += kHex[b >> 4];
+            out += kHex[b & 15];
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string jsonNumber(float value) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15f) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    char buf[64];
+    const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, ptr) : "null";
+}
+
+void runSimulation(const SimOptions& options) {
+    if (options.picturesDir) writePictures(*options.picturesDir);
+    std::string dir = options.dir;
+    if (dir.empty()) dir = ".";
+    if (dir.back() != '/') dir += '/';
+
+    long long step = 0;
+    SimHost host(options, step);
+    Game g(host, dir, options.seed);
+    g.FormActivate();
+    writeFrames(options, 0, g);
+
+    auto next = options.events.begin();
+    for (step = 1; step <= options.steps; ++step) {
+        for (; next != options.events.end() && next->step == step; ++next) runEvent(g, *next);
+        if (g.state().timerEnabled) {
+            g.Timer1Timer();
+            if (options.trace) writeTickLine(*options.trace, step, g);
+        }
+        writeFrames(options, step, g);
+    }
+    if (options.trace) writeEndLine(*options.trace, options.steps, g);
+}
+
+}  // namespace vo::sim

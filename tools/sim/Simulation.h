@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/sim/InputScript.h"
+
+namespace vo::sim {
+
+struct SimOptions {
+    std::string dir;  // the game folder, with or without its trailing '/'
+    std::optional<std::uint32_t> seed;
+    std::optional<std::string> name;  // the name question's answer (OK after setting the field)
+    long long steps = 0;
+    std::vector<ScriptEvent> events;
+    std::ostream* trace = nullptr;                        // JSON Lines, or none
+    std::map<long long, std::vector<std::string>> frames;  // step -> PNG files
+    std::optional<std::string> picturesDir;
+};
+
+// Runs the game without a window: start-up at step 0, then the steps with
+// their script events and ticks, writing the trace as it goes.
+void runSimulation(const SimOptions& options);
+
+// A single-byte game text as a JSON string: bytes 32..126 as themselves ("
+// and \ escaped), every other byte as \u00XX.
+[[nodiscard]] std::string jsonText(const std::string& text);
+
+// A number as the trace writes it: a whole value as an integer, any other with
+// the fewest digits that read back as the same single-precision value.
+[[nodiscard]] std::string jsonNumber(float value);
+
+}  // namespace vo::sim

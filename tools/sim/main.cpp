@@ -1,0 +1,118 @@
+// velmora-sim: the game without a window, one step at a time.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "tools/sim/InputScript.h"
+#include "tools/sim/Simulation.h"
+
+namespace {
+
+// The folder of this executable, where the game keeps its files.
+std::string executableFolder() {
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "./";
+    std::string path(buf, static_cast<std::size_t>(n));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+constexpr int kUnusable = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"velmora-sim: runs Velmora Ostrany without a window and writes down what happened"};
+    app.set_version_flag("--version", std::string("velmora-sim ") + VELMORA_VERSION);
+    std::string dir = executableFolder();
+    long long seed = -1;
+    std::string name;
+    long long steps = 0;
+    std::string inputFile;
+    std::string traceFile;
+    std::vector<std::string> frames;
+    std::string picturesDir;
+    app.add_option("--dir", dir, "the game folder (VO.lev, score.vo2, Welcome.jpg, PixBack/)");
+    app.add_option("--seed", seed, "seed of the random generator, 0 to 4294967295")->check(CLI::Range(0LL, 4294967295LL));
+    auto* nameOpt = app.add_option("--name", name, "answer the name question with OK after typing TEXT");
+    app.add_option("--steps", steps, "how many steps run after start-up")->check(CLI::NonNegativeNumber);
+    app.add_option("--input", inputFile, "the input script");
+    app.add_option("--trace", traceFile, "where the JSON Lines trace goes ('-' for standard output)");
+    app.add_option("--frame", frames, "STEP:FILE, write the playfield after step STEP as a PNG");
+    app.add_option("--pictures", picturesDir, "write the stored pictures as PNG files into DIR");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return kUnusable;
+    }
+
+    vo::sim::SimOptions options;
+    options.dir = dir;
+    if (seed >= 0) options.seed = static_cast<std::uint32_t>(seed);
+    if (nameOpt->count() > 0) options.name = name;
+    options.steps = steps;
+    if (!picturesDir.empty()) options.picturesDir = picturesDir;
+
+    for (const std::string& f : frames) {
+        const auto colon = f.find(':');
+        long long step = -1;
+        bool ok = colon != std::string::npos && colon > 0 && colon + 1 < f.size();
+        if (ok) {
+            try {
+                std::size_t used = 0;
+                step = std::stoll(f.substr(0, colon), &used);
+                ok = used == colon && step >= 0;
+            } catch (const std::exception&) {
+                ok = false;
+            }
+        }
+        if (!ok) {
+            std::cerr << "--frame: expected STEP:FILE with STEP a whole number of at least 0, got '" << f << "'\n";
+            return kUnusable;
+        }
+        options.frames[step].push_back(f.substr(colon + 1));
+    }
+
+    if (!inputFile.empty()) {
+        std::ifstream in(inputFile, std::ios::binary);
+        if (!in) {
+            std::cerr << "--input: cannot read '" << inputFile << "'\n";
+            return kUnusable;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        try {
+            options.events = vo::sim::parseInputScript(text.str());
+        } catch (const vo::sim::ScriptError& e) {
+            std::cerr << e.what() << '\n';
+            return kUnusable;
+        }
+    }
+
+    std::ofstream traceOut;
+    if (traceFile == "-") {
+        options.trace = &std::cout;
+    } else if (!traceFile.empty()) {
+        traceOut.open(traceFile, std::ios::binary | std::ios::trunc);
+        if (!traceOut) {
+            std::cerr << "--trace: cannot write '" << traceFile << "'\n";
+            return kUnusable;
+        }
+        options.trace = &traceOut;
+    }
+
+    try {
+        vo::sim::runSimulation(options);
+    } catch (const std::exception& e) {
+        std::cerr << "velmora-sim: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
