@@ -269,3 +269,32 @@ TEST_F(Losses, GameOverInDemoEntersNothing) {
 
 }  // namespace
 }  // namespace vo::game
+
+namespace vo::game {
+namespace {
+
+class KindBonuses : public testing::GameFixture {};
+
+TEST_F(KindBonuses, NormalBallsBecomeTheBonusKind) {
+    start();
+    const std::pair<int, int> cases[] = {{13, kPiercingBall}, {14, kCrusherBall}, {15, kSidewaysBall}, {16, kWanderingBall}};
+    for (const auto& [bonus, kind] : cases) {
+        state().level = levels::LevelData{};
+        for (int s = 1; s <= kBallSlots; ++s) state().balls.ballKind[s] = s % 2 ? kNormalBall : kCrusherBall;
+        state().level.brickMap[100] = 3;
+        state().level.bonusMap[100] = static_cast<std::uint8_t>(bonus);
+        state().bricksLeft = 50;
+        putBall(1, 200, 300);
+        game_->DelBrick(100, 1);
+        for (int s = 1; s <= kBallSlots; ++s) {
+            const int expected = s % 2 ? kind : kCrusherBall;
+            ASSERT_EQ(state().balls.ballKind[s], expected) << "bonus " << bonus << " slot " << s;
+            ASSERT_EQ(playfield().layer(ballLayer(s)).picture().pixels(),
+                      assets::storedPicture(s % 2 ? kind : 1).pixels())
+                << "bonus " << bonus << " slot " << s;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vo::game

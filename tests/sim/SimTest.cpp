@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "assets/StoredPictures.h"
+#include "display/ImageFiles.h"
 #include "tests/sim/FixtureLevels.h"
 #include "tools/sim/InputScript.h"
 #include "tools/sim/Simulation.h"
@@ -147,6 +149,38 @@ TEST(SimProgram, UnusableCommandLinesAndScriptsExitWithTwo) {
         EXPECT_NE(output.find(expected), std::string::npos) << args << ": " << output;
     }
     fs::remove(script);
+}
+
+}  // namespace
+}  // namespace vo::sim
+
+namespace vo::sim {
+namespace {
+
+TEST_F(SimRun, FramesAndStoredPicturesArePngFiles) {
+    SimOptions o;
+    o.dir = dir_.string();
+    o.seed = 3;
+    o.steps = 20;
+    o.events = parseInputScript("1 left\n");
+    const std::string frame0 = (dir_ / "f0.png").string();
+    const std::string frame20 = (dir_ / "f20.png").string();
+    o.frames[0].push_back(frame0);
+    o.frames[20].push_back(frame20);
+    o.picturesDir = (dir_ / "pictures").string();
+    runSimulation(o);
+    const display::Picture f0 = display::loadPng(frame0);
+    const display::Picture f20 = display::loadPng(frame20);
+    EXPECT_EQ(f0.width(), 630);
+    EXPECT_EQ(f0.height(), 528);
+    EXPECT_NE(f0, f20);  // the ball has moved
+    for (int k = 0; k <= 10; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "picture%02d.png", k);
+        const display::Picture p = display::loadPng((dir_ / "pictures" / name).string());
+        EXPECT_EQ(p.pixels(), assets::storedPicture(k).pixels()) << name;
+    }
+    EXPECT_EQ(display::loadPng((dir_ / "pictures" / "tile.png").string()).pixels(), assets::defaultTile().pixels());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "assets/StoredPictures.h"
@@ -141,6 +142,7 @@ void writeFrames(const SimOptions& options, long long step, const Game& g) {
 }
 
 void writePictures(const std::string& dir) {
+    std::filesystem::create_directories(dir);
     for (int k = 0; k < assets::kStoredPictureCount; ++k) {
         char name[32];
         std::snprintf(name, sizeof name, "/picture%02d.png", k);
