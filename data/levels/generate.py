@@ -84,9 +84,13 @@ BONUS = {
     13: "normal-to-piercing", 14: "normal-to-crusher", 15: "normal-to-sideways",
     16: "normal-to-wandering", 17: "wandering-to-normal",
 }
-HELPERS = [1, 3, 4, 5, 6, 11, 12, 13, 14]
-ODD_ONES = [7, 8, 9, 15, 16, 17]
+BALLS = [4, 4, 5, 6]                 # an extra ball: the surest help on a big level
+HELPERS = [1, 3, 11, 12, 13, 14]
+ODD_ONES = [8, 17]
 HINDERERS = [2, 10]
+# A sideways ball climbs slowly, and turning every normal ball sideways or
+# wandering slows a level down a great deal, so those four (7, 9, 15, 16) are
+# placed by hand, on small levels.
 
 
 # --------------------------------------------------------------- a level
@@ -105,7 +109,7 @@ class Level:
         self.background = (number * 37) % 64
         self.speed = 3 if number <= 30 else 4 if number <= 65 else 5
         self.paddle = (8 if number <= 10 else 6 if number <= 25 else 5 if number <= 45
-                       else 4 if number <= 65 else 3 if number <= 85 else 2)
+                       else 4 if number <= 60 else 3 if number <= 75 else 2 if number <= 90 else 1)
         self.floor = 0
         if number <= 21 and number % 4 == 1:
             self.floor = 5
@@ -154,16 +158,47 @@ class Level:
         for code, cell in zip(codes, cells):
             self.bonus[cell] = code
 
+    def work(self):
+        """Hits needed to clear the level: a rough measure of its length."""
+        return sum(self.hits.get(k, 1) for k in self.cells)
+
+    def budget(self):
+        """Hits a level may ask for: more further on, fewer while the balls are slow."""
+        return (150 + 170 * self.d) * {3: 0.8, 4: 0.9, 5: 1.0}[self.speed]
+
+    def fit_budget(self):
+        """Softens the hardest bricks until the level fits the time it should take."""
+        budget = self.budget()
+        while self.work() > budget and self.hits:
+            hard = sorted(self.hits)
+            for k in hard[self.number % 3::3] or hard:
+                if self.hits[k] > 2:
+                    self.hits[k] -= 1
+                else:
+                    del self.hits[k]
+                if self.work() <= budget:
+                    break
+
+    def trim(self):
+        """Takes away the lowest rows of a level too big for its place in the set."""
+        cap = self.budget() * (1.05 - 0.35 * self.d)  # later levels keep room for hard bricks
+        while len(self.cells) > cap:
+            low = max(r for _, r in self.cells)
+            for c in range(COLUMNS):
+                self.clear(c, low)
+
     def default_bonuses(self, extra=()):
         d = self.d
-        n_help = max(2, round(7 - 5 * d))
-        n_odd = 1 + (self.number % 3 == 0)
-        n_hind = 0 if self.number < 15 else 1 + (d > 0.6)
         rng = self.rng
-        codes = [rng.choice(HELPERS) for _ in range(n_help)]
+        n_balls = max(1, round(self.work() / 80))
+        n_help = max(1, round(4 - 3 * d))
+        n_odd = 1
+        n_hind = 0 if self.number < 15 else 1 + (d > 0.6)
+        codes = list(extra)
+        codes += [rng.choice(BALLS) for _ in range(n_balls)]
+        codes += [rng.choice(HELPERS) for _ in range(n_help)]
         codes += [rng.choice(ODD_ONES) for _ in range(n_odd)]
         codes += [rng.choice(HINDERERS) for _ in range(n_hind)]
-        codes += list(extra)
         self.scatter_bonuses(codes)
 
     # ---- writing
@@ -286,7 +321,7 @@ def fam_pyramid(L, k):
 def fam_diamonds(L, k):
     count = 1 + k % 3
     ramp = RAMPS[(k + 5) % len(RAMPS)]
-    size = 4 + round(L.d * 5)
+    size = 4 + round(L.d * 4) - (count == 3)
     for i in range(count):
         cx = (i + 1) * COLUMNS // (count + 1)
         cy = 7 + (i % 2) * (2 + k % 3)
@@ -403,11 +438,11 @@ def fam_stairs(L, k):
 def fam_wall(L, k):
     a = RAMPS[(k + 5) % len(RAMPS)][2]
     b = RAMPS[(k + 5) % len(RAMPS)][3]
-    rows = 5 + round(L.d * 9)
+    rows = 4 + round(L.d * 6)
     gate = 6 + (k * 11) % 28
     for r in range(3, 3 + rows):
         offset = 0 if r % 2 else 1
-        for c in range(COLUMNS):
+        for c in range(1, COLUMNS - 1):
             if abs(c - gate) <= 1 + (r % 3 == 0):
                 continue
             brick = (c + offset) // 2
@@ -459,13 +494,12 @@ FAMILIES = [fam_bands, fam_pyramid, fam_diamonds, fam_checker, fam_frames, fam_p
 def pic_heart(L):
     for r in range(ROWS):
         for c in range(COLUMNS):
-            x = (c - 20.5) / 14.0
-            y = -(r - 10.0) / 8.0
+            x = (c - 20.5) / 11.0
+            y = -(r - 9.0) / 7.0
             if (x * x + y * y - 1) ** 3 - x * x * y ** 3 <= 0:
                 shine = (x + 0.45) ** 2 + (y - 0.45) ** 2 < 0.02
                 L.put(c, r, C["white"] if shine else (C["red"] if x * x + y * y < 0.55 else C["crimson"]))
-    L.default_bonuses([3])
-    return "Heart", ["A picture for the first ten levels cleared."]
+    return "Heart", ["A picture for the first ten levels cleared."], [3]
 
 
 def pic_invader(L):
@@ -482,8 +516,7 @@ def pic_invader(L):
         art(L, ["XXXX", "X..X"], {"X": C["teal"]}, 4 + i * 10, 21, 1, 1, {"X": 2})
     L.put(19, 7, C["yellow"], 2)
     L.put(21, 7, C["yellow"], 2)
-    L.default_bonuses([7])
-    return "Invader", ["It came from above; the bunkers below are tougher."]
+    return "Invader", ["It came from above; the bunkers below are tougher."], [7]
 
 
 def pic_ship(L):
@@ -501,8 +534,7 @@ def pic_ship(L):
     for c in range(COLUMNS):
         r = 23 + (1 if (c // 3) % 2 else 0)
         L.put(c, r, C["azure"])
-    L.default_bonuses([16])
-    return "Ship", ["A sailing ship on a choppy sea."]
+    return "Ship", ["A sailing ship on a choppy sea."], [16]
 
 
 def pic_face(L):
@@ -517,18 +549,16 @@ def pic_face(L):
         r = int(round(14 + 3.5 * math.sin((c - 12) / 17.0 * math.pi)))
         L.put(c, r, C["red"])
         L.put(c, r - 1 if c in (12, 29) else r, C["red"])
-    L.default_bonuses([15])
-    return "Face", ["Smile back at it."]
+    return "Face", ["Smile back at it."], [9]
 
 
 def pic_palette(L):
     for code in range(1, 65):
         k = code - 1
-        c0, r0 = 5 + (k % 8) * 4, 1 + (k // 8) * 2
-        for c, r in rect(c0, r0, c0 + 3, r0 + 1):
+        c0, r0 = 9 + (k % 8) * 3, 2 + (k // 8) * 2
+        for c, r in rect(c0, r0, c0 + 1, r0 + 1):
             L.put(c, r, code, 1 + (k // 8) % 3 if L.max_hits > 1 else 1)
-    L.default_bonuses([17, 9])
-    return "Paint Box", ["All sixty-four colours of the game, one block each."]
+    return "Paint Box", ["All sixty-four colours of the game, one block each."], [17]
 
 
 def pic_tree(L):
@@ -545,10 +575,9 @@ def pic_tree(L):
     colours = [C["red"], C["magenta"], C["blue"], C["orange"], C["white"]]
     for i, (c, r) in enumerate(baubles):
         L.put(c, r, colours[i % len(colours)], 2)
-    L.scatter_bonuses([])
-    for i, (c, r) in enumerate(baubles[:6]):
-        L.bonus[(c, r)] = [4, 1, 2, 10, 5, 14][i]
-    return "Tree", ["A decorated tree; the baubles hold the surprises."]
+    for i, (c, r) in enumerate(baubles):
+        L.bonus[(c, r)] = [4, 1, 6, 10, 5, 14, 4, 2, 4][i]
+    return "Tree", ["A decorated tree; the baubles hold the surprises."], None
 
 
 def pic_rocket(L):
@@ -572,8 +601,7 @@ def pic_rocket(L):
         12, 1, 2, 1, {"B": 3, "R": 2})
     for c, r in ((3, 3), (8, 10), (35, 5), (38, 14), (5, 17), (33, 20), (2, 9), (39, 1)):
         L.put(c, r, C["white"], 1)
-    L.default_bonuses([8])
-    return "Rocket", ["Lift-off; the stars around it are easy, the window is not."]
+    return "Rocket", ["Lift-off; the stars around it are easy, the window is not."], [8]
 
 
 def pic_castle(L):
@@ -594,8 +622,7 @@ def pic_castle(L):
     for c in range(18, 23):
         L.put(c, 16, C["brown"], 4)
     L.harden(0.2, where=lambda c, r: r >= 18)
-    L.default_bonuses([6])
-    return "Castle", ["Three towers and an open gate; the walls are thick."]
+    return "Castle", ["Three towers and an open gate; the walls are thick."], [6]
 
 
 def pic_cat(L):
@@ -617,8 +644,7 @@ def pic_cat(L):
     for r in (10, 12):
         for c in list(range(0, 5)) + list(range(37, 42)):
             L.put(c, r, C["white"])
-    L.default_bonuses([13])
-    return "Cat", ["A ginger cat with green eyes and long whiskers."]
+    return "Cat", ["A ginger cat with green eyes and long whiskers."], [13]
 
 
 def pic_mushroom(L):
@@ -634,8 +660,7 @@ def pic_mushroom(L):
     for c in range(8, 34):
         L.put(c, 21, C["green"] if c % 3 else C["dark green"])
     L.harden(0.3, where=lambda c, r: r <= 10)
-    L.default_bonuses([])
-    return "Mushroom", ["Red cap, white spots, and grass at its foot."]
+    return "Mushroom", ["Red cap, white spots, and grass at its foot."], []
 
 
 def pic_crown(L):
@@ -653,12 +678,11 @@ def pic_crown(L):
         L.put(c, 22, C["purple"], 4)
         L.put(c, 23, C["violet"], 2)
     L.harden(0.4, low=3)
-    L.default_bonuses([11, 12])
-    return "Crown", ["The last level: the crown on its cushion, set with jewels that need five hits."]
+    return "Crown", ["The last level: the crown on its cushion, set with jewels that take the most hits of all."], [11, 12]
 
 
 PICTURES = {10: pic_heart, 20: pic_invader, 30: pic_ship, 40: pic_face, 50: pic_palette,
-            60: pic_tree, 70: pic_rocket, 80: pic_castle, 90: pic_mushroom, 100: pic_crown}
+            60: pic_tree, 70: pic_rocket, 80: pic_castle, 85: pic_cat, 90: pic_mushroom, 100: pic_crown}
 EXTRA_PICTURES = {85: pic_cat}
 
 
@@ -666,21 +690,23 @@ EXTRA_PICTURES = {85: pic_cat}
 
 def make(number):
     L = Level(number, "", [])
-    if number in PICTURES or number in EXTRA_PICTURES:
-        title, notes = (PICTURES.get(number) or EXTRA_PICTURES[number])(L)
-        if number in PICTURES:
-            L.paddle = min(8, L.paddle + 1)  # a picture gets a little more room
+    if number in PICTURES:
+        title, notes, extra = PICTURES[number](L)
+        L.paddle = min(8, L.paddle + 1)  # a picture gets a little more room
     else:
         family = FAMILIES[(number - 1) % len(FAMILIES)]
         k = (number - 1) // len(FAMILIES) + number
         title, notes = family(L, k)
-        L.default_bonuses()
+        extra = []
         if number <= 8:  # the first levels: few bricks, one hit each
-            keep = sorted(L.cells)
-            for i, cell in enumerate(keep):
+            for cell in sorted(L.cells):
                 if cell[1] > 10 + number:
                     L.clear(*cell)
             L.hits = {}
+        L.trim()
+    L.fit_budget()
+    if extra is not None:
+        L.default_bonuses(extra)
     L.title = title
     L.notes = notes
     # Bonuses only under bricks.
@@ -692,8 +718,9 @@ def main():
     levels = [make(n) for n in range(1, 101)]
     # Every bonus at least once: add what is missing to the later levels.
     used = {b for L in levels for b in L.bonus.values()}
+    small = sorted(levels[14:60], key=lambda L: L.work())
     for i, b in enumerate(sorted(set(BONUS) - used)):
-        L = levels[40 + i * 5]
+        L = small[i]
         free = sorted(k for k in L.cells if k not in L.bonus)
         L.bonus[free[len(free) // 2]] = b
     for L in levels:
