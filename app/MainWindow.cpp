@@ -116,6 +116,12 @@ bool MainWindow::event(QEvent* event) {
         // The start-up asks the name in a modal dialog: let the activation finish first.
         QTimer::singleShot(0, this, [this] { runStartUpOnce(); });
     }
+    if (event->type() == QEvent::WindowDeactivate && confinement_.isConfined()) {
+        // Once the focus has settled: gone to another program, not to a dialog of ours.
+        QTimer::singleShot(0, this, [this] {
+            if (!QApplication::activeWindow()) leftByPlayer();
+        });
+    }
     return QWidget::event(event);
 }
 

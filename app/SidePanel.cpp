@@ -35,6 +35,18 @@ QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& 
     return l;
 }
 
+// A fixed caption (not a name) laid out for Arial's widths that comes out a
+// pixel or two wider in our typeface is narrowed just enough to show whole.
+void fitCaption(QLabel* l) {
+    QFont f = l->font();
+    // Hinted widths move in whole pixels, so step down until the text fits.
+    for (int stretch = 99; stretch >= 90; --stretch) {
+        if (QFontMetrics(f).horizontalAdvance(l->text()) <= l->width()) break;
+        f.setStretch(stretch);
+    }
+    l->setFont(f);
+}
+
 }  // namespace
 
 SidePanel::SidePanel(QWidget* parent)
@@ -66,10 +78,10 @@ void SidePanel::addLabels() {
     label(this, "Label1", {12, 18, 51, 18}, "LEVEL", 16, kAqua, Qt::AlignRight);
     label(this, "Label2", {31, 266, 44, 18}, "LIFES", 16, kAqua, Qt::AlignRight);
     label(this, "Label3", {41, 347, 77, 15}, "Highest score", 12, kAqua, Qt::AlignLeft);
-    label(this, "Label5", {15, 304, 121, 14}, "Left mouse button = start", 11, kWhite,
-          Qt::AlignLeft);
-    label(this, "Label6", {11, 321, 134, 14}, "Right mouse button = pause", 11, kWhite,
-          Qt::AlignLeft);
+    fitCaption(label(this, "Label5", {15, 304, 121, 14}, "Left mouse button = start", 11, kWhite,
+                     Qt::AlignLeft));
+    fitCaption(label(this, "Label6", {11, 321, 134, 14}, "Right mouse button = pause", 11,
+                     kWhite, Qt::AlignLeft));
     label(this, "Label7", {150, 494, 3, 14}, QString(), 11, kWhite, Qt::AlignLeft);
     place(new BevelPanel(Edge::Lowered, std::nullopt, this), "Bevel1", {5, 299, 148, 41});
 }

@@ -14,6 +14,9 @@ QFont gameFont(int pixelSize) {
     QFont font("Liberation Sans");
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
+    // Whole-pixel advances, as the captions were laid out for: the mouse help
+    // then fits its boxes.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

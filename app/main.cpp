@@ -1,11 +1,11 @@
 // velmora: the game's window program.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QTimer>
 #include <cstdio>
 
 #include "app/MainWindow.h"
+#include "common/GameFolders.h"
 
 namespace {
 
@@ -43,11 +43,11 @@ int main(int argc, char* argv[]) {
     parser.addOption(screenshot);
     parser.process(app);
 
-    // Every file of the game lives beside the executable.
-    const std::string appDir = QDir(QCoreApplication::applicationDirPath()).absolutePath()
-                                   .append(QDir::separator())
-                                   .toStdString();
-    vo::app::MainWindow window(appDir);
+    // The game folder beside the executable (build tree, unpacked folder), or an
+    // installed game's share/velmora/ with the score file in the player's data folder.
+    const vo::GameFolders folders = vo::gameFoldersOfThisProgram();
+    vo::app::MainWindow window(folders.dataDir);
+    window.game().setScoreFolder(folders.scoreDir);
     if (parser.isSet(screenshot)) return takeScreenshot(window, parser.value(screenshot));
     window.show();
     return QApplication::exec();

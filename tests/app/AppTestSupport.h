@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -39,6 +40,7 @@ struct WindowFixture {
     std::optional<std::string> nameToGive = std::string("Tester");
 
     WindowFixture() {
+        QFile::copy(VELMORA_TEST_LEVEL_FILE, dir.filePath("VO.lev"));
         window = std::make_unique<MainWindow>(dir.path().toStdString() + "/");
         window->setNameAnswer([this](const std::string& prefill) {
             prefills.push_back(prefill);

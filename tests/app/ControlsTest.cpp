@@ -92,6 +92,7 @@ protected:
     int downs = 0;
     void SetUp() override {
         spinner.resize(18, 40);
+        spinner.show();
         QObject::connect(&spinner, &Spinner::upClicked, [this] { ++ups; });
         QObject::connect(&spinner, &Spinner::downClicked, [this] { ++downs; });
     }

@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""End-to-end: the real velmora in a private X server, driven with xdotool.
+
+Starts in a fresh copy of the game folder without a score file; checks that the
+name question appears and a typed name reaches score.vo2; that a left click
+plays (the picture moves) and a right click pauses (it stands still); that Demo
+mode runs by itself; that Championship starts paused; that the spinner cannot
+go above the best level; and that closing the window ends the program."""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xserver import TestFailure, XServer, wait_until  # noqa: E402
+
+PLAYFIELD = (2, 2, 630, 528)   # inside the window: Panel2 and Panel4 edges
+SIDE = (634, 2)                # Panel3's inside corner (its children's origin + 1)
+
+
+class Run:
+    def __init__(self, game_dir):
+        self.x = XServer()
+        self.folder = tempfile.mkdtemp(prefix="velmora-e2e-")
+        for name in os.listdir(game_dir):
+            src = os.path.join(game_dir, name)
+            if name == "score.vo2":
+                continue
+            if os.path.isdir(src):
+                shutil.copytree(src, os.path.join(self.folder, name))
+            else:
+                shutil.copy2(src, os.path.join(self.folder, name))
+        self.proc = None
+        self.window = None
+        self.origin = None
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait(5)
+        self.x.stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    # -- helpers ----------------------------------------------------------
+    def start(self):
+        self.proc = subprocess.Popen([os.path.join(self.folder, "velmora")], env=self.x.env,
+                                     cwd="/", stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        windows = wait_until(lambda: self.x.find_window("Velmora Ostrany", self.proc.pid), 15,
+                             "the main window")
+        self.window = windows[0]
+        x, y, w, h = self.x.geometry(self.window)
+        if (w, h) != (792, 532):
+            raise TestFailure(f"window is {w} x {h}, not 792 x 532")
+        self.origin = (x, y)
+
+    def at(self, dx, dy):
+        return self.origin[0] + dx, self.origin[1] + dy
+
+    def playfield_shot(self):
+        x, y = self.at(PLAYFIELD[0], PLAYFIELD[1])
+        return self.x.grab(x, y, PLAYFIELD[2], PLAYFIELD[3])
+
+    def click(self, dx, dy, button=1):
+        x, y = self.at(dx, dy)
+        self.x.xdotool("mousemove", x, y)
+        self.x.xdotool("click", button)
+        time.sleep(0.15)
+
+    def click_side(self, px, py):
+        """Clicks a point given in Panel3's coordinates."""
+        self.click(SIDE[0] - 1 + px, SIDE[1] - 1 + py)
+
+    def moving(self, within=0.6):
+        first = self.playfield_shot()
+        end = time.monotonic() + within
+        while time.monotonic() < end:
+            time.sleep(0.1)
+            if self.playfield_shot() != first:
+                return True
+        return False
+
+
+def check(name, ok, detail=""):
+    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
+    if not ok:
+        raise TestFailure(name)
+
+
+def scenario(run):
+    run.start()
+    # The window takes the focus as a window manager would give it.
+    run.x.xdotool("windowfocus", run.window)
+    dialogs = wait_until(lambda: run.x.find_window("^Name$", run.proc.pid), 15,
+                         "the name question")
+    check("the name question appears", len(dialogs) == 1)
+    run.x.xdotool("windowfocus", "--sync", dialogs[0])
+    run.x.xdotool("key", "--clearmodifiers", "ctrl+a")
+    run.x.xdotool("type", "--delay", "20", "Ada Lovelace")
+    run.x.xdotool("key", "Return")
+    score = os.path.join(run.folder, "score.vo2")
+    wait_until(lambda: not run.x.find_window("^Name$", run.proc.pid), 10, "the dialog to close")
+    content = wait_until(lambda: open(score, "rb").read() if os.path.exists(score) else b"", 10,
+                         "score.vo2")
+    check("the typed name is written to score.vo2", content.startswith(b"Ada Lovelace"),
+          repr(content[:24]))
+    time.sleep(0.3)
+
+    check("paused at first: nothing moves", not run.moving(0.4))
+    run.click(300, 300, 1)
+    check("a left click starts play: the ball moves", run.moving())
+    run.click(300, 300, 3)
+    time.sleep(0.1)
+    check("a right click pauses: nothing moves", not run.moving())
+
+    run.click_side(8 + 70, 224 + 14)  # Demo mode
+    check("Demo mode runs by itself", run.moving())
+    run.click_side(8 + 70, 168 + 14)  # Championship
+    time.sleep(0.2)
+    check("Championship starts level 1 paused", not run.moving())
+
+    run.click_side(8 + 70, 196 + 14)  # Free Level: the spinner shows again
+    time.sleep(0.2)
+    lx, ly = run.at(SIDE[0] - 1 + 68, SIDE[1] - 1 + 12)
+    level_before = run.x.grab(lx, ly, 53, 33)
+    run.click_side(125 + 9, 8 + 8)  # spinner up: the best level of a new file is 1
+    time.sleep(0.2)
+    check("the spinner cannot pass the best level", run.x.grab(lx, ly, 53, 33) == level_before)
+
+    run.x.close_window(run.window)
+    try:
+        code = run.proc.wait(10)
+    except subprocess.TimeoutExpired:
+        code = None
+    check("closing the window ends the program", code == 0, f"exit code {code}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game-dir", required=True)
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            print(f"skipped: {tool} is not installed")
+            return 77
+    if not os.path.exists(os.path.join(args.game_dir, "VO.lev")):
+        print(f"FAIL  no VO.lev in {args.game_dir}: build the game folder first")
+        return 1
+    run = Run(args.game_dir)
+    try:
+        scenario(run)
+    except (TestFailure, subprocess.TimeoutExpired) as e:
+        print(f"FAIL  {e}")
+        if run.proc:
+            if run.proc.poll() is None:
+                run.proc.kill()
+            out = run.proc.communicate(timeout=5)[0]
+            if out:
+                print("velmora said:\n" + out.decode(errors="replace"))
+        return 1
+    finally:
+        run.stop()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,168 @@
+"""A private X server (Xvfb) for the end-to-end tests, and what the tests need
+of it: screenshots, window lookup, input through xdotool and the window
+manager's close message, all bounded in time."""
+
+import ctypes
+import ctypes.util
+import os
+import subprocess
+import time
+
+
+class TestFailure(Exception):
+    pass
+
+
+def wait_until(predicate, timeout, what, interval=0.05):
+    """Polls predicate until it returns a true value; fails after timeout s."""
+    end = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise TestFailure(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [
+        ("width", ctypes.c_int),
+        ("height", ctypes.c_int),
+        ("xoffset", ctypes.c_int),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_void_p),
+        ("byte_order", ctypes.c_int),
+        ("bitmap_unit", ctypes.c_int),
+        ("bitmap_bit_order", ctypes.c_int),
+        ("bitmap_pad", ctypes.c_int),
+        ("depth", ctypes.c_int),
+        ("bytes_per_line", ctypes.c_int),
+        ("bits_per_pixel", ctypes.c_int),
+    ]
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("l", ctypes.c_long * 5),
+    ]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+class XServer:
+    """Starts Xvfb on a free display number; stop() ends it."""
+
+    WIDTH, HEIGHT = 1024, 768
+
+    def __init__(self):
+        self.proc = None
+        self.display = None
+        for n in range(91, 160):
+            if os.path.exists(f"/tmp/.X11-unix/X{n}") or os.path.exists(f"/tmp/.X{n}-lock"):
+                continue
+            proc = subprocess.Popen(
+                ["Xvfb", f":{n}", "-screen", "0", f"{self.WIDTH}x{self.HEIGHT}x24",
+                 "-nolisten", "tcp"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                wait_until(lambda: os.path.exists(f"/tmp/.X11-unix/X{n}") or
+                           proc.poll() is not None, 10, "Xvfb to start")
+            except TestFailure:
+                proc.kill()
+                raise
+            if proc.poll() is None:
+                self.proc, self.display = proc, f":{n}"
+                break
+        if not self.proc:
+            raise TestFailure("no free X display number")
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self._x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+        self._x11.XOpenDisplay.restype = ctypes.c_void_p
+        self._x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._x11.XGetImage.restype = ctypes.POINTER(_XImage)
+        self._x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                        ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                        ctypes.c_ulong, ctypes.c_int]
+        self._x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self._x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self._x11.XInternAtom.restype = ctypes.c_ulong
+        self._x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self._x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                         ctypes.c_long, ctypes.POINTER(_XEvent)]
+        self._x11.XFlush.argtypes = [ctypes.c_void_p]
+        self._x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._dpy = self._x11.XOpenDisplay(self.display.encode())
+        if not self._dpy:
+            self.stop()
+            raise TestFailure(f"cannot open display {self.display}")
+
+    def stop(self):
+        if getattr(self, "_dpy", None):
+            self._x11.XCloseDisplay(self._dpy)
+            self._dpy = None
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait(5)
+
+    def grab(self, x, y, w, h):
+        """The screen's pixels in a rectangle, as bytes (4 per pixel)."""
+        zpixmap, all_planes = 2, 0xFFFFFFFF
+        root = self._x11.XDefaultRootWindow(self._dpy)
+        img = self._x11.XGetImage(self._dpy, root, x, y, w, h, all_planes, zpixmap)
+        if not img:
+            raise TestFailure("XGetImage failed")
+        im = img.contents
+        data = ctypes.string_at(im.data, im.bytes_per_line * im.height)
+        rows = [data[r * im.bytes_per_line: r * im.bytes_per_line + 4 * w] for r in range(h)]
+        return b"".join(rows)
+
+    def pixel(self, x, y):
+        """(red, green, blue) of one screen pixel."""
+        b, g, r, _ = self.grab(x, y, 1, 1)
+        return (r, g, b)
+
+    def xdotool(self, *args, timeout=10):
+        result = subprocess.run(["xdotool", *map(str, args)], env=self.env, timeout=timeout,
+                                capture_output=True, text=True)
+        return result.stdout.strip()
+
+    def find_window(self, name, pid=None):
+        """Ids of the visible windows whose name matches the regular expression."""
+        args = ["search", "--all", "--onlyvisible", "--name", name]
+        if pid is not None:
+            args[1:1] = ["--pid", pid]
+        out = self.xdotool(*args)
+        return [int(w) for w in out.split()] if out else []
+
+    def geometry(self, window):
+        out = self.xdotool("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def close_window(self, window):
+        """Asks the window to close as a window manager does (WM_DELETE_WINDOW)."""
+        ev = _XEvent()
+        ev.xclient.type = 33  # ClientMessage
+        ev.xclient.window = window
+        ev.xclient.message_type = self._x11.XInternAtom(self._dpy, b"WM_PROTOCOLS", 0)
+        ev.xclient.format = 32
+        ev.xclient.l[0] = self._x11.XInternAtom(self._dpy, b"WM_DELETE_WINDOW", 0)
+        ev.xclient.l[1] = 0  # CurrentTime
+        self._x11.XSendEvent(self._dpy, window, 0, 0, ctypes.byref(ev))
+        self._x11.XFlush(self._dpy)
