@@ -503,24 +503,30 @@ void Game::placePaddle(float left) {
 
 // The computer steers: the paddle goes under the highest-numbered ball that is
 // low enough, with a wobble that changes where the ball meets it.
-void Game::placeDemoPaddle(float& paddleLeft, float& paddleRight) {
+std::optional<float> Game::demoPaddleLeft(std::int32_t tick) const {
     const FloatRect paddle = s_.playfield.layer(kPaddleLayer).location();
-    paddleLeft = paddle.left;
-    paddleRight = paddle.right;
     int target = 0;
     for (int slot = 1; slot <= kBallSlots; ++slot) {
         if (s_.balls.ballActive[slot] && s_.playfield.layer(ballLayer(slot)).location().bottom > 420.0f) {
             target = slot;
         }
     }
-    if (target == 0) return;
+    if (target == 0) return std::nullopt;
     const float b = s_.playfield.layer(ballLayer(target)).location().left;
-    if (paddle.left + 14.0f > b || paddle.right - 14.0f < b || s_.paddleWidth < 90) {
-        const std::int32_t span = s_.paddleWidth - 18;
-        std::int32_t wobble = s_.tickCount % span;
-        const std::int32_t half = span / 2;
-        if (wobble > half) wobble -= half;
-        paddleLeft = b + static_cast<float>(wobble) - static_cast<float>(s_.paddleWidth / 2);
+    if (paddle.left + 14.0f <= b && paddle.right - 14.0f >= b && s_.paddleWidth >= 90) return std::nullopt;
+    const std::int32_t span = s_.paddleWidth - 18;
+    std::int32_t wobble = tick % span;
+    const std::int32_t half = span / 2;
+    if (wobble > half) wobble -= half;
+    return b + static_cast<float>(wobble) - static_cast<float>(s_.paddleWidth / 2);
+}
+
+void Game::placeDemoPaddle(float& paddleLeft, float& paddleRight) {
+    const FloatRect paddle = s_.playfield.layer(kPaddleLayer).location();
+    paddleLeft = paddle.left;
+    paddleRight = paddle.right;
+    if (const std::optional<float> left = demoPaddleLeft(s_.tickCount)) {
+        paddleLeft = *left;
         paddleRight = paddleLeft + static_cast<float>(s_.paddleWidth - 1);
         placePaddle(paddleLeft);
     }

@@ -125,6 +125,11 @@ public:
     void HighScore();
     void SetPause();
     void SetPlaying();
+    // Where the demo paddle goes in a tick whose tickCount is `tick`: the left
+    // edge under the highest-numbered ball in play that has come low enough, or
+    // nullopt when the paddle stays where it stands. The tick uses it in Demo
+    // mode; the playtest steers with it in place of the mouse.
+    [[nodiscard]] std::optional<float> demoPaddleLeft(std::int32_t tick) const;
     // One ball's turn within a tick, with the paddle edges the tick placed.
     void ballTurn(int slot, float paddleLeft, float paddleRight);
     [[nodiscard]] std::string levelFilePath() const;
