@@ -78,7 +78,15 @@ void writeSourceDir(const std::string& dir, const std::vector<NamedLevel>& level
 }
 
 std::vector<NamedLevel> readLevels(const std::string& path) {
-    return fs::is_directory(path) ? readSourceDir(path) : readLevelFile(path);
+    if (fs::is_directory(path)) return readSourceDir(path);
+    if (fs::path(path).extension() == ".txt") {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw LevelSourceError(path + ": cannot open the level source");
+        std::ostringstream text;
+        text << in.rdbuf();
+        return {{fs::path(path).filename().string(), parseLevelSource(text.str(), path)}};
+    }
+    return readLevelFile(path);
 }
 
 }  // namespace vo::levels

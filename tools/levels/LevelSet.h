@@ -32,7 +32,8 @@ void writeLevelFile(const std::string& path, const std::vector<NamedLevel>& leve
 // Writes one source per level into `dir` (created when missing).
 void writeSourceDir(const std::string& dir, const std::vector<NamedLevel>& levels);
 
-// Reads `path` as a source folder when it is a folder, else as a level file.
+// Reads `path` as a source folder when it is a folder, as one level when it is
+// a single source (.txt), else as a level file.
 [[nodiscard]] std::vector<NamedLevel> readLevels(const std::string& path);
 
 }  // namespace vo::levels
