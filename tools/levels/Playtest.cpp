@@ -33,29 +33,17 @@ public:
 };
 
 constexpr int kLives = 99;
+constexpr std::int32_t kTickCountLimit = 111111111;  // where the game stops counting ticks
 
-// The demo paddle's choice for the coming tick, given as the mouse x under
-// which the tick places the paddle: under the highest-numbered ball in play
-// that has come low enough, with the demo paddle's wobble; otherwise where the
-// paddle stands.
-float demoMouseX(const game::GameState& s) {
-    const display::FloatRect paddle = s.playfield.layer(game::kPaddleLayer).location();
-    const float stay = paddle.left + static_cast<float>(s.paddleWidth / 2);
-    int target = 0;
-    for (int slot = 1; slot <= game::kBallSlots; ++slot)
-        if (s.balls.ballActive[slot] && s.playfield.layer(game::ballLayer(slot)).location().bottom > 420.0f)
-            target = slot;
-    if (target == 0) return stay;
-    const float b = s.playfield.layer(game::ballLayer(target)).location().left;
-    if (paddle.left + 14.0f > b || paddle.right - 14.0f < b || s.paddleWidth < 90) {
-        const std::int32_t tick = s.tickCount < 111111111 ? s.tickCount + 1 : s.tickCount;
-        const std::int32_t span = s.paddleWidth - 18;
-        std::int32_t wobble = tick % span;
-        const std::int32_t half = span / 2;
-        if (wobble > half) wobble -= half;
-        return b + static_cast<float>(wobble);
-    }
-    return stay;
+// The mouse x under which the coming tick places the paddle where the demo
+// paddle would go: under the highest-numbered ball in play that has come low
+// enough, with the demo paddle's wobble; otherwise where the paddle stands.
+float demoMouseX(const game::Game& g) {
+    const game::GameState& s = g.state();
+    const std::int32_t tick = s.tickCount < kTickCountLimit ? s.tickCount + 1 : s.tickCount;
+    const float half = static_cast<float>(s.paddleWidth / 2);
+    if (const auto left = g.demoPaddleLeft(tick)) return *left + half;
+    return s.playfield.layer(game::kPaddleLayer).location().left + half;
 }
 
 }  // namespace
@@ -76,10 +64,10 @@ PlaytestRun playLevel(const std::string& gameDir, int level, std::uint32_t seed,
 
     PlaytestRun run;
     run.seed = seed;
-    g.stateForTesting().mouseX = demoMouseX(s);
+    s.mouseX = demoMouseX(g);
     g.Image321MouseDown(game::MouseButton::Left);
     for (int tick = 1; tick <= tickLimit; ++tick) {
-        s.mouseX = demoMouseX(s);
+        s.mouseX = demoMouseX(g);
         g.Timer1Timer();
         run.ticks = tick;
         if (s.bricksLeft < 1) {
