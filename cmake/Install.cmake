@@ -1,0 +1,70 @@
+# Installing the game under a prefix (cmake --install) and its Debian package
+# (cpack -G DEB). An installed game finds its data in share/velmora/ beside its
+# bin/ folder and keeps its score file in the player's data folder (see
+# common/GameFolders.h).
+include(GNUInstallDirs)
+
+# Installing and packaging take what the build made and build nothing
+# themselves: build the game first (cpack would otherwise build every target,
+# tests and benchmarks included, outside the build lock).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+# The application's id for the desktop: the reverse of the game's own web
+# address (velmora-ostrany.example, '-' becoming '_' as ids require), then the
+# game's name. It names the desktop entry, the icons and the AppStream file.
+set(VELMORA_APP_ID "example.velmora_ostrany.VelmoraOstrany" CACHE STRING
+    "The game's application id: desktop entry, icon and AppStream metadata")
+
+add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)
+
+# The programs.
+set(velmora_programs velmora-sim velmora-levels)
+if(TARGET velmora)
+  list(PREPEND velmora_programs velmora)
+endif()
+install(TARGETS ${velmora_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The game's data, as the build laid it out in the game folder.
+set(velmora_data_dir ${CMAKE_INSTALL_DATADIR}/velmora)
+install(FILES ${VELMORA_GAME_DIR}/VO.lev DESTINATION ${velmora_data_dir})
+install(FILES ${VELMORA_GAME_DIR}/Welcome.jpg DESTINATION ${velmora_data_dir} OPTIONAL)
+install(DIRECTORY ${VELMORA_GAME_DIR}/PixBack DESTINATION ${velmora_data_dir} OPTIONAL
+        FILES_MATCHING PATTERN "back0*.jpg")
+
+# The desktop's view of the game.
+install(FILES ${VELMORA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY ${VELMORA_ICON_THEME} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+if(TARGET velmora)
+  install(FILES ${VELMORA_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${VELMORA_SCREENSHOT} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+install(FILES ${CMAKE_BINARY_DIR}/packaging/man/velmora.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/man/velmora-sim.1 ${CMAKE_BINARY_DIR}/packaging/man/velmora-levels.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The Debian package: velmora_<version>_<arch>.deb, installed under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME velmora)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Velmora Ostrany developers")
+set(CPACK_PACKAGE_CONTACT "The Velmora Ostrany developers <games@velmora-ostrany.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "brick-breaking game with 100 levels")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Velmora Ostrany is a single-player brick-breaking game. Steer the paddle with\n"
+    "the mouse and break the bricks of 100 levels with up to 32 balls of six kinds.\n"
+    "Bricks hold bonuses: a wider or narrower paddle, extra lives and balls, faster\n"
+    "or slower balls, a safety floor. Three modes: Championship, Free Level and a\n"
+    "demonstration; the ten best scores are kept.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VELMORA_WEBSITE})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
+# The shared libraries the programs link, as dpkg-shlibdeps finds them, and the
+# font whose metrics the window's texts are laid out with.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+include(CPack)
