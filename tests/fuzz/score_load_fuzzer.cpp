@@ -6,35 +6,15 @@
 // - a table completed with default rows, given a score and written, loads
 //   back completely and the same (the rewrite never produces a file the game
 //   cannot read).
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "common/Errors.h"
 #include "scores/HighScores.h"
+#include "tests/fuzz/FuzzInput.h"
 
 namespace {
-
-// One folder per fuzzing process, reused by every input.
-const std::string& fuzzFolder() {
-    static const std::string folder = [] {
-        char name[] = "/tmp/vo-score-fuzz-XXXXXX";
-        if (::mkdtemp(name) == nullptr) std::abort();
-        return std::string(name);
-    }();
-    return folder;
-}
-
-void writeInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-    if (std::fclose(file) != 0) std::abort();
-}
 
 void check(bool holds) {
     if (!holds) std::abort();
@@ -51,9 +31,8 @@ void fuzzStrToInt(const std::uint8_t* data, std::size_t size) {
 }
 
 void fuzzLoad(const std::uint8_t* data, std::size_t size) {
-    const std::string path = fuzzFolder() + "/score.vo2";
-    const std::string rewritten = fuzzFolder() + "/rewritten.vo2";
-    writeInput(path, data, size);
+    const std::string path = vo::fuzz::writeInputFile("score.vo2", data, size);
+    const std::string rewritten = vo::fuzz::inputFolder() + "/rewritten.vo2";
 
     vo::scores::HighScores table;
     try {
