@@ -15,6 +15,14 @@ constexpr int kMaxPreparedSide = 16384;
 // A column map with at most this many jumps is read as contiguous stretches.
 constexpr int kMaxContiguousJumps = 8;
 
+constexpr int kBucketShift = 6;  // 64 destination columns
+// A rectangle narrower than this copies the base picture whole, since looking
+// for the gaps between the bricks costs more than it saves.
+constexpr int kMinOccludedWidth = 48;
+// Pictures drawn narrower than this read through the column map in one run per
+// row rather than in pieces cut at the map's jumps.
+constexpr int kMinContiguousWidth = 32;
+
 long long area(const IntRect& r) noexcept {
     return r.empty() ? 0 : static_cast<long long>(r.width()) * r.height();
 }
@@ -28,23 +36,37 @@ int countJumps(const std::vector<int>& map) noexcept {
 }  // namespace
 
 std::vector<IntRect> mergeDamage(std::vector<IntRect> rects) {
-    std::erase_if(rects, [](const IntRect& r) { return r.empty(); });
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                const IntRect both = rects[i].united(rects[j]);
-                if (area(both) <= area(rects[i]) + area(rects[j])) {
-                    rects[i] = both;
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
+    std::vector<IntRect> merged;
+    merged.reserve(rects.size());
+    for (IntRect r : rects) {
+        if (r.empty()) continue;
+        // A moved layer records where it was and where it is, one after the
+        // other: most merges are with the rectangle just kept.
+        if (!merged.empty() && area(r.united(merged.back())) <= area(r) + area(merged.back())) {
+            r = r.united(merged.back());
+            merged.pop_back();
+        }
+        // Swallow every kept rectangle that r can take in for free, again and
+        // again, since a grown r may now take in one it could not before.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t j = 0; j < merged.size(); ++j) {
+                // Rectangles apart from each other never merge for free.
+                const IntRect& o = merged[j];
+                if (r.right < o.left || o.right < r.left || r.bottom < o.top || o.bottom < r.top) continue;
+                const IntRect both = r.united(merged[j]);
+                if (area(both) <= area(r) + area(merged[j])) {
+                    r = both;
+                    merged[j] = merged.back();
+                    merged.pop_back();
+                    grew = true;
                     break;
                 }
             }
         }
+        merged.push_back(r);
     }
-    return rects;
+    return merged;
 }
 
 Compositor::Compositor() : frame_(Playfield::kWidth, Playfield::kHeight, kOpaqueBlack) {}
@@ -65,6 +87,7 @@ void Compositor::cutRows(const Picture& picture, PreparedLayer& prepared, int fi
         const TColor32* src = picture.row(y);
         std::vector<Run>& runs = prepared.rowRuns[static_cast<std::size_t>(y)];
         runs.clear();
+        std::uint16_t* first = prepared.firstRun.data() + static_cast<std::size_t>(y) * prepared.buckets;
         for (int x = 0; x < width; ++x) {
             const TColor32 alpha = src[columns[static_cast<std::size_t>(x)]] >> 24;
             if (!opaque && alpha == 0) continue;
@@ -78,7 +101,21 @@ void Compositor::cutRows(const Picture& picture, PreparedLayer& prepared, int fi
                 runs.push_back({x, x + 1, kind});
             }
         }
+        std::size_t r = 0;
+        for (int b = 0; b < prepared.buckets; ++b) {
+            while (r < runs.size() && runs[r].end <= (b << kBucketShift)) ++r;
+            first[b] = static_cast<std::uint16_t>(r);
+        }
     }
+}
+
+inline const Compositor::Run* Compositor::firstRunAfter(const PreparedLayer& prepared, int row, int from) noexcept {
+    const std::vector<Run>& runs = prepared.rowRuns[static_cast<std::size_t>(row)];
+    const int bucket = std::clamp(from >> kBucketShift, 0, prepared.buckets - 1);
+    const Run* r = runs.data() + prepared.firstRun[static_cast<std::size_t>(row) * prepared.buckets + bucket];
+    const Run* const end = runs.data() + runs.size();
+    while (r != end && r->end <= from) ++r;
+    return r;
 }
 
 void Compositor::prepareLayer(const Layer& layer, const IntRect& dest, PreparedLayer& prepared) {
@@ -101,8 +138,10 @@ void Compositor::prepareLayer(const Layer& layer, const IntRect& dest, PreparedL
     prepared.mode = picture.drawMode();
     prepared.destWidth = dest.width();
     prepared.columns = &resampling(picture.width(), dest.width());
-    prepared.contiguous = countJumps(*prepared.columns) <= kMaxContiguousJumps;
+    prepared.contiguous = dest.width() >= kMinContiguousWidth && countJumps(*prepared.columns) <= kMaxContiguousJumps;
     prepared.rowRuns.assign(static_cast<std::size_t>(picture.height()), {});
+    prepared.buckets = (dest.width() >> kBucketShift) + 1;
+    prepared.firstRun.assign(static_cast<std::size_t>(picture.height()) * prepared.buckets, 0);
     cutRows(picture, prepared, 0, picture.height());
     prepared.version = layer.pictureVersion();
 }
@@ -123,41 +162,92 @@ void Compositor::prepare(const Playfield& playfield) {
         prepareLayer(layer, dest, prepared);
         drawn_.push_back({&layer, dest, &prepared, &resampling(layer.picture().height(), dest.height())});
     }
+    occluder_ = nullptr;
+    long long largest = 0;
+    for (const DrawnLayer& drawn : drawn_) {
+        const long long a = area(drawn.dest.intersected(Playfield::kBounds));
+        if (drawn.prepared != nullptr && a > largest) {
+            largest = a;
+            occluder_ = &drawn;
+        }
+    }
+}
+
+// Frame row y, columns [left, right), from the base picture, or black where the
+// base picture does not reach.
+void Compositor::copyBase(const Picture& base, int y, int left, int right) {
+    TColor32* dst = frame_.row(y);
+    const int covered = y < base.height() ? std::clamp(base.width(), left, right) : left;
+    if (covered > left) spans::copy(dst + left, base.row(y) + left, covered - left);
+    if (covered < right) spans::fill(dst + covered, kOpaqueBlack, right - covered);
 }
 
 void Compositor::drawBase(const Picture& base, const IntRect& rect) {
-    // The part of the rectangle that the base picture covers is copied; the
-    // rest shows the control's black.
-    const IntRect covered = rect.intersected({0, 0, base.width(), base.height()});
+    const DrawnLayer* occ = rect.width() >= kMinOccludedWidth ? occluder_ : nullptr;
+    // The usual case, a base picture covering the whole playfield, copies
+    // straight from its rows.
+    const bool covers = base.width() >= rect.right && base.height() >= rect.bottom;
+    const auto copyGap = [&](int y, int from, int to) {
+        if (covers) {
+            spans::copy(frame_.row(y) + from, base.row(y) + from, to - from);
+        } else {
+            copyBase(base, y, from, to);
+        }
+    };
     for (int y = rect.top; y < rect.bottom; ++y) {
-        TColor32* dst = frame_.row(y);
-        if (y < covered.top || y >= covered.bottom || covered.empty()) {
-            spans::fill(dst + rect.left, kOpaqueBlack, rect.width());
+        if (occ == nullptr || y < occ->dest.top || y >= occ->dest.bottom) {
+            copyGap(y, rect.left, rect.right);
             continue;
         }
-        spans::copy(dst + covered.left, base.row(y) + covered.left, covered.width());
-        if (covered.right < rect.right) spans::fill(dst + covered.right, kOpaqueBlack, rect.right - covered.right);
+        // Only the gaps between the occluder's opaque runs need the base.
+        const int sy = (*occ->rows)[static_cast<std::size_t>(y - occ->dest.top)];
+        int x = rect.left;
+        const std::vector<Run>& runs = occ->prepared->rowRuns[static_cast<std::size_t>(sy)];
+        const Run* const end = runs.data() + runs.size();
+        for (const Run* r = firstRunAfter(*occ->prepared, sy, rect.left - occ->dest.left); r != end; ++r) {
+            const Run& run = *r;
+            if (run.kind != RunKind::kOpaque) continue;
+            const int b = occ->dest.left + run.begin;
+            const int e = occ->dest.left + run.end;
+            if (b >= rect.right) break;
+            if (e <= x) continue;
+            if (b > x) copyGap(y, x, b);
+            x = e;
+        }
+        if (x < rect.right) copyGap(y, x, rect.right);
     }
 }
 
 void Compositor::drawLayer(const DrawnLayer& drawn, const IntRect& clip) {
+    if (drawn.prepared->contiguous) {
+        drawRuns<true>(drawn, clip);
+    } else {
+        drawRuns<false>(drawn, clip);
+    }
+}
+
+template <bool kContiguous>
+void Compositor::drawRuns(const DrawnLayer& drawn, const IntRect& clip) {
     const PreparedLayer& prepared = *drawn.prepared;
     const Picture& picture = drawn.layer->picture();
     const int* columns = prepared.columns->data();
     const int left = drawn.dest.left;
-    const int from = clip.left - left;  // clip in destination columns
+    const int from = clip.left - left;  // the clip in destination columns
     const int to = clip.right - left;
     for (int y = clip.top; y < clip.bottom; ++y) {
         const int sy = (*drawn.rows)[static_cast<std::size_t>(y - drawn.dest.top)];
         const TColor32* src = picture.row(sy);
         TColor32* row = frame_.row(y);
-        for (const Run& run : prepared.rowRuns[static_cast<std::size_t>(sy)]) {
+        const std::vector<Run>& runs = prepared.rowRuns[static_cast<std::size_t>(sy)];
+        const Run* const end = runs.data() + runs.size();
+        for (const Run* r = firstRunAfter(prepared, sy, from); r != end; ++r) {
+            const Run& run = *r;
             if (run.begin >= to) break;
             const int b = std::max(run.begin, from);
             const int e = std::min(run.end, to);
             if (b >= e) continue;
             TColor32* dst = row + (left + b);
-            if (prepared.contiguous) {
+            if constexpr (kContiguous) {
                 const TColor32* s = src + columns[b];
                 if (run.kind == RunKind::kOpaque) {
                     spans::copy(dst, s, e - b);

@@ -56,6 +56,11 @@ private:
         bool contiguous = true;
         const std::vector<int>* columns = nullptr;
         std::vector<std::vector<Run>> rowRuns;  // by picture row
+        // For each picture row and each 64 destination columns, the index of
+        // the first run that ends inside or after them: a rectangle far to the
+        // right starts among its own runs.
+        int buckets = 0;
+        std::vector<std::uint16_t> firstRun;
     };
     // A layer to draw in this composing: its rectangle and what was prepared.
     struct DrawnLayer {
@@ -71,8 +76,12 @@ private:
     const std::vector<int>& resampling(int srcSize, int destSize);
     void composeRect(const Playfield& playfield, const IntRect& rect);
     void drawBase(const Picture& base, const IntRect& rect);
+    void copyBase(const Picture& base, int y, int left, int right);
     void drawLayer(const DrawnLayer& drawn, const IntRect& clip);
+    template <bool kContiguous>
+    void drawRuns(const DrawnLayer& drawn, const IntRect& clip);
     void drawLayerSlowly(const DrawnLayer& drawn, const IntRect& clip);
+    static const Run* firstRunAfter(const PreparedLayer& prepared, int row, int from) noexcept;
 
     Picture frame_;
     bool valid_ = false;
@@ -80,6 +89,9 @@ private:
     std::map<std::pair<int, int>, std::vector<int>> maps_;
     std::vector<PreparedLayer> prepared_;
     std::vector<DrawnLayer> drawn_;
+    // The largest layer drawn: the base picture is not copied under its opaque
+    // runs, which it replaces anyway (the brick layer saves most of a copy).
+    const DrawnLayer* occluder_ = nullptr;
 };
 
 // Damage rectangles merged where that does not add work: two rectangles become

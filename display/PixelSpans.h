@@ -30,8 +30,17 @@ namespace vo::display::spans {
     return blendPartial(f, b);
 }
 
+// Spans narrower than a brick (a ball's row, a gap) are copied in place, four
+// pixels at a time with the last four overlapping, which costs less than a call.
 inline void copy(TColor32* dst, const TColor32* src, int width) noexcept {
-    std::memcpy(dst, src, static_cast<std::size_t>(width) * sizeof(TColor32));
+    if (width >= 16) {
+        std::memcpy(dst, src, static_cast<std::size_t>(width) * sizeof(TColor32));
+    } else if (width >= 4) {
+        for (int i = 0; i + 4 < width; i += 4) std::memcpy(dst + i, src + i, 4 * sizeof(TColor32));
+        std::memcpy(dst + width - 4, src + width - 4, 4 * sizeof(TColor32));
+    } else {
+        for (int i = 0; i < width; ++i) dst[i] = src[i];
+    }
 }
 
 inline void fill(TColor32* dst, TColor32 color, int width) noexcept {
