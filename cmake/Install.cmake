@@ -54,7 +54,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "the mouse and break the bricks of 100 levels with up to 32 balls of six kinds.\n"
     "Bricks hold bonuses: a wider or narrower paddle, extra lives and balls, faster\n"
     "or slower balls, a safety floor. Three modes: Championship, Free Level and a\n"
-    "demonstration; the ten best scores are kept.")
+    "demonstration. The ten best scores are kept.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
