@@ -106,6 +106,7 @@ class Level:
         self.rng = random.Random(number * 7919)
         d = (number - 1) / 99.0
         self.d = d
+        self.size = d  # how big the shape is drawn; shrunk when it would not fit the level's budget
         self.background = (number * 37) % 64
         self.speed = 3 if number <= 30 else 4 if number <= 65 else 5
         self.paddle = (8 if number <= 10 else 6 if number <= 25 else 5 if number <= 45
@@ -164,11 +165,11 @@ class Level:
 
     def budget(self):
         """Hits a level may ask for: more further on, fewer while the balls are slow."""
-        return (150 + 170 * self.d) * {3: 0.8, 4: 0.9, 5: 1.0}[self.speed]
+        return (150 + 170 * self.d) * {3: 0.75, 4: 0.85, 5: 1.0}[self.speed]
 
-    def fit_budget(self):
+    def fit_budget(self, budget=None):
         """Softens the hardest bricks until the level fits the time it should take."""
-        budget = self.budget()
+        budget = budget or self.budget()
         while self.work() > budget and self.hits:
             hard = sorted(self.hits)
             for k in hard[self.number % 3::3] or hard:
@@ -179,10 +180,13 @@ class Level:
                 if self.work() <= budget:
                     break
 
+    def cap(self):
+        """Bricks a level may have; later levels keep room in their budget for hard bricks."""
+        return self.budget() * (1.05 - 0.35 * self.d)
+
     def trim(self):
-        """Takes away the lowest rows of a level too big for its place in the set."""
-        cap = self.budget() * (1.05 - 0.35 * self.d)  # later levels keep room for hard bricks
-        while len(self.cells) > cap:
+        """Takes away the lowest rows of a level still too big for its place in the set."""
+        while len(self.cells) > self.cap():
             low = max(r for _, r in self.cells)
             for c in range(COLUMNS):
                 self.clear(c, low)
@@ -291,10 +295,10 @@ def art(level, rows, palette, left, top, scale_x=1, scale_y=1, hits=None):
 
 def fam_bands(L, k):
     ramp = RAMPS[k % len(RAMPS)]
-    n = 3 + round(L.d * 8)
+    n = 3 + round(L.size * 8)
     gap = 1 if k % 2 else 2
     top = 2 + k % 3
-    margin = 6 - round(L.d * 5)
+    margin = 6 - round(L.size * 5)
     for i in range(n):
         r = top + i * gap
         for c in range(margin, COLUMNS - margin):
@@ -306,7 +310,7 @@ def fam_bands(L, k):
 
 def fam_pyramid(L, k):
     ramp = RAMPS[(k + 3) % len(RAMPS)]
-    height = 6 + round(L.d * 12) + k % 3
+    height = 6 + round(L.size * 12) + k % 3
     apex = 20 + (k % 3) - 1
     top = 2 + k % 2
     for i in range(height):
@@ -321,7 +325,7 @@ def fam_pyramid(L, k):
 def fam_diamonds(L, k):
     count = 1 + k % 3
     ramp = RAMPS[(k + 5) % len(RAMPS)]
-    size = 4 + round(L.d * 4) - (count == 3)
+    size = 4 + round(L.size * 4) - (count == 3)
     for i in range(count):
         cx = (i + 1) * COLUMNS // (count + 1)
         cy = 7 + (i % 2) * (2 + k % 3)
@@ -337,7 +341,7 @@ def fam_diamonds(L, k):
 def fam_checker(L, k):
     a, b = RAMPS[k % len(RAMPS)][2], RAMPS[(k + 6) % len(RAMPS)][4]
     w = 2 + k % 2
-    rows = 6 + round(L.d * 10)
+    rows = 6 + round(L.size * 10)
     left = 3 + k % 4
     for r in range(2, 2 + rows):
         for c in range(left, COLUMNS - left):
@@ -352,7 +356,7 @@ def fam_checker(L, k):
 
 def fam_frames(L, k):
     ramp = RAMPS[(k + 1) % len(RAMPS)]
-    c0, r0, c1, r1 = 3 + k % 3, 1, COLUMNS - 4 - k % 3, 14 + round(L.d * 8)
+    c0, r0, c1, r1 = 3 + k % 3, 1, COLUMNS - 4 - k % 3, 14 + round(L.size * 8)
     depth = 0
     while c1 - c0 > 4 and r1 - r0 > 2:
         gap_c = c0 + 2 + (depth * 7 + k) % max(1, c1 - c0 - 4)
@@ -370,7 +374,7 @@ def fam_pillars(L, k):
     ramp = RAMPS[(k + 2) % len(RAMPS)]
     step = 4 - (k % 2)
     for i, c in enumerate(range(2 + k % 3, COLUMNS - 1, step)):
-        height = 6 + round(8 * abs(math.sin(i * 0.6 + k))) + round(L.d * 6)
+        height = 6 + round(8 * abs(math.sin(i * 0.6 + k))) + round(L.size * 6)
         for r in range(1, 1 + height):
             L.put(c, r, ramp[(r // 3) % len(ramp)])
             if step == 4 or i % 2 == 0:
@@ -382,7 +386,7 @@ def fam_pillars(L, k):
 
 def fam_waves(L, k):
     ramp = RAMPS[(k + 4) % len(RAMPS)]
-    n = 2 + round(L.d * 3)
+    n = 2 + round(L.size * 3)
     for i in range(n):
         for c in range(COLUMNS):
             y = 4 + i * 4 + 2.5 * math.sin(c * (0.25 + 0.05 * k) + i)
@@ -398,7 +402,7 @@ def fam_rings(L, k):
     for i in range(count):
         cx = COLUMNS / 2 if count == 1 else (12 + 18 * i)
         rx = 15 if count == 1 else 9
-        ry = 9 + round(L.d * 2)
+        ry = 9 + round(L.size * 2)
         for j, t in enumerate((0, 3, 6)):
             for c, r in ring(cx, 11, rx - t, ry - t * 0.6, 1.6):
                 L.put(c, r, ramp[j * 2 % len(ramp)], min(L.max_hits, 1 + j))
@@ -409,8 +413,8 @@ def fam_rings(L, k):
 def fam_mirror(L, k):
     ramp = RAMPS[(k + 9) % len(RAMPS)]
     rng = random.Random(L.number * 31 + 5)
-    rows = 8 + round(L.d * 10)
-    density = 0.45 + 0.3 * L.d
+    rows = 8 + round(L.size * 10)
+    density = 0.45 + 0.3 * L.size
     for r in range(1, 1 + rows):
         for c in range(2, COLUMNS // 2, 2):
             if rng.random() < density:
@@ -425,10 +429,10 @@ def fam_mirror(L, k):
 def fam_stairs(L, k):
     ramp = RAMPS[(k + 8) % len(RAMPS)]
     width = 4 + k % 3
-    for i in range(0, 13 + round(L.d * 6)):
+    for i in range(0, 13 + round(L.size * 6)):
         c0 = (i * 3 + k * 2) % COLUMNS if k % 2 else COLUMNS - 1 - ((i * 3) % COLUMNS) - width
         for c in range(c0, c0 + width):
-            for t in range(1 + (L.d > 0.4)):
+            for t in range(1 + (L.size > 0.4)):
                 L.put(c, 1 + i + t * 0, ramp[i % len(ramp)])
         L.put(c0, 2 + i, ramp[(i + 2) % len(ramp)])
     L.harden(0.35 * L.d)
@@ -438,7 +442,7 @@ def fam_stairs(L, k):
 def fam_wall(L, k):
     a = RAMPS[(k + 5) % len(RAMPS)][2]
     b = RAMPS[(k + 5) % len(RAMPS)][3]
-    rows = 4 + round(L.d * 6)
+    rows = 4 + round(L.size * 6)
     gate = 6 + (k * 11) % 28
     for r in range(3, 3 + rows):
         offset = 0 if r % 2 else 1
@@ -455,7 +459,7 @@ def fam_wall(L, k):
 def fam_spiral(L, k):
     ramp = RAMPS[(k + 10) % len(RAMPS)]
     cx, cy = 20.5 + (k % 3 - 1) * 4, 11
-    turns = 2.5 + L.d
+    turns = 2.5 + L.size
     for i in range(0, 400):
         t = i / 400.0 * turns * 2 * math.pi
         radius = 1.5 + t * 1.35
@@ -469,7 +473,7 @@ def fam_spiral(L, k):
 def fam_cross(L, k):
     ramp = RAMPS[(k + 11) % len(RAMPS)]
     cx, cy = 20, 10
-    arm = 9 + round(L.d * 4)
+    arm = 9 + round(L.size * 4)
     for t in range(-arm, arm + 1):
         for w in range(-1, 2):
             if k % 2:  # an X
@@ -485,6 +489,24 @@ def fam_cross(L, k):
     return "Cross" if k % 2 == 0 else "Saltire", ["Two bars crossing; the knot in the middle is hard."]
 
 
+# Each family comes back several times; each time under a name of its own.
+TITLES = {
+    "Bands": ["Bands", "Stripes", "Layers", "Ribbons", "Strata", "Streamers", "Lanes", "Horizons"],
+    "Pyramid": ["Pyramid", "Ziggurat", "Step Temple", "Cairn", "Tiers", "Monument", "Summit", "Apex"],
+    "Diamonds": ["Diamonds", "Gems", "Lozenges", "Facets", "Jewel Box", "Prisms", "Cut Stones", "Crystals"],
+    "Checkers": ["Checkers", "Chequerboard", "Tiles", "Mosaic", "Parquet", "Draughts", "Harlequin", "Plaid"],
+    "Walls": ["Walls", "Keep", "Bailey", "Ramparts", "Enclosure", "Stockade", "Citadel", "Labyrinth"],
+    "Pillars": ["Pillars", "Colonnade", "Organ Pipes", "Skyline", "Stalactites", "Piano Keys", "Columns", "Forest"],
+    "Waves": ["Waves", "Ripples", "Swell", "Tide", "Breakers", "Undertow", "Surf", "Current"],
+    "Rings": ["Rings", "Target", "Orbits", "Halo", "Eclipse", "Bull's-eye", "Ripple Pond", "Planets"],
+    "Mirror": ["Mirror", "Reflection", "Butterfly", "Inkblot", "Kaleidoscope", "Twins", "Symmetry", "Looking Glass"],
+    "Stairs": ["Stairs", "Staircase", "Escalator", "Cascade", "Ladder", "Slope", "Landslide", "Terraces"],
+    "Wall": ["Wall", "Breach", "Dam", "Masonry", "Bulwark", "Barricade", "Fortress Wall", "Great Wall"],
+    "Spiral": ["Spiral", "Whirlpool", "Snail", "Galaxy", "Vortex", "Nautilus", "Maelstrom", "Coil"],
+    "Cross": ["Cross", "Crossroads", "Compass", "Junction", "Plus", "Signpost", "Knot", "Intersection"],
+    "Saltire": ["Saltire", "Kiss", "Scissors", "Crossed Swords", "Windmill", "Hourglass", "Lattice", "Multiply"],
+}
+
 FAMILIES = [fam_bands, fam_pyramid, fam_diamonds, fam_checker, fam_frames, fam_pillars,
             fam_waves, fam_rings, fam_mirror, fam_stairs, fam_wall, fam_spiral, fam_cross]
 
@@ -492,14 +514,18 @@ FAMILIES = [fam_bands, fam_pyramid, fam_diamonds, fam_checker, fam_frames, fam_p
 # --------------------------------------------------------------- pictures
 
 def pic_heart(L):
+    def inside(c, r):
+        x = (c - 20.5) / 8.5
+        y = -(r - 9.0) / 6.5
+        return (x * x + y * y - 1) ** 3 - x * x * y ** 3 <= 0
     for r in range(ROWS):
         for c in range(COLUMNS):
-            x = (c - 20.5) / 11.0
-            y = -(r - 9.0) / 7.0
-            if (x * x + y * y - 1) ** 3 - x * x * y ** 3 <= 0:
-                shine = (x + 0.45) ** 2 + (y - 0.45) ** 2 < 0.02
-                L.put(c, r, C["white"] if shine else (C["red"] if x * x + y * y < 0.55 else C["crimson"]))
-    return "Heart", ["A picture for the first ten levels cleared."], [3]
+            if inside(c, r):
+                edge = not all(inside(c + dc, r + dr) for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+                L.put(c, r, C["dark red"] if edge else C["red"])
+    for c, r in ((14, 5), (15, 5), (14, 6)):
+        L.put(c, r, C["white"])
+    return "Heart", ["A picture for the first ten levels cleared."], [3, 4, 4]
 
 
 def pic_invader(L):
@@ -697,6 +723,12 @@ def make(number):
         family = FAMILIES[(number - 1) % len(FAMILIES)]
         k = (number - 1) // len(FAMILIES) + number
         title, notes = family(L, k)
+        while len(L.cells) > L.cap() and L.size > 0:
+            size = max(0.0, L.size - 0.1)
+            L = Level(number, "", [])
+            L.size = size
+            title, notes = family(L, k)
+        title = TITLES[title][((number - 1) // len(FAMILIES)) % 8]
         extra = []
         if number <= 8:  # the first levels: few bricks, one hit each
             for cell in sorted(L.cells):
@@ -704,7 +736,11 @@ def make(number):
                     L.clear(*cell)
             L.hits = {}
         L.trim()
-    L.fit_budget()
+    if number in PICTURES:
+        # A picture keeps its size; a share of the level's hits goes to its hard stones.
+        L.fit_budget(len(L.cells) + 0.3 * L.budget())
+    else:
+        L.fit_budget()
     if extra is not None:
         L.default_bonuses(extra)
     L.title = title
