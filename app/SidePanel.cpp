@@ -36,14 +36,14 @@ QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& 
 }
 
 // A fixed caption (not a name) laid out for Arial's widths that comes out a
-// pixel or two wider in our typeface is narrowed just enough to show whole.
+// pixel or two wider in our typeface has its letters drawn a little closer, just
+// enough to show whole. (Spacing keeps the typeface as it is: no new font.)
 void fitCaption(QLabel* l) {
+    const QString text = l->text();
+    const int excess = l->fontMetrics().horizontalAdvance(text) - l->width();
+    if (excess <= 0 || text.size() < 2) return;
     QFont f = l->font();
-    // Hinted widths move in whole pixels, so step down until the text fits.
-    for (int stretch = 99; stretch >= 90; --stretch) {
-        if (QFontMetrics(f).horizontalAdvance(l->text()) <= l->width()) break;
-        f.setStretch(stretch);
-    }
+    f.setLetterSpacing(QFont::AbsoluteSpacing, -(excess + 0.5) / static_cast<double>(text.size()));
     l->setFont(f);
 }
 

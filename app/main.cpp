@@ -26,21 +26,46 @@ int takeScreenshot(vo::app::MainWindow& window, const QString& file) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("velmora");
-    QApplication::setApplicationDisplayName("Velmora Ostrany");
-    QApplication::setApplicationVersion("1.02");
-
-    QCommandLineParser parser;
+void describe(QCommandLineParser& parser, const QCommandLineOption& screenshot) {
     parser.setApplicationDescription("Velmora Ostrany, a brick-breaking game with 100 levels.");
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(screenshot);
+}
+
+// --help and --version answer without a screen.
+bool asksForTextOnly(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version") {
+            return true;
+        }
+    }
+    return false;
+}
+
+void nameTheProgram() {
+    QCoreApplication::setApplicationName("velmora");
+    QCoreApplication::setApplicationVersion("1.02");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCommandLineParser parser;
     const QCommandLineOption screenshot(
         "screenshot", "Start up, write the window as drawn to FILE (PNG) and exit.", "FILE");
-    parser.addOption(screenshot);
+    describe(parser, screenshot);
+    if (asksForTextOnly(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nameTheProgram();
+        parser.process(app);  // prints and exits
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    nameTheProgram();
+    QApplication::setApplicationDisplayName("Velmora Ostrany");
     parser.process(app);
 
     // The game folder beside the executable (build tree, unpacked folder), or an
