@@ -68,13 +68,17 @@ PlaytestRun playLevel(const std::string& gameDir, int level, std::uint32_t seed,
     g.Image321MouseDown(game::MouseButton::Left);
     for (int tick = 1; tick <= tickLimit; ++tick) {
         s.mouseX = demoMouseX(g);
+        const auto before = s.balls.ballActive;
         g.Timer1Timer();
         run.ticks = tick;
+        // A ball in play leaves it only through the bottom.
+        for (int slot = 1; slot <= game::kBallSlots; ++slot)
+            if (before[slot] && !s.balls.ballActive[slot]) ++run.ballsLost;
         if (s.bricksLeft < 1) {
             run.cleared = true;
             break;
         }
-        if (!s.timerEnabled) {  // the last ball was lost: a new one goes at once
+        if (!s.timerEnabled) {  // the last ball was lost and replaced: play resumes at once
             ++run.ballsLost;
             s.ssLifes.set(kLives);
             g.Image321MouseDown(game::MouseButton::Left);
@@ -127,6 +131,10 @@ std::vector<PlaytestLevel> playtest(const std::vector<NamedLevel>& levels, const
     }
     fs::remove_all(dir);
     return results;
+}
+
+std::string reportHeading() {
+    return "per level: runs that cleared it, ticks to clear (median, worst), balls lost and bonuses released per run";
 }
 
 std::string reportLine(const PlaytestLevel& r) {

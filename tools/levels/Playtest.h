@@ -21,7 +21,7 @@ struct PlaytestRun {
     std::uint32_t seed = 0;
     bool cleared = false;
     int ticks = 0;             // ticks played (to the clearing tick, or the limit)
-    int ballsLost = 0;         // last balls lost (each would have cost a life)
+    int ballsLost = 0;         // balls that left through the bottom, the replaced last balls included
     int bonusesReleased = 0;   // bricks with a bonus 1..17 that were broken
 };
 
@@ -50,7 +50,11 @@ struct PlaytestLevel {
 // The verdict and figures of one level from its runs.
 [[nodiscard]] PlaytestLevel summarise(int level, std::vector<PlaytestRun> runs, int clearsNeeded);
 
-// One report line: "level 007  5/5 cleared  median 4210  worst 6620  lost 3  bonuses 11  ok".
+// The heading of the report lines.
+[[nodiscard]] std::string reportHeading();
+
+// One report line: "level 007  5/5 cleared  median  4210  worst  6620  lost  0.4  bonuses  7.0  ok",
+// balls lost and bonuses released as averages per run.
 [[nodiscard]] std::string reportLine(const PlaytestLevel& result);
 
 // The closing line: levels passed and the slowest level.

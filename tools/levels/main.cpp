@@ -8,6 +8,7 @@
 #include <iostream>
 #include <unistd.h>
 
+#include "common/GameFolders.h"
 #include "tools/levels/LevelCheck.h"
 #include "tools/levels/LevelSet.h"
 #include "tools/levels/LevelShow.h"
@@ -18,11 +19,10 @@ namespace {
 using namespace vo::levels;
 namespace fs = std::filesystem;
 
-// The game folder: the folder of this executable, where VO.lev and PixBack/ live.
-std::string executableDir() {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : self.parent_path().string();
+// The game's data folder, where VO.lev and PixBack/ live: the folder of this
+// executable, or share/velmora/ of an installed game.
+std::string gameDataDir() {
+    return vo::findGameFolders(vo::executableFolder(), vo::PlayerEnvironment::current()).dataDir;
 }
 
 int build(const std::string& dir, const std::string& out) {
@@ -61,6 +61,7 @@ int playtestCommand(const std::string& path, const PlaytestOptions& options, int
     auto levels = readLevels(path);
     const auto started = std::chrono::steady_clock::now();
     std::vector<PlaytestLevel> results;
+    std::cout << reportHeading() << "\n";
     if (only > 0) {
         if (only > static_cast<int>(levels.size())) throw std::runtime_error("no level " + std::to_string(only));
         // Level numbers stay those of the set: the one level is played in its place.
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
     auto* cmdCheck = app.add_subcommand("check", "Lint a folder of sources or a level file");
     cmdCheck->add_option("path", checkPath, "Folder of sources or level file")->required();
 
-    std::string showPath, showOut, gameDir = executableDir();
+    std::string showPath, showOut, gameDir = gameDataDir();
     int showLevelNumber = 1;
     auto* cmdShow = app.add_subcommand("show", "Draw a level as a PNG picture");
     cmdShow->add_option("level", showLevelNumber, "Level number 1..100")->required();
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
         if (*cmdBuild) return build(buildDir, buildOut);
         if (*cmdExtract) return extract(extractFile, extractDir);
         if (*cmdCheck) return check(checkPath);
-        const std::string defaultFile = (fs::path(executableDir()) / kLevelFileName).string();
+        const std::string defaultFile = (fs::path(gameDataDir()) / kLevelFileName).string();
         if (*cmdShow) return show(showPath.empty() ? defaultFile : showPath, showLevelNumber, showOut, gameDir);
         if (*cmdPlay) {
             if (options.clearsNeeded > options.seeds) options.clearsNeeded = options.seeds;
