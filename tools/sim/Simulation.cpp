@@ -205,6 +205,9 @@ void runSimulation(const SimOptions& options) {
     long long step = 0;
     SimHost host(options, step);
     Game g(host, dir, options.seed);
+    if (!options.scoreDir.empty()) {
+        g.setScoreFolder(options.scoreDir.back() == '/' ? options.scoreDir : options.scoreDir + '/');
+    }
     g.FormActivate();
     writeFrames(options, 0, g);
 

@@ -13,6 +13,7 @@ namespace vo::sim {
 
 struct SimOptions {
     std::string dir;  // the game folder, with or without its trailing '/'
+    std::string scoreDir;  // where score.vo2 lives when not in the game folder (installed game)
     std::optional<std::uint32_t> seed;
     std::optional<std::string> name;  // the name question's answer (OK after setting the field)
     long long steps = 0;

@@ -7,19 +7,11 @@
 #include <string>
 #include <unistd.h>
 
+#include "common/GameFolders.h"
 #include "tools/sim/InputScript.h"
 #include "tools/sim/Simulation.h"
 
 namespace {
-
-// The folder of this executable, where the game keeps its files.
-std::string executableFolder() {
-    char buf[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return "./";
-    std::string path(buf, static_cast<std::size_t>(n));
-    return path.substr(0, path.rfind('/') + 1);
-}
 
 constexpr int kUnusable = 2;
 
@@ -28,7 +20,10 @@ constexpr int kUnusable = 2;
 int main(int argc, char** argv) {
     CLI::App app{"velmora-sim: runs Velmora Ostrany without a window and writes down what happened"};
     app.set_version_flag("--version", std::string("velmora-sim ") + VELMORA_VERSION);
-    std::string dir = executableFolder();
+    // Without --dir, the game's own folders: beside the executable, or those of
+    // an installed game (data in share/velmora/, scores in the player's folder).
+    const vo::GameFolders folders = vo::findGameFolders(vo::executableFolder(), vo::PlayerEnvironment::current());
+    std::string dir = folders.dataDir;
     long long seed = -1;
     std::string name;
     long long steps = 0;
@@ -36,7 +31,7 @@ int main(int argc, char** argv) {
     std::string traceFile;
     std::vector<std::string> frames;
     std::string picturesDir;
-    app.add_option("--dir", dir, "the game folder (VO.lev, score.vo2, Welcome.jpg, PixBack/)");
+    auto* dirOpt = app.add_option("--dir", dir, "the game folder (VO.lev, score.vo2, Welcome.jpg, PixBack/)");
     app.add_option("--seed", seed, "seed of the random generator, 0 to 4294967295")->check(CLI::Range(0LL, 4294967295LL));
     auto* nameOpt = app.add_option("--name", name, "answer the name question with OK after typing TEXT");
     app.add_option("--steps", steps, "how many steps run after start-up")->check(CLI::NonNegativeNumber);
@@ -55,6 +50,10 @@ int main(int argc, char** argv) {
 
     vo::sim::SimOptions options;
     options.dir = dir;
+    if (dirOpt->count() == 0 && folders.layout == vo::GameLayout::Installed) {
+        vo::createScoreFolder(folders);
+        options.scoreDir = folders.scoreDir;
+    }
     if (seed >= 0) options.seed = static_cast<std::uint32_t>(seed);
     if (nameOpt->count() > 0) options.name = name;
     options.steps = steps;
