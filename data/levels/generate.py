@@ -356,7 +356,8 @@ def fam_checker(L, k):
 
 def fam_frames(L, k):
     ramp = RAMPS[(k + 1) % len(RAMPS)]
-    c0, r0, c1, r1 = 3 + k % 3, 1, COLUMNS - 4 - k % 3, 14 + round(L.size * 8)
+    inset = round((1 - L.size) * 8)
+    c0, r0, c1, r1 = 3 + k % 3 + inset, 1, COLUMNS - 4 - k % 3 - inset, 10 + round(L.size * 12)
     depth = 0
     while c1 - c0 > 4 and r1 - r0 > 2:
         gap_c = c0 + 2 + (depth * 7 + k) % max(1, c1 - c0 - 4)
@@ -399,14 +400,17 @@ def fam_waves(L, k):
 def fam_rings(L, k):
     ramp = RAMPS[(k + 7) % len(RAMPS)]
     count = 1 + k % 2
+    cy = 10
     for i in range(count):
-        cx = COLUMNS / 2 if count == 1 else (12 + 18 * i)
-        rx = 15 if count == 1 else 9
-        ry = 9 + round(L.size * 2)
+        cx = COLUMNS / 2 - 0.5 if count == 1 else (11.5 + 18 * i)
+        rx = (9 + 6 * L.size) if count == 1 else (6 + 3 * L.size)
+        ry = (5 + 4 * L.size) if count == 1 else (4 + 2 * L.size)
         for j, t in enumerate((0, 3, 6)):
-            for c, r in ring(cx, 11, rx - t, ry - t * 0.6, 1.6):
+            if rx - t < 2 or ry - t * 0.6 < 1.5:
+                break
+            for c, r in ring(cx, cy, rx - t, ry - t * 0.6, 1.6):
                 L.put(c, r, ramp[j * 2 % len(ramp)], min(L.max_hits, 1 + j))
-        L.put(int(cx), 11, C["yellow"], min(5, L.max_hits))
+        L.put(int(cx), cy, C["yellow"], min(5, L.max_hits))
     return "Rings", ["Rings within rings; the bull's-eye is the hardest stone."]
 
 
@@ -428,25 +432,26 @@ def fam_mirror(L, k):
 
 def fam_stairs(L, k):
     ramp = RAMPS[(k + 8) % len(RAMPS)]
-    width = 4 + k % 3
-    for i in range(0, 13 + round(L.size * 6)):
-        c0 = (i * 3 + k * 2) % COLUMNS if k % 2 else COLUMNS - 1 - ((i * 3) % COLUMNS) - width
+    width = 3 + k % 3
+    steps = min(COLUMNS // width, 8 + round(L.size * 6))
+    for i in range(steps):
+        c0 = i * width if k % 2 else COLUMNS - (i + 1) * width
         for c in range(c0, c0 + width):
-            for t in range(1 + (L.size > 0.4)):
-                L.put(c, 1 + i + t * 0, ramp[i % len(ramp)])
-        L.put(c0, 2 + i, ramp[(i + 2) % len(ramp)])
+            for r in range(1 + i, 3 + i + round(L.size * 2)):
+                L.put(c, r, ramp[(r - i) % len(ramp)] if r > 1 + i else C["white"])
     L.harden(0.35 * L.d)
-    return "Stairs", ["A staircase climbing across the field, not the same on both sides."]
+    return "Stairs", ["A staircase coming down across the field, not the same on both sides."]
 
 
 def fam_wall(L, k):
     a = RAMPS[(k + 5) % len(RAMPS)][2]
     b = RAMPS[(k + 5) % len(RAMPS)][3]
-    rows = 4 + round(L.size * 6)
-    gate = 6 + (k * 11) % 28
+    rows = 3 + round(L.size * 7)
+    margin = 1 + round((1 - L.size) * 7)
+    gate = 12 + (k * 11) % 18
     for r in range(3, 3 + rows):
         offset = 0 if r % 2 else 1
-        for c in range(1, COLUMNS - 1):
+        for c in range(margin, COLUMNS - margin):
             if abs(c - gate) <= 1 + (r % 3 == 0):
                 continue
             brick = (c + offset) // 2
