@@ -101,7 +101,9 @@ void Game::Image321MouseDown(MouseButton button) {
     runHandler([this, button] {
         if (button == MouseButton::Right) {
             SetPause();
-        } else {
+        } else if (s_.levelReady) {
+            // A level whose read failed has no ball and no bricks: playing it
+            // would count it as cleared at the first tick.
             SetPlaying();
         }
     });
@@ -164,7 +166,7 @@ void Game::SpeedButton1Click() {
 // A timer event that arrives while another handler runs (a modal message box
 // lets timer events through) is dropped: a tick never runs inside a handler.
 void Game::Timer1Timer() {
-    if (!s_.started || inHandler_ || !s_.timerEnabled) return;
+    if (!s_.started || inHandler_ || !s_.timerEnabled || !s_.levelReady) return;
     runHandler([this] {
         // 1. Time and the points per brick.
         if (s_.tickCount < kTickCountLimit) ++s_.tickCount;
@@ -334,6 +336,9 @@ void Game::loadScores() {
         try {
             table.keepDamagedFileAside(path);
         } catch (const std::exception& e) {
+            // Without the copy, writing the table would lose the rows after
+            // the damage: the file is left as it is for this session.
+            s_.scoreFileKeptAsIs = true;
             reportError(e.what());
         }
     }
@@ -344,6 +349,7 @@ void Game::loadScores() {
 // Rewrites the score file. A folder that cannot take it is reported once; the
 // scores then live in memory for the session and the game goes on.
 void Game::writeScoreFile() {
+    if (s_.scoreFileKeptAsIs) return;
     try {
         s_.highScores.write(scoreFilePath());
     } catch (const InOutError& e) {
@@ -412,6 +418,7 @@ void Game::setModeLights(bool championship, bool freeLevel, bool demo) {
 
 void Game::TekenLevel() {
     s_.tickCount = 0;
+    s_.levelReady = false;
     {
         UpdateBracket bracket(s_.playfield);
         setTimer(false);
@@ -447,6 +454,7 @@ void Game::TekenLevel() {
     }
     s_.bricksLeft = 0;
     HertekenBricks();
+    s_.levelReady = true;
     Draw_Background(s_.level.levelHeader[levels::kHeaderBackground]);
 }
 

@@ -79,6 +79,9 @@ struct GameState {
 
     bool started = false;                // the start-up sequence has run
     bool scoreWriteErrorReported = false;  // an unwritable folder is reported once
+    bool scoreFileKeptAsIs = false;  // a damaged score file that could not be copied
+                                     // aside is never written over
+    bool levelReady = false;  // the level in ssLevel is set up: its read did not fail
 };
 
 // The game: every rule of it, driven by handler calls. Each handler is an error
