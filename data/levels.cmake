@@ -30,9 +30,10 @@ add_test(NAME levels_extract_build_same_bytes
                  -DSOURCES=${CMAKE_CURRENT_SOURCE_DIR}/levels
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/levels-roundtrip
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/RoundTrip.cmake)
-# A short playtest: every level, one seed, the full tick limit.
-add_test(NAME levels_playtest_short
-         COMMAND velmora-levels playtest ${CMAKE_CURRENT_SOURCE_DIR}/levels --seeds 1 --clears 1)
-set_tests_properties(levels_check levels_extract_build_same_bytes levels_playtest_short
+# The playtest: every level, five seeds, at least four clears within 60,000
+# ticks. It plays about 8 million ticks, some seconds on one core.
+add_test(NAME levels_playtest
+         COMMAND velmora-levels playtest ${CMAKE_CURRENT_SOURCE_DIR}/levels)
+set_tests_properties(levels_check levels_extract_build_same_bytes levels_playtest
                      PROPERTIES LABELS levels)
-set_tests_properties(levels_playtest_short PROPERTIES TIMEOUT 600)
+set_tests_properties(levels_playtest PROPERTIES TIMEOUT 600)
