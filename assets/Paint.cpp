@@ -132,7 +132,7 @@ void shiftAverage(Picture& picture, const Rgb& target) {
     }
 }
 
-double periodicNoise(double x, double y, int period, std::uint32_t seed) noexcept {
+double periodicNoise(double x, double y, int periodX, int periodY, std::uint32_t seed) noexcept {
     const double fx = std::floor(x);
     const double fy = std::floor(y);
     const int ix = static_cast<int>(fx);
@@ -140,24 +140,25 @@ double periodicNoise(double x, double y, int period, std::uint32_t seed) noexcep
     const double tx = smoothstep(0, 1, x - fx);
     const double ty = smoothstep(0, 1, y - fy);
     const auto at = [&](int gx, int gy) {
-        return (hash(wrap(gx, period), wrap(gy, period), seed) & 0xFFFF) / 65535.0;
+        return (hash(wrap(gx, periodX), wrap(gy, periodY), seed) & 0xFFFF) / 65535.0;
     };
     const double top = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * tx;
     const double bottom = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * tx;
     return top + (bottom - top) * ty;
 }
 
-double periodicFbm(double x, double y, int period, int octaves, std::uint32_t seed) noexcept {
+double periodicFbm(double x, double y, int periodX, int periodY, int octaves, std::uint32_t seed) noexcept {
     double sum = 0;
     double weight = 0.5;
     double total = 0;
     for (int o = 0; o < octaves; ++o) {
-        sum += weight * periodicNoise(x, y, period, seed + static_cast<std::uint32_t>(o) * 7919u);
+        sum += weight * periodicNoise(x, y, periodX, periodY, seed + static_cast<std::uint32_t>(o) * 7919u);
         total += weight;
         weight *= 0.5;
         x *= 2;
         y *= 2;
-        period *= 2;
+        periodX *= 2;
+        periodY *= 2;
     }
     return sum / total;
 }

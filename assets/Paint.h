@@ -63,9 +63,14 @@ private:
     std::uint32_t state_;
 };
 
-// Smooth value noise in 0..1 that repeats every `period` units in x and y.
-[[nodiscard]] double periodicNoise(double x, double y, int period, std::uint32_t seed) noexcept;
+// Smooth value noise in 0..1 that repeats every periodX units in x and every
+// periodY units in y.
+[[nodiscard]] double periodicNoise(double x, double y, int periodX, int periodY, std::uint32_t seed) noexcept;
 // Octaves of periodicNoise, each of double frequency and half weight, in 0..1.
-[[nodiscard]] double periodicFbm(double x, double y, int period, int octaves, std::uint32_t seed) noexcept;
+[[nodiscard]] double periodicFbm(double x, double y, int periodX, int periodY, int octaves, std::uint32_t seed) noexcept;
+// The same with one period for both directions.
+[[nodiscard]] inline double periodicFbm(double x, double y, int period, int octaves, std::uint32_t seed) noexcept {
+    return periodicFbm(x, y, period, period, octaves, seed);
+}
 
 }  // namespace vo::assets
