@@ -131,6 +131,41 @@ TEST(LevelSourceRoundTrip, EmptyLevelAndAllSixtyFourColours) {
     EXPECT_EQ(roundTrip(all), all);
 }
 
+// ---- damaged sources -------------------------------------------------------
+
+// Any damage to a good source either still reads or gives a LevelSourceError
+// that names the file; nothing else escapes and nothing reads out of bounds.
+TEST(LevelSourceDamage, RandomEditsGiveOnlySourceErrors) {
+    LevelSource level;
+    for (int i = 0; i < kCellCount; i += 7) {
+        level.data.brickMap.bytes[i] = static_cast<std::uint8_t>(i % 80);
+        level.data.hitMap.bytes[i] = static_cast<std::uint8_t>(i % 40);
+        level.data.bonusMap.bytes[i] = static_cast<std::uint8_t>(i % 20);
+    }
+    level.solidInvisible = true;
+    const std::string good = writeLevelSource(level, "damage");
+    const std::string alphabet = "=.,-#\n 0123456789abcXYZ";
+    std::mt19937 rng(7);
+    for (int n = 0; n < 3000; ++n) {
+        std::string text = good;
+        const int edits = 1 + static_cast<int>(rng() % 4);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const std::size_t at = rng() % text.size();
+            const char ch = alphabet[rng() % alphabet.size()];
+            switch (rng() % 3) {
+                case 0: text[at] = ch; break;
+                case 1: text.erase(at, 1 + rng() % 50); break;
+                default: text.insert(at, 1, ch); break;
+            }
+        }
+        try {
+            (void)parseLevelSource(text, "damaged.txt");
+        } catch (const LevelSourceError& e) {
+            ASSERT_EQ(std::string(e.what()).rfind("damaged.txt:", 0), 0u) << e.what();
+        }
+    }
+}
+
 // ---- errors --------------------------------------------------------------
 
 struct BadSource {
