@@ -5,6 +5,7 @@ manager's close message, all bounded in time."""
 import ctypes
 import ctypes.util
 import os
+import random
 import subprocess
 import time
 
@@ -67,24 +68,39 @@ class XServer:
     def __init__(self):
         self.proc = None
         self.display = None
-        for n in range(91, 160):
-            if os.path.exists(f"/tmp/.X11-unix/X{n}") or os.path.exists(f"/tmp/.X{n}-lock"):
+        # A display number of our own: the lock file must name our Xvfb, so a
+        # server started by someone else at the same moment is never taken
+        # for ours. Numbers are drawn at random, away from the usual ones.
+        rng = random.Random(os.getpid() ^ time.monotonic_ns())
+        for _ in range(30):
+            n = rng.randrange(100, 900)
+            lock = f"/tmp/.X{n}-lock"
+            if os.path.exists(lock) or os.path.exists(f"/tmp/.X11-unix/X{n}"):
                 continue
             proc = subprocess.Popen(
                 ["Xvfb", f":{n}", "-screen", "0", f"{self.WIDTH}x{self.HEIGHT}x24",
                  "-nolisten", "tcp"],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+            def ours():
+                try:
+                    with open(lock) as f:
+                        return f.read().strip() == str(proc.pid) and \
+                            os.path.exists(f"/tmp/.X11-unix/X{n}")
+                except OSError:
+                    return False
+
             try:
-                wait_until(lambda: os.path.exists(f"/tmp/.X11-unix/X{n}") or
-                           proc.poll() is not None, 10, "Xvfb to start")
+                wait_until(lambda: proc.poll() is not None or ours(), 10, "Xvfb to start")
             except TestFailure:
                 proc.kill()
-                raise
+                proc.wait(5)
+                continue
             if proc.poll() is None:
                 self.proc, self.display = proc, f":{n}"
                 break
         if not self.proc:
-            raise TestFailure("no free X display number")
+            raise TestFailure("could not start Xvfb on a free display")
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
@@ -103,10 +119,12 @@ class XServer:
                                          ctypes.c_long, ctypes.POINTER(_XEvent)]
         self._x11.XFlush.argtypes = [ctypes.c_void_p]
         self._x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self._dpy = self._x11.XOpenDisplay(self.display.encode())
-        if not self._dpy:
+        try:
+            self._dpy = wait_until(lambda: self._x11.XOpenDisplay(self.display.encode()), 10,
+                                   f"display {self.display} to accept clients", interval=0.1)
+        except TestFailure:
             self.stop()
-            raise TestFailure(f"cannot open display {self.display}")
+            raise
 
     def stop(self):
         if getattr(self, "_dpy", None):
