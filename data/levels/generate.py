@@ -465,11 +465,13 @@ def fam_spiral(L, k):
     ramp = RAMPS[(k + 10) % len(RAMPS)]
     cx, cy = 20.5 + (k % 3 - 1) * 4, 11
     turns = 2.5 + L.size
+    widest = 1.5 + turns * 2 * math.pi * 1.35
+    sx, sy = min(1.4, 20.0 / widest), min(0.75, 11.0 / widest)  # stays within rows 0..22
     for i in range(0, 400):
         t = i / 400.0 * turns * 2 * math.pi
         radius = 1.5 + t * 1.35
-        c = int(round(cx + radius * math.cos(t) * 1.4))
-        r = int(round(cy + radius * math.sin(t) * 0.75))
+        c = int(round(cx + radius * math.cos(t) * sx))
+        r = int(round(cy + radius * math.sin(t) * sy))
         L.put(c, r, ramp[int(t / math.pi) % len(ramp)])
     L.harden(0.4 * L.d)
     return "Spiral", ["A spiral that winds out from the middle."]
