@@ -60,7 +60,11 @@ std::unique_ptr<Game> busyGame(QuietHost& host, const fs::path& dir) {
     s.floorTicks = 1'000'000'000;
     for (int slot = 1; slot <= vo::game::kBallSlots; ++slot) {
         s.balls.ballActive[slot] = true;
-        s.balls.ballKind[slot] = 1 + slot % 6;
+        // Kinds that weaken strong bricks rather than crush them, so the wall
+        // stands for tens of thousands of ticks.
+        constexpr std::int32_t kKinds[] = {vo::game::kNormalBall, vo::game::kSidewaysBall,
+                                           vo::game::kWanderingBall};
+        s.balls.ballKind[slot] = kKinds[slot % 3];
         const float left = static_cast<float>(20 + (slot * 37) % 580);
         const float top = static_cast<float>(340 + (slot * 13) % 120);
         s.playfield.setVisible(vo::game::ballLayer(slot), true);
@@ -72,6 +76,14 @@ std::unique_ptr<Game> busyGame(QuietHost& host, const fs::path& dir) {
     return g;
 }
 
+// The scene is set up again, outside the timing, once the wall wears thin.
+void keepBusy(benchmark::State& state, std::unique_ptr<Game>& g, QuietHost& host, const fs::path& dir) {
+    if (g->state().ballsInPlay == vo::game::kBallSlots && g->state().bricksLeft > 400) return;
+    state.PauseTiming();
+    g = busyGame(host, dir);
+    state.ResumeTiming();
+}
+
 void BM_tick_32_balls_core_only(benchmark::State& state) {
     QuietHost host;
     const fs::path dir = denseGameFolder();
@@ -80,6 +92,7 @@ void BM_tick_32_balls_core_only(benchmark::State& state) {
         g->Timer1Timer();
         g->stateForTesting().playfield.clearDamage();
         g->stateForTesting().playfield.clearRepaintRequest();
+        keepBusy(state, g, host, dir);
     }
     fs::remove_all(dir);
 }
@@ -92,6 +105,7 @@ void BM_tick_32_balls_with_incremental_compose(benchmark::State& state) {
     for (auto _ : state) {
         g->Timer1Timer();
         benchmark::DoNotOptimize(g->composeChanges());
+        keepBusy(state, g, host, dir);
     }
     fs::remove_all(dir);
 }
