@@ -27,8 +27,14 @@ install(TARGETS ${velmora_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The game's data, as the build laid it out in the game folder.
 set(velmora_data_dir ${CMAKE_INSTALL_DATADIR}/velmora)
 install(FILES ${VELMORA_GAME_DIR}/VO.lev DESTINATION ${velmora_data_dir})
-install(FILES ${VELMORA_GAME_DIR}/Welcome.jpg DESTINATION ${velmora_data_dir} OPTIONAL)
-install(DIRECTORY ${VELMORA_GAME_DIR}/PixBack DESTINATION ${velmora_data_dir} OPTIONAL
+# The pictures are optional to the game, but a build that draws them ships them.
+if(TARGET game_pictures)
+  set(velmora_pictures_needed "")
+else()
+  set(velmora_pictures_needed OPTIONAL)
+endif()
+install(FILES ${VELMORA_GAME_DIR}/Welcome.jpg DESTINATION ${velmora_data_dir} ${velmora_pictures_needed})
+install(DIRECTORY ${VELMORA_GAME_DIR}/PixBack DESTINATION ${velmora_data_dir} ${velmora_pictures_needed}
         FILES_MATCHING PATTERN "back0*.jpg")
 
 # The desktop's view of the game.

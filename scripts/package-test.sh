@@ -14,7 +14,7 @@ fail() { echo "package-test: $*" >&2; exit 1; }
 
 # What the package holds, built under the machine's build lock (cpack installs
 # what the build made and builds nothing itself).
-./scripts/dev-build.sh --target velmora velmora-sim velmora-levels velmora_levels_file velmora_packaging_files
+./scripts/dev-build.sh --target velmora velmora-sim velmora-levels velmora_levels_file game_pictures velmora_packaging_files
 rm -rf "$build/package"
 flock /tmp/velmora-build.lock cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build/package" >/dev/null
 debs=("$build"/package/velmora_*_*.deb)
@@ -44,6 +44,7 @@ app_id=$(basename "$(dpkg -L velmora | grep '^/usr/share/applications/.*\.deskto
 [ -n "$app_id" ] || fail "no desktop entry installed"
 desktop=/usr/share/applications/$app_id.desktop
 for f in /usr/bin/velmora /usr/bin/velmora-sim /usr/bin/velmora-levels /usr/share/velmora/VO.lev \
+         /usr/share/velmora/Welcome.jpg /usr/share/velmora/PixBack/back0000.jpg /usr/share/velmora/PixBack/back0063.jpg \
          /usr/share/metainfo/$app_id.metainfo.xml /usr/share/man/man6/velmora.6 \
          /usr/share/man/man1/velmora-sim.1 /usr/share/man/man1/velmora-levels.1; do
   [ -e "$f" ] || fail "$f not installed"

@@ -1,0 +1,66 @@
+# Installs the build under a scratch prefix and runs the installed programs the
+# way a player's system runs them: the data comes from <prefix>/share/velmora/,
+# the score file goes to the player's data folder and nowhere else.
+#   BUILD  the build folder    WORK  a scratch folder (removed)    WINDOW  ON when velmora is built
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}/usr
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+
+function(check_no_stray_score)
+  foreach(stray ${WORK}/usr/bin/score.vo2 ${WORK}/usr/share/velmora/score.vo2)
+    if(EXISTS ${stray})
+      message(FATAL_ERROR "a score file was written to ${stray}")
+    endif()
+  endforeach()
+endfunction()
+
+set(ENV{HOME} ${WORK}/home)
+set(ENV{XDG_DATA_HOME} ${WORK}/data)
+set(ENV{QT_QPA_PLATFORM} offscreen)
+set(ENV{XDG_RUNTIME_DIR} ${WORK}/runtime)
+file(MAKE_DIRECTORY ${WORK}/home ${WORK}/runtime)
+file(CHMOD ${WORK}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+# The headless runner, without --dir: the installed level 1 is set up and the
+# score file is made in $XDG_DATA_HOME/velmora/.
+execute_process(COMMAND ${WORK}/usr/bin/velmora-sim --seed 7 --name Tester --steps 0 --trace -
+                RESULT_VARIABLE result OUTPUT_VARIABLE trace ERROR_VARIABLE errors)
+if(NOT result EQUAL 0 OR NOT trace MATCHES "\"playerName\": \"Tester\"")
+  message(FATAL_ERROR "installed velmora-sim failed (${result}): ${errors}\n${trace}")
+endif()
+if(trace MATCHES "\"error\"")
+  message(FATAL_ERROR "installed velmora-sim reported an error:\n${trace}")
+endif()
+file(READ ${WORK}/data/velmora/score.vo2 scores)
+if(NOT scores MATCHES "Tester")
+  message(FATAL_ERROR "no score file with the player's name in \$XDG_DATA_HOME/velmora/")
+endif()
+check_no_stray_score()
+
+# The level tool reads the installed level file by default.
+execute_process(COMMAND ${WORK}/usr/bin/velmora-levels show 1 -o ${WORK}/level1.png
+                RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET)
+if(NOT result EQUAL 0 OR NOT EXISTS ${WORK}/level1.png)
+  message(FATAL_ERROR "installed velmora-levels cannot read the installed levels (${result}): ${errors}")
+endif()
+
+# The window program, offscreen, without XDG_DATA_HOME: ~/.local/share/velmora/.
+if(WINDOW)
+  unset(ENV{XDG_DATA_HOME})
+  execute_process(COMMAND ${WORK}/usr/bin/velmora --screenshot ${WORK}/shot.png
+                  RESULT_VARIABLE result ERROR_VARIABLE errors TIMEOUT 60)
+  if(NOT result EQUAL 0 OR NOT EXISTS ${WORK}/shot.png)
+    message(FATAL_ERROR "installed velmora --screenshot failed (${result}): ${errors}")
+  endif()
+  if(errors MATCHES "error: ")
+    message(FATAL_ERROR "installed velmora showed an error box: ${errors}")
+  endif()
+  if(NOT EXISTS ${WORK}/home/.local/share/velmora/score.vo2)
+    message(FATAL_ERROR "no score file in ~/.local/share/velmora/")
+  endif()
+  check_no_stray_score()
+endif()
+file(REMOVE_RECURSE ${WORK})
