@@ -142,8 +142,10 @@ TEST_F(LevelFiles, LevelFileRoundTripAndBadSizes) {
     const auto back = readLevelFile(path);
     ASSERT_EQ(back.size(), set.size());
     for (std::size_t i = 0; i < set.size(); ++i) EXPECT_EQ(back[i].source.data, set[i].source.data) << i;
-    EXPECT_TRUE(back[3].source.solidInvisible);  // codes above 64 in a level file are taken as meant
-    EXPECT_FALSE(back[4].source.solidInvisible);
+    // A level file has no marks, so the lint speaks up for the code above 64.
+    EXPECT_FALSE(back[3].source.solidInvisible);
+    EXPECT_THAT(checkLevels(back), ElementsAre("VO.lev level 4: 1 brick(s) with codes above 64 (solid but not "
+                                               "painted); mark the level 'solid-invisible = yes' if meant"));
 
     fs::resize_file(path, 413199);
     try {

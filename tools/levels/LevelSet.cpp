@@ -42,8 +42,6 @@ std::vector<NamedLevel> readLevelFile(const std::string& path) {
         NamedLevel level;
         level.name = fs::path(path).filename().string() + " level " + std::to_string(levels.size() + 1);
         level.source.data = LevelData::fromRecord(std::span<const std::uint8_t, kRecordSize>(bytes.data() + at, kRecordSize));
-        for (std::uint8_t code : level.source.data.brickMap.bytes)
-            if (code > 64) level.source.solidInvisible = true;
         levels.push_back(std::move(level));
     }
     return levels;

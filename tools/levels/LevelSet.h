@@ -22,7 +22,8 @@ struct NamedLevel {
 
 // Reads a whole level file: 4132 bytes per level, any whole number of records.
 // Throws std::runtime_error when the file cannot be read or is not a whole
-// number of records. Levels with brick codes above 64 are marked as meaning them.
+// number of records. A level file carries no marks: a level with brick codes
+// above 64 is not taken as meaning them until its source says so.
 [[nodiscard]] std::vector<NamedLevel> readLevelFile(const std::string& path);
 
 // Writes the records of `levels` in order. The file is written beside its final
