@@ -1,6 +1,7 @@
 #include "display/Compositor.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "display/PixelSpans.h"
 #include "display/Resampling.h"
@@ -19,9 +20,11 @@ constexpr int kBucketShift = 6;  // 64 destination columns
 // A rectangle narrower than this copies the base picture whole, since looking
 // for the gaps between the bricks costs more than it saves.
 constexpr int kMinOccludedWidth = 48;
-// Pictures drawn narrower than this read through the column map in one run per
-// row rather than in pieces cut at the map's jumps.
-constexpr int kMinContiguousWidth = 32;
+// Pictures of at most this many pixels once resampled to their rectangle's
+// width (balls, paddle, banner) are kept resampled.
+constexpr long long kMaxWidenedPixels = 32768;
+
+constexpr std::size_t kMergeWindow = 8;
 
 long long area(const IntRect& r) noexcept {
     return r.empty() ? 0 : static_cast<long long>(r.width()) * r.height();
@@ -50,7 +53,10 @@ std::vector<IntRect> mergeDamage(std::vector<IntRect> rects) {
         // again, since a grown r may now take in one it could not before.
         for (bool grew = true; grew;) {
             grew = false;
-            for (std::size_t j = 0; j < merged.size(); ++j) {
+            // Only the last few kept: rectangles recorded far apart seldom
+            // overlap, and an overlap left unmerged only costs its pixels twice.
+            const std::size_t from = merged.size() > kMergeWindow ? merged.size() - kMergeWindow : 0;
+            for (std::size_t j = from; j < merged.size(); ++j) {
                 // Rectangles apart from each other never merge for free.
                 const IntRect& o = merged[j];
                 if (r.right < o.left || o.right < r.left || r.bottom < o.top || o.bottom < r.top) continue;
@@ -79,12 +85,18 @@ const std::vector<int>& Compositor::resampling(int srcSize, int destSize) {
 }
 
 // Cuts picture rows [firstRow, endRow) into runs, in destination columns.
-void Compositor::cutRows(const Picture& picture, PreparedLayer& prepared, int firstRow, int endRow) const {
+void Compositor::cutRows(const Picture& picture, PreparedLayer& prepared, int firstRow, int endRow) {
     const std::vector<int>& columns = *prepared.columns;
     const int width = prepared.destWidth;
     const bool opaque = prepared.mode == DrawMode::dmOpaque;
     for (int y = firstRow; y < endRow; ++y) {
-        const TColor32* src = picture.row(y);
+        if (!prepared.widened.empty()) {
+            const std::vector<int>& map = resampling(picture.width(), width);
+            TColor32* out = prepared.widened.data() + static_cast<std::size_t>(y) * width;
+            const TColor32* in = picture.row(y);
+            for (int x = 0; x < width; ++x) out[x] = in[map[static_cast<std::size_t>(x)]];
+        }
+        const TColor32* src = prepared.sourceRow(picture, y);
         std::vector<Run>& runs = prepared.rowRuns[static_cast<std::size_t>(y)];
         runs.clear();
         std::uint16_t* first = prepared.firstRun.data() + static_cast<std::size_t>(y) * prepared.buckets;
@@ -135,10 +147,18 @@ void Compositor::prepareLayer(const Layer& layer, const IntRect& dest, PreparedL
     }
     prepared.pictureWidth = picture.width();
     prepared.pictureHeight = picture.height();
+    prepared.rows = nullptr;
     prepared.mode = picture.drawMode();
     prepared.destWidth = dest.width();
-    prepared.columns = &resampling(picture.width(), dest.width());
-    prepared.contiguous = dest.width() >= kMinContiguousWidth && countJumps(*prepared.columns) <= kMaxContiguousJumps;
+    const bool widen = static_cast<long long>(dest.width()) * picture.height() <= kMaxWidenedPixels;
+    if (widen) {
+        prepared.widened.assign(static_cast<std::size_t>(dest.width()) * static_cast<std::size_t>(picture.height()), 0);
+        prepared.columns = &resampling(dest.width(), dest.width());
+    } else {
+        prepared.widened.clear();
+        prepared.columns = &resampling(picture.width(), dest.width());
+    }
+    prepared.contiguous = countJumps(*prepared.columns) <= kMaxContiguousJumps;
     prepared.rowRuns.assign(static_cast<std::size_t>(picture.height()), {});
     prepared.buckets = (dest.width() >> kBucketShift) + 1;
     prepared.firstRun.assign(static_cast<std::size_t>(picture.height()) * prepared.buckets, 0);
@@ -155,12 +175,23 @@ void Compositor::prepare(const Playfield& playfield) {
         const IntRect dest = destinationRect(layer.location());
         if (dest.empty() || dest.intersected(Playfield::kBounds).empty()) continue;
         if (dest.width() > kMaxPreparedSide || dest.height() > kMaxPreparedSide) {
-            drawn_.push_back({&layer, dest, nullptr, nullptr});
+            drawn_.push_back({&layer, i, dest, nullptr, nullptr});
             continue;
         }
         PreparedLayer& prepared = prepared_[static_cast<std::size_t>(i)];
         prepareLayer(layer, dest, prepared);
-        drawn_.push_back({&layer, dest, &prepared, &resampling(layer.picture().height(), dest.height())});
+        if (prepared.rows == nullptr || prepared.destHeight != dest.height()) {
+            prepared.destHeight = dest.height();
+            prepared.rows = &resampling(layer.picture().height(), dest.height());
+        }
+        drawn_.push_back({&layer, i, dest, &prepared, prepared.rows});
+    }
+    bandLayers_.fill(0);
+    for (std::size_t d = 0; d < drawn_.size(); ++d) {
+        const IntRect shown = drawn_[d].dest.intersected(Playfield::kBounds);
+        for (int band = shown.top / kBandHeight; band <= (shown.bottom - 1) / kBandHeight; ++band) {
+            bandLayers_[static_cast<std::size_t>(band)] |= std::uint64_t{1} << d;
+        }
     }
     occluder_ = nullptr;
     long long largest = 0;
@@ -176,20 +207,21 @@ void Compositor::prepare(const Playfield& playfield) {
 // Frame row y, columns [left, right), from the base picture, or black where the
 // base picture does not reach.
 void Compositor::copyBase(const Picture& base, int y, int left, int right) {
-    TColor32* dst = frame_.row(y);
+    TColor32* dst = target_->row(y);
     const int covered = y < base.height() ? std::clamp(base.width(), left, right) : left;
     if (covered > left) spans::copy(dst + left, base.row(y) + left, covered - left);
     if (covered < right) spans::fill(dst + covered, kOpaqueBlack, right - covered);
 }
 
-void Compositor::drawBase(const Picture& base, const IntRect& rect) {
-    const DrawnLayer* occ = rect.width() >= kMinOccludedWidth ? occluder_ : nullptr;
+void Compositor::drawBase(const Picture& base, const IntRect& rect, int highest) {
+    const DrawnLayer* occ =
+        rect.width() >= kMinOccludedWidth && occluder_ != nullptr && occluder_->index <= highest ? occluder_ : nullptr;
     // The usual case, a base picture covering the whole playfield, copies
     // straight from its rows.
     const bool covers = base.width() >= rect.right && base.height() >= rect.bottom;
     const auto copyGap = [&](int y, int from, int to) {
         if (covers) {
-            spans::copy(frame_.row(y) + from, base.row(y) + from, to - from);
+            spans::copy(target_->row(y) + from, base.row(y) + from, to - from);
         } else {
             copyBase(base, y, from, to);
         }
@@ -236,8 +268,8 @@ void Compositor::drawRuns(const DrawnLayer& drawn, const IntRect& clip) {
     const int to = clip.right - left;
     for (int y = clip.top; y < clip.bottom; ++y) {
         const int sy = (*drawn.rows)[static_cast<std::size_t>(y - drawn.dest.top)];
-        const TColor32* src = picture.row(sy);
-        TColor32* row = frame_.row(y);
+        const TColor32* src = prepared.sourceRow(picture, sy);
+        TColor32* row = target_->row(y);
         const std::vector<Run>& runs = prepared.rowRuns[static_cast<std::size_t>(sy)];
         const Run* const end = runs.data() + runs.size();
         for (const Run* r = firstRunAfter(prepared, sy, from); r != end; ++r) {
@@ -271,18 +303,22 @@ void Compositor::drawLayerSlowly(const DrawnLayer& drawn, const IntRect& clip) {
         for (int x = clip.left; x < clip.right; ++x) {
             const int sx = nearestSourceIndex(x - drawn.dest.left, picture.width(), drawn.dest.width());
             const TColor32 f = picture.pixel(sx, sy);
-            TColor32& b = frame_.row(y)[x];
+            TColor32& b = target_->row(y)[x];
             b = opaque ? f : spans::blend(f, b);
         }
     }
 }
 
-void Compositor::composeRect(const Playfield& playfield, const IntRect& rect) {
-    const IntRect r = rect.intersected(Playfield::kBounds);
-    if (r.empty()) return;
-    drawBase(playfield.base(), r);
-    for (const DrawnLayer& drawn : drawn_) {
-        const IntRect clip = drawn.dest.intersected(r);
+void Compositor::drawLayers(const IntRect& rect, int lowest, int highest) {
+    // The layers drawn in the bands of rows the rectangle touches, lowest first.
+    std::uint64_t candidates = 0;
+    for (int band = rect.top / kBandHeight; band <= (rect.bottom - 1) / kBandHeight; ++band) {
+        candidates |= bandLayers_[static_cast<std::size_t>(band)];
+    }
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const DrawnLayer& drawn = drawn_[static_cast<std::size_t>(std::countr_zero(candidates))];
+        if (drawn.index < lowest || drawn.index > highest) continue;
+        const IntRect clip = drawn.dest.intersected(rect);
         if (clip.empty()) continue;
         if (drawn.prepared != nullptr) {
             drawLayer(drawn, clip);
@@ -292,23 +328,51 @@ void Compositor::composeRect(const Playfield& playfield, const IntRect& rect) {
     }
 }
 
-void Compositor::composeWhole(const Playfield& playfield) {
-    prepare(playfield);
-    composeRect(playfield, Playfield::kBounds);
-    valid_ = true;
-    composed_ = &playfield;
+void Compositor::composeRect(const Playfield& playfield, const IntRect& rect, Picture& target, int highest) {
+    const IntRect r = rect.intersected(Playfield::kBounds);
+    if (r.empty()) return;
+    target_ = &target;
+    drawBase(playfield.base(), r, highest);
+    drawLayers(r, 0, highest);
 }
 
+void Compositor::composeOverUnderlay(const IntRect& rect) {
+    const IntRect r = rect.intersected(Playfield::kBounds);
+    if (r.empty()) return;
+    target_ = &frame_;
+    for (int y = r.top; y < r.bottom; ++y) spans::copy(frame_.row(y) + r.left, underlay_.row(y) + r.left, r.width());
+    drawLayers(r, split_ + 1, Playfield::kMaxLayers);
+}
+
+void Compositor::composeWhole(const Playfield& playfield) {
+    prepare(playfield);
+    composeRect(playfield, Playfield::kBounds, frame_, Playfield::kMaxLayers);
+    framePlayfield_ = &playfield;
+}
+
+// The layers up to the brick layer change seldom (a brick erased, the floor
+// line): they are kept composed over the base picture in the underlay, and a
+// tick's moved paddle and balls are drawn over a copy of it.
 std::vector<IntRect> Compositor::composeChanges(Playfield& playfield) {
-    if (!valid_ || composed_ != &playfield) {
-        composeWhole(playfield);
+    prepare(playfield);
+    const int split = occluder_ != nullptr ? occluder_->index : -1;
+    if (framePlayfield_ != &playfield || underlayPlayfield_ != &playfield || split != split_) {
+        split_ = split;
+        underlay_.setSize(Playfield::kWidth, Playfield::kHeight);
+        composeRect(playfield, Playfield::kBounds, underlay_, split_);
+        composeOverUnderlay(Playfield::kBounds);
+        framePlayfield_ = underlayPlayfield_ = &playfield;
         playfield.clearDamage();
         return {Playfield::kBounds};
     }
-    prepare(playfield);
+    std::vector<IntRect> below;
+    for (std::size_t i = 0; i < playfield.damage().size(); ++i) {
+        if (playfield.damageLayers()[i] <= split_) below.push_back(playfield.damage()[i]);
+    }
+    for (const IntRect& r : mergeDamage(std::move(below))) composeRect(playfield, r, underlay_, split_);
     std::vector<IntRect> rects = mergeDamage(playfield.damage());
     playfield.clearDamage();
-    for (const IntRect& r : rects) composeRect(playfield, r);
+    for (const IntRect& r : rects) composeOverUnderlay(r);
     return rects;
 }
 

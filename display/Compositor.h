@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -55,6 +56,15 @@ private:
         // stretch of the picture; otherwise runs read through the map.
         bool contiguous = true;
         const std::vector<int>* columns = nullptr;
+        // A small picture is kept already resampled to the destination width
+        // (each row read through the column map once), so its rows are read
+        // straight and in one piece; `columns` is then the identity.
+        std::vector<TColor32> widened;
+        [[nodiscard]] const TColor32* sourceRow(const Picture& picture, int y) const noexcept {
+            return widened.empty() ? picture.row(y) : widened.data() + static_cast<std::size_t>(y) * destWidth;
+        }
+        int destHeight = 0;
+        const std::vector<int>* rows = nullptr;  // the row map for destHeight
         std::vector<std::vector<Run>> rowRuns;  // by picture row
         // For each picture row and each 64 destination columns, the index of
         // the first run that ends inside or after them: a rectangle far to the
@@ -65,6 +75,7 @@ private:
     // A layer to draw in this composing: its rectangle and what was prepared.
     struct DrawnLayer {
         const Layer* layer;
+        int index;
         IntRect dest;
         const PreparedLayer* prepared;  // null: drawn pixel by pixel
         const std::vector<int>* rows;
@@ -72,10 +83,12 @@ private:
 
     void prepare(const Playfield& playfield);
     void prepareLayer(const Layer& layer, const IntRect& dest, PreparedLayer& prepared);
-    void cutRows(const Picture& picture, PreparedLayer& prepared, int firstRow, int endRow) const;
+    void cutRows(const Picture& picture, PreparedLayer& prepared, int firstRow, int endRow);
     const std::vector<int>& resampling(int srcSize, int destSize);
-    void composeRect(const Playfield& playfield, const IntRect& rect);
-    void drawBase(const Picture& base, const IntRect& rect);
+    void composeRect(const Playfield& playfield, const IntRect& rect, Picture& target, int highest);
+    void composeOverUnderlay(const IntRect& rect);
+    void drawLayers(const IntRect& rect, int lowest, int highest);
+    void drawBase(const Picture& base, const IntRect& rect, int highest);
     void copyBase(const Picture& base, int y, int left, int right);
     void drawLayer(const DrawnLayer& drawn, const IntRect& clip);
     template <bool kContiguous>
@@ -84,11 +97,19 @@ private:
     static const Run* firstRunAfter(const PreparedLayer& prepared, int row, int from) noexcept;
 
     Picture frame_;
-    bool valid_ = false;
-    const Playfield* composed_ = nullptr;  // the playfield the frame shows
+    // The base picture and the layers up to split_ (the brick layer), composed.
+    Picture underlay_;
+    int split_ = -1;
+    Picture* target_ = nullptr;  // the picture being composed into
+    const Playfield* framePlayfield_ = nullptr;     // the playfield the frame shows
+    const Playfield* underlayPlayfield_ = nullptr;  // the playfield the underlay shows
     std::map<std::pair<int, int>, std::vector<int>> maps_;
     std::vector<PreparedLayer> prepared_;
     std::vector<DrawnLayer> drawn_;
+    // For each band of kBandHeight rows, a bit for each drawn_ entry shown there.
+    static constexpr int kBandHeight = 16;
+    static_assert(Playfield::kMaxLayers <= 64, "one bit for each layer");
+    std::array<std::uint64_t, (Playfield::kHeight + kBandHeight - 1) / kBandHeight> bandLayers_{};
     // The largest layer drawn: the base picture is not copied under its opaque
     // runs, which it replaces anyway (the brick layer saves most of a copy).
     const DrawnLayer* occluder_ = nullptr;

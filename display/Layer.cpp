@@ -1,7 +1,6 @@
 #include "display/Layer.h"
 
 #include <atomic>
-#include <cmath>
 
 namespace vo::display {
 
@@ -47,8 +46,12 @@ int roundHalfEven(double v) noexcept {
     constexpr double kFar = 1.0e9;
     if (!(v > -kFar)) return -static_cast<int>(kFar);
     if (v > kFar) return static_cast<int>(kFar);
-    // nearbyint rounds with the current mode, which is round-to-nearest-even.
-    return static_cast<int>(std::nearbyint(v));
+    // Adding 1.5 * 2^52 leaves no bits for a fraction, so the addition itself
+    // rounds v to a whole number, to nearest with ties to even (the default
+    // rounding of every floating-point operation); the same as nearbyint, but
+    // without a call, which counts when every moved layer is rounded twice.
+    constexpr double kRounder = 6755399441055744.0;  // 1.5 * 2^52
+    return static_cast<int>((v + kRounder) - kRounder);
 }
 
 IntRect destinationRect(const FloatRect& location) noexcept {

@@ -36,7 +36,9 @@ const Layer& Playfield::layer(int index) const {
 Layer& Playfield::checkedLayer(int index) { return const_cast<Layer&>(std::as_const(*this).layer(index)); }
 
 void Playfield::invalidateLayerArea(const Layer& layer) {
-    if (layer.visible_ && !layer.picture_.empty()) invalidate(destinationRect(layer.location_));
+    if (layer.visible_ && !layer.picture_.empty()) {
+        record(destinationRect(layer.location_), static_cast<int>(&layer - layers_.data()));
+    }
 }
 
 void Playfield::assignPicture(int index, const Picture& picture) {
@@ -81,14 +83,17 @@ void Playfield::invalidateLayerPixels(int index, const IntRect& pictureRect) {
     // rectangle is far from the picture's size, redo the whole layer.
     if (dest.width() < w - 1 || dest.width() > w + 1 || dest.height() < h - 1 ||
         dest.height() > h + 1) {
-        invalidate(dest);
+        record(dest, index);
         return;
     }
-    invalidate({dest.left + pictureRect.left - 1, dest.top + pictureRect.top - 1,
-                dest.left + pictureRect.right + 1, dest.top + pictureRect.bottom + 1});
+    record({dest.left + pictureRect.left - 1, dest.top + pictureRect.top - 1, dest.left + pictureRect.right + 1,
+            dest.top + pictureRect.bottom + 1},
+           index);
 }
 
-void Playfield::invalidate(const IntRect& rect) {
+void Playfield::invalidate(const IntRect& rect) { record(rect, kAnyLayer); }
+
+void Playfield::record(const IntRect& rect, int layer) {
     const IntRect r = rect.intersected(kBounds);
     if (r.empty()) return;
     // Nobody may compose for a long time (a run without a window): keep the
@@ -97,14 +102,16 @@ void Playfield::invalidate(const IntRect& rect) {
         IntRect all = r;
         for (const IntRect& d : damage_) all = all.united(d);
         damage_.assign(1, all);
+        damageLayers_.assign(1, kAnyLayer);
         return;
     }
     damage_.push_back(r);
+    damageLayers_.push_back(layer);
 }
 
 void Playfield::invalidateAll() {
-    damage_.clear();
-    damage_.push_back(kBounds);
+    damage_.assign(1, kBounds);
+    damageLayers_.assign(1, kAnyLayer);
 }
 
 void Playfield::endUpdate() {

@@ -46,11 +46,21 @@ public:
     void invalidateLayerPixels(int index, const IntRect& pictureRect);
 
     // --- damage ---
-    // A rectangle of playfield pixels whose composed result may have changed.
+    // A rectangle of playfield pixels whose composed result may have changed
+    // (after writing pixels of the base picture).
     void invalidate(const IntRect& rect);
     void invalidateAll();
     [[nodiscard]] const std::vector<IntRect>& damage() const noexcept { return damage_; }
-    void clearDamage() noexcept { damage_.clear(); }
+    // For each damage rectangle, the layer whose change it records, or
+    // kAnyLayer for the base picture (or when that is not known): the composer
+    // keeps the layers up to the brick layer composed aside and redoes that
+    // part only where those layers changed.
+    static constexpr int kAnyLayer = -1;
+    [[nodiscard]] const std::vector<int>& damageLayers() const noexcept { return damageLayers_; }
+    void clearDamage() noexcept {
+        damage_.clear();
+        damageLayers_.clear();
+    }
 
     // --- update bracket ---
     void beginUpdate() noexcept { ++updateCount_; }
@@ -67,10 +77,12 @@ private:
     static constexpr std::size_t kMaxDamageRects = 512;
     Layer& checkedLayer(int index);
     void invalidateLayerArea(const Layer& layer);
+    void record(const IntRect& rect, int layer);
 
     Picture base_;
     std::vector<Layer> layers_;
     std::vector<IntRect> damage_;
+    std::vector<int> damageLayers_;
     int updateCount_ = 0;
     bool repaintRequested_ = false;
 };
