@@ -211,6 +211,10 @@ void MainWindow::openWebSite() { QDesktopServices::openUrl(QUrl(webSite())); }
 
 void MainWindow::refresh() {
     refreshSidePanel();
+    // The view shows the game's frame in place; should the frame ever move in
+    // memory, follow it (and repaint it whole).
+    const auto* frame = reinterpret_cast<const uchar*>(game_->frame().data());
+    if (playfield_->image().constBits() != frame) playfield_->setFrame(frame);
     std::vector<QRect> changed;
     for (const display::IntRect& r : game_->composeChanges()) {
         changed.emplace_back(r.left, r.top, r.width(), r.height());
