@@ -110,11 +110,35 @@ def scenario(run):
     time.sleep(0.3)
 
     check("paused at first: nothing moves", not run.moving(0.4))
+    check("the arrow shows over the playfield while paused", run.x.cursor_visible())
     run.click(300, 300, 1)
     check("a left click starts play: the ball moves", run.moving())
+    check("the pointer is hidden while playing", not run.x.cursor_visible())
+    # The pointer is kept over the playfield: pushed right and up, it stops
+    # short of the side panel and below the top of the playfield.
+    for _ in range(8):
+        run.x.xdotool("mousemove_relative", "--", 60, -60)
+    px, py = run.x.pointer()
+    left, top = run.at(PLAYFIELD[0], PLAYFIELD[1])
+    check("the pointer stays over the playfield while playing",
+          (px, py) == (left + 619, top + 25), f"pointer at {px - left}, {py - top}")
     run.click(300, 300, 3)
     time.sleep(0.1)
     check("a right click pauses: nothing moves", not run.moving())
+    check("the arrow shows again", run.x.cursor_visible())
+    run.x.xdotool("mousemove_relative", "--", 400, 0)
+    check("the pointer goes free", run.x.pointer()[0] > left + 630)
+
+    # Leaving the window while playing pauses the game and frees the pointer.
+    run.click(300, 300, 1)
+    check("playing again after a left click", run.moving())
+    run.x.focus_elsewhere()
+    time.sleep(0.3)
+    check("leaving the window pauses: nothing moves", not run.moving())
+    run.x.xdotool("mousemove_relative", "--", 400, 0)
+    check("leaving the window frees the pointer", run.x.pointer()[0] > left + 630)
+    run.x.xdotool("windowfocus", run.window)
+    time.sleep(0.2)
 
     run.click_side(8 + 70, 224 + 14)  # Demo mode
     check("Demo mode runs by itself", run.moving())

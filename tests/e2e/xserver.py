@@ -60,6 +60,19 @@ class _XEvent(ctypes.Union):
     _fields_ = [("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
 
 
+class _CursorImage(ctypes.Structure):
+    _fields_ = [
+        ("x", ctypes.c_short),
+        ("y", ctypes.c_short),
+        ("width", ctypes.c_ushort),
+        ("height", ctypes.c_ushort),
+        ("xhot", ctypes.c_ushort),
+        ("yhot", ctypes.c_ushort),
+        ("cursor_serial", ctypes.c_ulong),
+        ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+    ]
+
+
 class XServer:
     """Starts Xvfb on a free display number; stop() ends it."""
 
@@ -125,6 +138,34 @@ class XServer:
         except TestFailure:
             self.stop()
             raise
+
+    def cursor_visible(self):
+        """Whether the pointer shows any pixel (a blank cursor shows none)."""
+        if not hasattr(self, "_xfixes"):
+            self._xfixes = ctypes.cdll.LoadLibrary(
+                ctypes.util.find_library("Xfixes") or "libXfixes.so.3")
+            self._xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_CursorImage)
+            self._xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+        img = self._xfixes.XFixesGetCursorImage(self._dpy)
+        if not img:
+            raise TestFailure("XFixesGetCursorImage failed")
+        c = img.contents
+        return any(c.pixels[i] & 0xFF000000 for i in range(c.width * c.height))
+
+    def focus_elsewhere(self):
+        """Takes the keyboard focus from every window, as switching to another
+        program does."""
+        self._x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                             ctypes.c_ulong]
+        pointer_root, revert_to_pointer_root = 1, 1
+        self._x11.XSetInputFocus(self._dpy, pointer_root, revert_to_pointer_root, 0)
+        self._x11.XFlush(self._dpy)
+
+    def pointer(self):
+        """The pointer's position on the screen."""
+        out = self.xdotool("getmouselocation", "--shell")
+        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        return int(values["X"]), int(values["Y"])
 
     def stop(self):
         if getattr(self, "_dpy", None):
