@@ -9,6 +9,10 @@
 
 #include "tools/levels/LevelCheck.h"
 #include "tools/levels/LevelSet.h"
+#include "tools/levels/LevelShow.h"
+#include "display/Background.h"
+#include "display/BrickPainter.h"
+#include "assets/StoredPictures.h"
 #include "tools/levels/Playtest.h"
 
 namespace vo::levels {
@@ -181,6 +185,31 @@ TEST_F(LevelFiles, SourceFolderErrorsNameTheFile) {
     } catch (const LevelSourceError& e) {
         EXPECT_THAT(e.what(), HasSubstr("level050.txt: cannot open the level source"));
     }
+}
+
+// ---- pictures of levels ----------------------------------------------------------
+
+TEST(LevelShow, BricksFloorAndPaddleAsTheGameDrawsThem) {
+    NamedLevel level = plainLevel("show", {{cell(0, 0), 4}, {cell(41, 31), 64}, {cell(5, 5), 70}});
+    level.source.data.levelHeader[kHeaderFloor] = 3;
+    level.source.data.levelHeader[kHeaderPaddleWidth] = 0;  // 48 pixels
+    const display::Picture picture = drawLevel(level.source.data, "/nonexistent-game-folder");
+    ASSERT_EQ(picture.width(), 630);
+    ASSERT_EQ(picture.height(), 528);
+    EXPECT_EQ(picture.pixel(7, 7), display::brickShades(4).face);
+    EXPECT_EQ(picture.pixel(0, 0), display::brickShades(4).light);
+    // The brick layer is drawn one pixel smaller than its picture, as in the game,
+    // so the last cell is looked at in its middle.
+    EXPECT_EQ(picture.pixel(622, 472), display::brickShades(64).face);
+    // Code 70 is not painted: the background shows through, as it does in the game.
+    display::Picture base(630, 528);
+    display::paintBackground(base, assets::defaultTile());
+    EXPECT_EQ(picture.pixel(5 * 15 + 7, 5 * 15 + 7), base.pixel(5 * 15 + 7, 5 * 15 + 7));
+    display::paintFloor(base, true);
+    EXPECT_EQ(picture.pixel(100, 526), base.pixel(100, 526));
+    // The paddle stands from x 270 for its 48 pixels.
+    EXPECT_NE(picture.pixel(290, 512), base.pixel(290, 512));
+    EXPECT_EQ(picture.pixel(330, 512), base.pixel(330, 512));
 }
 
 // ---- the playtest -----------------------------------------------------------

@@ -12,7 +12,7 @@
 
 namespace vo::levels {
 
-void showLevel(const LevelData& level, const std::string& gameDir, const std::string& pngPath) {
+display::Picture drawLevel(const LevelData& level, const std::string& gameDir) {
     int background = level.levelHeader[kHeaderBackground];
     if (background > 63) background = 0;
     char name[32];
@@ -43,7 +43,30 @@ void showLevel(const LevelData& level, const std::string& gameDir, const std::st
     playfield.assignPicture(ball, assets::storedPicture(1));
     playfield.setLocation(ball, {310, 492, 321, 503});
 
-    display::savePngRgb(pngPath, display::composeReference(playfield));
+    return display::composeReference(playfield);
+}
+
+void showLevel(const LevelData& level, const std::string& gameDir, const std::string& pngPath) {
+    display::savePngRgb(pngPath, drawLevel(level, gameDir));
+}
+
+void showSheet(const std::vector<LevelData>& levels, const std::string& gameDir, const std::string& pngPath) {
+    constexpr int kScale = 3;
+    constexpr int kGap = 4;
+    constexpr int kPerRow = 10;
+    constexpr int kWidth = display::Playfield::kWidth / kScale;
+    constexpr int kHeight = display::Playfield::kHeight / kScale;
+    const int count = static_cast<int>(levels.size());
+    const int rows = (count + kPerRow - 1) / kPerRow;
+    display::Picture sheet(kPerRow * (kWidth + kGap) - kGap, rows * (kHeight + kGap) - kGap, display::kOpaqueBlack);
+    for (int i = 0; i < count; ++i) {
+        const display::Picture level = drawLevel(levels[static_cast<std::size_t>(i)], gameDir);
+        const int left = (i % kPerRow) * (kWidth + kGap);
+        const int top = (i / kPerRow) * (kHeight + kGap);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) sheet.setPixel(left + x, top + y, level.pixel(x * kScale, y * kScale));
+    }
+    display::savePngRgb(pngPath, sheet);
 }
 
 }  // namespace vo::levels

@@ -57,6 +57,15 @@ int show(const std::string& path, int level, const std::string& out, const std::
     return 0;
 }
 
+int sheet(const std::string& path, const std::string& out, const std::string& gameDir) {
+    const auto levels = readLevels(path);
+    std::vector<vo::levels::LevelData> data;
+    for (const auto& level : levels) data.push_back(level.source.data);
+    showSheet(data, gameDir, out);
+    std::cout << levels.size() << " levels drawn into " << out << "\n";
+    return 0;
+}
+
 int playtestCommand(const std::string& path, const PlaytestOptions& options, int only) {
     auto levels = readLevels(path);
     const auto started = std::chrono::steady_clock::now();
@@ -95,6 +104,7 @@ int playtestCommand(const std::string& path, const PlaytestOptions& options, int
 int main(int argc, char** argv) {
     CLI::App app{"Velmora Ostrany level sources and level file"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("velmora-levels ") + VELMORA_VERSION);
 
     std::string buildDir, buildOut = "VO.lev";
     auto* cmdBuild = app.add_subcommand("build", "Build VO.lev from level001.txt .. level100.txt");
@@ -118,6 +128,12 @@ int main(int argc, char** argv) {
     cmdShow->add_option("--levels", showPath, "Folder of sources or level file (default: the game's VO.lev)");
     cmdShow->add_option("--game-dir", gameDir, "Game folder with PixBack/ tiles");
 
+    std::string sheetPath, sheetOut;
+    auto* cmdSheet = app.add_subcommand("sheet", "Draw every level, small, on one PNG page");
+    cmdSheet->add_option("-o,--output", sheetOut, "PNG to write")->required();
+    cmdSheet->add_option("--levels", sheetPath, "Folder of sources or level file (default: the game's VO.lev)");
+    cmdSheet->add_option("--game-dir", gameDir, "Game folder with PixBack/ tiles");
+
     std::string playPath;
     PlaytestOptions options;
     int only = 0;
@@ -136,6 +152,7 @@ int main(int argc, char** argv) {
         if (*cmdCheck) return check(checkPath);
         const std::string defaultFile = (fs::path(gameDataDir()) / kLevelFileName).string();
         if (*cmdShow) return show(showPath.empty() ? defaultFile : showPath, showLevelNumber, showOut, gameDir);
+        if (*cmdSheet) return sheet(sheetPath.empty() ? defaultFile : sheetPath, sheetOut, gameDir);
         if (*cmdPlay) {
             if (options.clearsNeeded > options.seeds) options.clearsNeeded = options.seeds;
             return playtestCommand(playPath.empty() ? defaultFile : playPath, options, only);
