@@ -213,9 +213,10 @@ void Compositor::copyBase(const Picture& base, int y, int left, int right) {
     if (covered < right) spans::fill(dst + covered, kOpaqueBlack, right - covered);
 }
 
-void Compositor::drawBase(const Picture& base, const IntRect& rect, int highest) {
-    const DrawnLayer* occ =
-        rect.width() >= kMinOccludedWidth && occluder_ != nullptr && occluder_->index <= highest ? occluder_ : nullptr;
+// The base picture into the rectangle, but not under the occluder's opaque runs,
+// which replace it anyway. With `fused` the occluder is drawn here too, in the
+// same walk along its runs (nothing between the base and it shows there).
+void Compositor::drawBase(const Picture& base, const IntRect& rect, const DrawnLayer* occ, bool fused) {
     // The usual case, a base picture covering the whole playfield, copies
     // straight from its rows.
     const bool covers = base.width() >= rect.right && base.height() >= rect.bottom;
@@ -231,19 +232,34 @@ void Compositor::drawBase(const Picture& base, const IntRect& rect, int highest)
             copyGap(y, rect.left, rect.right);
             continue;
         }
-        // Only the gaps between the occluder's opaque runs need the base.
         const int sy = (*occ->rows)[static_cast<std::size_t>(y - occ->dest.top)];
+        const TColor32* src = occ->prepared->sourceRow(occ->layer->picture(), sy);
+        const int* columns = occ->prepared->columns->data();
+        TColor32* row = target_->row(y);
         int x = rect.left;
         const std::vector<Run>& runs = occ->prepared->rowRuns[static_cast<std::size_t>(sy)];
         const Run* const end = runs.data() + runs.size();
         for (const Run* r = firstRunAfter(*occ->prepared, sy, rect.left - occ->dest.left); r != end; ++r) {
-            const Run& run = *r;
-            if (run.kind != RunKind::kOpaque) continue;
-            const int b = occ->dest.left + run.begin;
-            const int e = occ->dest.left + run.end;
+            const int b = std::max(occ->dest.left + r->begin, x);
+            const int e = std::min(occ->dest.left + r->end, rect.right);
             if (b >= rect.right) break;
-            if (e <= x) continue;
-            if (b > x) copyGap(y, x, b);
+            if (e <= b) continue;
+            if (!fused) {
+                // A half-transparent run needs the base below it: it is
+                // copied with the next gap.
+                if (r->kind != RunKind::kOpaque) continue;
+                if (b > x) copyGap(y, x, b);
+                x = e;
+                continue;
+            }
+            const TColor32* s = src + columns[b - occ->dest.left];
+            if (r->kind == RunKind::kOpaque) {
+                if (b > x) copyGap(y, x, b);
+                spans::copy(row + b, s, e - b);
+            } else {
+                copyGap(y, x, e);
+                spans::blendPartial(row + b, s, e - b);
+            }
             x = e;
         }
         if (x < rect.right) copyGap(y, x, rect.right);
@@ -309,7 +325,7 @@ void Compositor::drawLayerSlowly(const DrawnLayer& drawn, const IntRect& clip) {
     }
 }
 
-void Compositor::drawLayers(const IntRect& rect, int lowest, int highest) {
+void Compositor::drawLayers(const IntRect& rect, int lowest, int highest, const DrawnLayer* skip) {
     // The layers drawn in the bands of rows the rectangle touches, lowest first.
     std::uint64_t candidates = 0;
     for (int band = rect.top / kBandHeight; band <= (rect.bottom - 1) / kBandHeight; ++band) {
@@ -317,7 +333,7 @@ void Compositor::drawLayers(const IntRect& rect, int lowest, int highest) {
     }
     for (; candidates != 0; candidates &= candidates - 1) {
         const DrawnLayer& drawn = drawn_[static_cast<std::size_t>(std::countr_zero(candidates))];
-        if (drawn.index < lowest || drawn.index > highest) continue;
+        if (drawn.index < lowest || drawn.index > highest || &drawn == skip) continue;
         const IntRect clip = drawn.dest.intersected(rect);
         if (clip.empty()) continue;
         if (drawn.prepared != nullptr) {
@@ -332,8 +348,19 @@ void Compositor::composeRect(const Playfield& playfield, const IntRect& rect, Pi
     const IntRect r = rect.intersected(Playfield::kBounds);
     if (r.empty()) return;
     target_ = &target;
-    drawBase(playfield.base(), r, highest);
-    drawLayers(r, 0, highest);
+    const DrawnLayer* occ =
+        r.width() >= kMinOccludedWidth && occluder_ != nullptr && occluder_->index <= highest ? occluder_ : nullptr;
+    // The occluder is drawn along with the base when no layer below it shows
+    // in the same place and its runs read the picture in one piece.
+    bool fused = occ != nullptr && occ->prepared->contiguous;
+    if (fused) {
+        const IntRect shared = occ->dest.intersected(r);
+        for (const DrawnLayer& drawn : drawn_) {
+            if (drawn.index < occ->index && !drawn.dest.intersected(shared).empty()) fused = false;
+        }
+    }
+    drawBase(playfield.base(), r, occ, fused);
+    drawLayers(r, 0, highest, fused ? occ : nullptr);
 }
 
 void Compositor::composeOverUnderlay(const IntRect& rect) {
@@ -341,7 +368,7 @@ void Compositor::composeOverUnderlay(const IntRect& rect) {
     if (r.empty()) return;
     target_ = &frame_;
     for (int y = r.top; y < r.bottom; ++y) spans::copy(frame_.row(y) + r.left, underlay_.row(y) + r.left, r.width());
-    drawLayers(r, split_ + 1, Playfield::kMaxLayers);
+    drawLayers(r, split_ + 1, Playfield::kMaxLayers, nullptr);
 }
 
 void Compositor::composeWhole(const Playfield& playfield) {

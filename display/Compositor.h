@@ -87,8 +87,8 @@ private:
     const std::vector<int>& resampling(int srcSize, int destSize);
     void composeRect(const Playfield& playfield, const IntRect& rect, Picture& target, int highest);
     void composeOverUnderlay(const IntRect& rect);
-    void drawLayers(const IntRect& rect, int lowest, int highest);
-    void drawBase(const Picture& base, const IntRect& rect, int highest);
+    void drawLayers(const IntRect& rect, int lowest, int highest, const DrawnLayer* skip);
+    void drawBase(const Picture& base, const IntRect& rect, const DrawnLayer* occ, bool fused);
     void copyBase(const Picture& base, int y, int left, int right);
     void drawLayer(const DrawnLayer& drawn, const IntRect& clip);
     template <bool kContiguous>

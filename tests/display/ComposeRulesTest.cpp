@@ -198,6 +198,29 @@ TEST(ComposeRules, LayerOrderHiddenAndEmptyLayers) {
     EXPECT_EQ(frame.pixel(45, 25), kBase);
 }
 
+TEST(ComposeRules, LargestLayerOverLowerLayersAndUnderHigherOnes) {
+    // The largest layer is drawn together with the base where it can be; a
+    // lower layer beneath it and a higher one over it must keep their order.
+    Scene s;
+    Picture holes(300, 200, kTransparent, DrawMode::dmBlend);
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            if ((x / 15 + y / 15) % 3 == 0) holes.setPixel(x, y, color32(0, 0, 200));
+            if ((x / 15 + y / 15) % 3 == 1) holes.setPixel(x, y, color32(0, 200, 0, 100));
+        }
+    }
+    s.add(Picture(40, 40, kOpaqueRed, DrawMode::dmOpaque), {110, 110, 150, 150});
+    s.add(holes, {100, 100, 399, 299});
+    s.add(numbered(12, 12), {140, 140, 151, 151});
+    Picture frame = compose(s.pf);
+    EXPECT_EQ(frame.pixel(100, 100), color32(0, 0, 200));
+    EXPECT_EQ(frame.pixel(111, 111), color32(0, 0, 200)) << "the larger layer is drawn over the lower one";
+    EXPECT_EQ(frame.pixel(141, 141), color32(1, 1, 99)) << "and under the higher one";
+    // Drawn without the lower layer in its way as well.
+    s.pf.setVisible(0, false);
+    compose(s.pf);
+}
+
 TEST(ComposeRules, BlackWhereTheBasePictureDoesNotReach) {
     Playfield pf;
     Picture frame = compose(pf);

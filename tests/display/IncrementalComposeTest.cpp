@@ -66,7 +66,7 @@ protected:
 
     void randomChange() {
         const int ball = 3 + static_cast<int>(rng() % 32);
-        switch (rng() % 9) {
+        switch (rng() % 10) {
             case 0:
             case 1: {  // a ball flies a few pixels, sometimes off the edges
                 const FloatRect l = pf.layer(ball).location();
@@ -107,6 +107,9 @@ protected:
             case 8:
                 pf.setVisible(0, !pf.layer(0).visible());
                 break;
+            case 9:  // seldom: the brick layer itself hidden or shown
+                if (rng() % 8 == 0) pf.setVisible(1, !pf.layer(1).visible());
+                break;
         }
     }
 };
@@ -117,6 +120,8 @@ TEST_F(IncrementalCompose, MatchesWholeComposingAndTheRulesOverARandomGame) {
     for (int step = 0; step < 400; ++step) {
         const int changes = 1 + static_cast<int>(rng() % 40);
         for (int c = 0; c < changes; ++c) randomChange();
+        // Now and then a whole frame in between, as a window exposed anew might ask.
+        if (rng() % 16 == 0) incremental.composeWhole(pf);
         const std::vector<IntRect> redone = incremental.composeChanges(pf);
         EXPECT_TRUE(pf.damage().empty());
         for (const IntRect& r : redone) EXPECT_FALSE(r.intersected(Playfield::kBounds).empty());
