@@ -77,6 +77,32 @@ RAMPS = [
     [C["orchid"], C["mauve"], C["coral"], C["salmon"], C["tan"], C["lemon"]],
 ]
 
+# Average colour of each background tile (PixBack/back0000.jpg ..), measured
+# once; used to set every level on a background its bricks stand out from.
+TILE_COLOURS = [
+    (42, 59, 105), (40, 86, 52), (99, 35, 56), (98, 70, 34),
+    (30, 90, 96), (70, 48, 111), (70, 72, 81), (112, 58, 26),
+    (110, 81, 42), (42, 103, 107), (85, 62, 125), (81, 84, 92),
+    (124, 69, 33), (52, 70, 117), (53, 99, 60), (110, 44, 64),
+    (62, 64, 72), (102, 52, 23), (33, 45, 85), (32, 71, 43),
+    (81, 26, 45), (77, 54, 25), (21, 68, 73), (53, 35, 85),
+    (31, 72, 42), (84, 26, 46), (87, 61, 29), (24, 80, 85),
+    (59, 39, 96), (57, 58, 66), (98, 49, 20), (36, 51, 94),
+    (20, 64, 69), (50, 33, 80), (45, 46, 53), (81, 39, 17),
+    (29, 40, 76), (27, 61, 36), (69, 22, 38), (71, 50, 23),
+    (70, 33, 13), (26, 36, 70), (22, 53, 31), (60, 18, 32),
+    (55, 38, 16), (14, 51, 55), (35, 22, 60), (37, 38, 44),
+    (93, 33, 52), (92, 66, 32), (31, 88, 93), (66, 45, 104),
+    (65, 67, 75), (104, 54, 24), (42, 58, 102), (37, 80, 48),
+    (83, 61, 126), (82, 85, 94), (126, 70, 33), (54, 72, 121),
+    (53, 99, 61), (111, 43, 64), (113, 84, 44), (42, 105, 110),
+]
+
+
+def face_colour(code):
+    return tuple(75 + 60 * v for v in levels_of(code))
+
+
 BONUS = {
     1: "paddle-grows", 2: "paddle-shrinks", 3: "extra-life", 4: "extra-ball",
     5: "extra-piercing", 6: "extra-crusher", 7: "extra-sideways", 8: "extra-wandering",
@@ -757,8 +783,32 @@ def make(number):
     return L
 
 
+def choose_backgrounds(levels):
+    """Each level gets a background its bricks stand out from; every tile is used."""
+    def mean(L):
+        n = len(L.cells)
+        return tuple(sum(face_colour(code)[i] for code in L.cells.values()) / n for i in range(3))
+
+    def contrast(L, b):
+        return math.dist(mean(L), TILE_COLOURS[b])
+
+    pairs = sorted(((contrast(L, b), L.number, b) for L in levels for b in range(64)), reverse=True)
+    chosen, used = {}, set()
+    for _, n, b in pairs:  # first every tile once, best matches first
+        if n not in chosen and b not in used:
+            chosen[n] = b
+            used.add(b)
+    for L in levels:  # then the rest, never the same tile as the level before
+        if L.number not in chosen:
+            before = chosen.get(L.number - 1)
+            chosen[L.number] = max((b for b in range(64) if b != before), key=lambda b: contrast(L, b))
+    for L in levels:
+        L.background = chosen[L.number]
+
+
 def main():
     levels = [make(n) for n in range(1, 101)]
+    choose_backgrounds(levels)
     # Every bonus at least once: add what is missing to the later levels.
     used = {b for L in levels for b in L.bonus.values()}
     small = sorted(levels[14:60], key=lambda L: L.work())
