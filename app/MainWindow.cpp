@@ -51,12 +51,14 @@ MainWindow::MainWindow(std::string appDir, QWidget* parent)
 
     buildLayout();
     connectControls();
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-        if (s != Qt::ApplicationActive) leftByPlayer();
-    });
+    appStateConnection_ = connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                                  [this](Qt::ApplicationState s) {
+                                      if (s != Qt::ApplicationActive) leftByPlayer();
+                                  });
 }
 
-MainWindow::~MainWindow() = default;
+// The window's own parts go before its widgets do: nothing may reach them then.
+MainWindow::~MainWindow() { disconnect(appStateConnection_); }
 
 void MainWindow::buildLayout() {
     auto* panel2 = new BevelPanel(BevelPanel::Edge::Raised, QColor(Qt::black), this);

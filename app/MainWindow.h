@@ -85,6 +85,7 @@ private:
     PlayfieldView* playfield_ = nullptr;
     QTimer timer_;
     PointerConfinement confinement_;
+    QMetaObject::Connection appStateConnection_;
     NameAnswer nameAnswer_;
     MessageSink messageSink_;
     bool shownOnce_ = false;

@@ -17,6 +17,7 @@
 #include "app/PointerConfinement.h"
 #include "app/SidePanel.h"
 #include "app/WindowLook.h"
+#include "scores/HighScores.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace vo::app {
@@ -104,6 +105,40 @@ TEST_F(MainWindowTest, ModeButtonsDriveTheLightsSpinnerAndTimer) {
     EXPECT_EQ(f.window->gameTimer().interval(), 20);
     EXPECT_EQ(side->level()->value(), 1);
     EXPECT_EQ(side->lifes()->value(), 2);
+}
+
+TEST_F(MainWindowTest, SidePanelShowsWhatTheGameHolds) {
+    showAndActivate();
+    const game::GameState& s = f.window->game().state();
+    SidePanel* side = f.window->sidePanel();
+    for (int row = 0; row < SidePanel::kHighScoreRows; ++row) {
+        const auto k = static_cast<std::size_t>(row);
+        EXPECT_EQ(side->nameLabel(row)->text(), fromLatin1Text(s.highScores.panel()[k].name));
+        EXPECT_EQ(side->highScore(row)->value(), s.highScoreDisplays[k].value());
+    }
+    EXPECT_EQ(side->nameLabel(0)->text(), "................") << "a new score file";
+    EXPECT_EQ(side->level()->value(), s.ssLevel.value());
+    EXPECT_EQ(side->score()->value(), s.ssScore.value());
+    EXPECT_EQ(side->lifes()->value(), s.ssLifes.value());
+}
+
+TEST_F(MainWindowTest, SpinnerStopsAtTheBestLevelOfTheScoreFile) {
+    // A score file whose player reached level 3.
+    std::string content = scores::HighScores::defaultFileContent();
+    content.replace(16, 8, "00000003");
+    QFile file(f.dir.filePath("score.vo2"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content.data(), static_cast<qint64>(content.size()));
+    file.close();
+    showAndActivate();
+    Spinner* spinner = f.window->sidePanel()->spinner();
+    SevenSegmentDisplay* level = f.window->sidePanel()->level();
+    for (int i = 0; i < 4; ++i) QTest::keyClick(spinner, Qt::Key_Up);
+    EXPECT_EQ(level->value(), 3);
+    QTest::keyClick(spinner, Qt::Key_Down);
+    EXPECT_EQ(level->value(), 2);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(spinner, Qt::Key_Down);
+    EXPECT_EQ(level->value(), 1);
 }
 
 TEST(ConfinementRectTest, SitsOverThePlayfieldAsThePlayerExpects) {
