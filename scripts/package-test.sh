@@ -36,6 +36,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A package left over from an earlier run would keep apt from installing this one.
+if dpkg-query -W -f='${Status}' velmora 2>/dev/null | grep -q "install ok installed"; then
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq velmora >/dev/null
+fi
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "$deb" >/dev/null
 installed=1
 
