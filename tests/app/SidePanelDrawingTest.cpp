@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 
 #include "app/GradientPanel.h"
 #include "app/SegmentCells.h"
@@ -142,6 +143,33 @@ TEST_F(SidePanelDrawingTest, HighScoreAboveItsRangeShowsTheClampedValue) {
         expectCell(img, origin + QPoint(9 * i, 0), SegmentStyle::ns7x13, 9, gradient,
                    QColor(kNavy));
     }
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(SidePanelDrawingTest, DisplaysRepaintOnlyWhenTheShownValueChanges) {
+    f.window->setNameAnswer([](const std::string& prefill) { return prefill; });
+    f.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.get()));
+    QTest::qWait(50);
+    SevenSegmentDisplay* level = f.window->sidePanel()->level();
+    PaintCounter counter;
+    level->installEventFilter(&counter);
+    level->setValue(level->value());
+    level->setValue(0);  // clamped to 1, which it already shows
+    QTest::qWait(50);
+    EXPECT_EQ(counter.paints, 0);
+    level->setValue(7);
+    QTest::qWait(50);
+    EXPECT_EQ(counter.paints, 1);
 }
 
 TEST(SevenSegmentDisplayTest, ClampsEverySetAndPadsOnTheLeft) {
