@@ -24,6 +24,11 @@ using vo::assets::storedPicture;
 
 constexpr int kBalls = 32;
 
+enum class Layout {
+    kLevel,     // as the levels lay bricks: rows of bricks with gates, 61% of the cells
+    kScattered  // 60% of the cells chosen at random: the most runs per row
+};
+
 // The bench scene: background tile and floor, bricks over 60% of the brick
 // area, the banner shown, the paddle and 32 balls in play.
 struct Scene {
@@ -34,7 +39,7 @@ struct Scene {
     float paddleLeft = 291;
     float paddleStep = 7;
 
-    Scene() {
+    explicit Scene(Layout layout) {
         pf.setupBase(kOpaqueBlack);
         paintBackground(pf.baseForWriting(), vo::assets::defaultTile());
         paintFloor(pf.baseForWriting(), true);
@@ -44,7 +49,15 @@ struct Scene {
         const int bricks = pf.createLayer();
         pf.assignPicture(bricks, storedPicture(0));
         pf.setLocation(bricks, {0, 0, 629, 479});
-        for (auto& code : brickMap) code = rng() % 100 < 60 ? static_cast<std::uint8_t>(1 + rng() % 64) : 0;
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            const int row = cell / kGridColumns;
+            const int col = cell % kGridColumns;
+            // Rows 2..22 full, every other one with three gates two cells wide.
+            const bool level = row >= 2 && row <= 22 && !(row % 2 == 1 && col % 14 >= 6 && col % 14 <= 7);
+            const bool scattered = rng() % 100 < 60;
+            const bool brick = layout == Layout::kLevel ? level : scattered;
+            brickMap[static_cast<std::size_t>(cell)] = brick ? static_cast<std::uint8_t>(1 + (cell * 7) % 64) : 0;
+        }
         paintBricks(pf.layerPictureForWriting(bricks), brickMap);
         pf.invalidateLayerPixels(bricks, {0, 0, 630, 480});
         const int paddle = pf.createLayer();
@@ -77,9 +90,10 @@ struct Scene {
     }
 };
 
-Scene& scene() {
-    static Scene s;
-    return s;
+Scene& scene(Layout layout = Layout::kLevel) {
+    static Scene level(Layout::kLevel);
+    static Scene scattered(Layout::kScattered);
+    return layout == Layout::kLevel ? level : scattered;
 }
 
 void BM_memcpy_frame(benchmark::State& state) {
@@ -103,6 +117,16 @@ void BM_whole_compose(benchmark::State& state) {
 }
 BENCHMARK(BM_whole_compose);
 
+void BM_whole_compose_scattered_bricks(benchmark::State& state) {
+    Scene& s = scene(Layout::kScattered);
+    Compositor compositor;
+    for (auto _ : state) {
+        compositor.composeWhole(s.pf);
+        benchmark::DoNotOptimize(compositor.frame().data());
+    }
+}
+BENCHMARK(BM_whole_compose_scattered_bricks);
+
 void BM_incremental_tick_compose(benchmark::State& state) {
     Scene& s = scene();
     Compositor compositor;
@@ -114,6 +138,25 @@ void BM_incremental_tick_compose(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_incremental_tick_compose);
+
+// The same tick with an erased brick and the floor line redrawn, as when a
+// ball takes the safety-floor bonus.
+void BM_incremental_tick_compose_with_brick_and_floor(benchmark::State& state) {
+    static Scene s(Layout::kLevel);  // its own: the bricks go one by one
+    Compositor compositor;
+    compositor.composeChanges(s.pf);
+    int cell = 0;
+    for (auto _ : state) {
+        s.tick();
+        cell = cell % kCellCount + 1;
+        s.pf.invalidateLayerPixels(1, eraseBrickCell(s.pf.layerPictureForWriting(1), cell));
+        paintFloor(s.pf.baseForWriting(), true);
+        s.pf.invalidate({0, kFloorTop, Playfield::kWidth, Playfield::kHeight});
+        const auto rects = compositor.composeChanges(s.pf);
+        benchmark::DoNotOptimize(rects.data());
+    }
+}
+BENCHMARK(BM_incremental_tick_compose_with_brick_and_floor);
 
 // pixman: the same layers, nearest filtering, scaled by a transform, premultiplied
 // a8r8g8b8 (our pictures' alphas are 0 or 255 apart from the banner's shadow).
