@@ -2,6 +2,7 @@
 // pointer kept over the playfield and let go when the player leaves.
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -141,6 +142,28 @@ TEST_F(MainWindowTest, SpinnerStopsAtTheBestLevelOfTheScoreFile) {
     EXPECT_EQ(level->value(), 1);
 }
 
+// Stands in for the desktop's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
+TEST_F(MainWindowTest, WebSiteButtonOpensTheMakersAddress) {
+    UrlCatcher browser;
+    const QString scheme = QUrl(webSite()).scheme();
+    QDesktopServices::setUrlHandler(scheme, &browser, "open");
+    showAndActivate();
+    PictureButton* web = f.window->sidePanel()->webButton();
+    press(web, {30, 30});
+    release(web, {30, 30});
+    QDesktopServices::unsetUrlHandler(scheme);
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened.front(), QUrl(webSite()));
+}
+
 TEST(ConfinementRectTest, SitsOverThePlayfieldAsThePlayerExpects) {
     const QPoint playfield(100, 200);
     const QRect r = confinementRect(playfield);
@@ -244,3 +267,5 @@ TEST(Latin1TextTest, OneByteEachAndAQuestionMarkForWhatLatin1Lacks) {
 
 }  // namespace
 }  // namespace vo::app
+
+#include "MainWindowTest.moc"
