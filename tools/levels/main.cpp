@@ -103,6 +103,7 @@ int playtestCommand(const std::string& path, const PlaytestOptions& options, int
 
 int main(int argc, char** argv) {
     CLI::App app{"Velmora Ostrany level sources and level file"};
+    app.set_version_flag("--version", std::string("velmora-levels ") + VELMORA_VERSION);
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("velmora-levels ") + VELMORA_VERSION);
 
@@ -145,7 +146,12 @@ int main(int argc, char** argv) {
     cmdPlay->add_option("--clears", options.clearsNeeded, "Runs that must clear a level")->check(CLI::Range(0, 100));
     cmdPlay->add_option("--level", only, "Play this level only")->check(CLI::Range(1, 100));
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and --version end here with 0; a bad command line is an error (2).
+        return app.exit(e) == 0 ? 0 : 2;
+    }
     try {
         if (*cmdBuild) return build(buildDir, buildOut);
         if (*cmdExtract) return extract(extractFile, extractDir);
