@@ -4,6 +4,21 @@
 
 #include "tests/faults/Soak.h"
 
+// Under AddressSanitizer freed memory waits in a quarantine (256 MiB) before
+// it is used again, so the process grows for reasons of its own: memory is
+// measured in the plain build, and by scripts/soak.sh with a small quarantine.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 namespace vo::faults {
 namespace {
 
@@ -31,8 +46,10 @@ TEST_F(Soak, DemoGamesKeepEveryInvariantAndFlatMemory) {
     // Nothing grows with the steps: the memory after 10,000 steps holds to the
     // end (a little slack for the allocator's own bookkeeping). The peak of
     // the process may come from the tests before this one.
-    EXPECT_LE(report.maxRssAtEndKb - report.maxRssAtMarkKb, 4096);
-    EXPECT_LE(report.rssAtEndKb - report.rssAtMarkKb, 4096);
+    if (!kAddressSanitizer) {
+        EXPECT_LE(report.maxRssAtEndKb - report.maxRssAtMarkKb, 4096);
+        EXPECT_LE(report.rssAtEndKb - report.rssAtMarkKb, 4096);
+    }
 }
 
 }  // namespace

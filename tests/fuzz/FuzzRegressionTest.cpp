@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct Target {
     const char* name;
     Entry entry;
 };
+
+// Shown in the test's name by CTest.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
 
 const Target kTargets[] = {
     {"level_record", voFuzz_level_record}, {"score_load", voFuzz_score_load},
