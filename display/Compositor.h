@@ -21,7 +21,14 @@ namespace vo::display {
 // (picture size, rectangle size) and, for each layer's picture, its rows cut into
 // runs of opaque and half-transparent pixels (fully transparent pixels are never
 // visited). A moved layer keeps its runs; a written picture has only its written
-// rows cut again.
+// rows cut again. The base picture is not copied where the largest layer (the
+// bricks) is opaque, and where nothing lies between them the two are drawn in
+// one walk along the brick runs.
+//
+// composeChanges() also keeps the base picture with the layers up to the brick
+// layer composed aside (the underlay): a tick's moved paddle and balls are drawn
+// over a copy of it, and the underlay itself is redone only where a brick was
+// erased or the base picture written.
 class Compositor {
 public:
     Compositor();
