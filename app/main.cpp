@@ -46,7 +46,7 @@ bool asksForTextOnly(int argc, char* argv[]) {
 
 void nameTheProgram() {
     QCoreApplication::setApplicationName("velmora");
-    QCoreApplication::setApplicationVersion("1.02");
+    QCoreApplication::setApplicationVersion(VELMORA_VERSION);
 }
 
 }  // namespace
@@ -65,7 +65,9 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     nameTheProgram();
-    QApplication::setApplicationDisplayName("Velmora Ostrany");
+    // No application display name: the window system would append it to the
+    // caption, which must read exactly as the game sets it.
+    QGuiApplication::setDesktopFileName(VELMORA_APP_ID);
     parser.process(app);
 
     // The game folder beside the executable (build tree, unpacked folder), or an

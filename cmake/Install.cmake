@@ -9,12 +9,6 @@ include(GNUInstallDirs)
 # tests and benchmarks included, outside the build lock).
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
-# The application's id for the desktop: the reverse of the game's own web
-# address (velmora-ostrany.example, '-' becoming '_' as ids require), then the
-# game's name. It names the desktop entry, the icons and the AppStream file.
-set(VELMORA_APP_ID "example.velmora_ostrany.VelmoraOstrany" CACHE STRING
-    "The game's application id: desktop entry, icon and AppStream metadata")
-
 add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)
 
 # The programs.
