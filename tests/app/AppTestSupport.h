@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
@@ -27,6 +29,29 @@ inline void release(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
 }
 inline void moveHeld(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
     sendMouse(w, QEvent::MouseMove, Qt::NoButton, at, b);
+}
+
+// Records the paint events a widget receives.
+class PaintRecorder : public QObject {
+public:
+    std::vector<QRegion> regions;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(e)->region());
+        return false;
+    }
+};
+
+// Waits until `w` has gone 100 ms without a paint (at most 3 s): the paints
+// of showing it and of a start-up are over.
+inline void waitUntilPaintsSettle(QWidget* w) {
+    PaintRecorder recorder;
+    w->installEventFilter(&recorder);
+    for (int i = 0; i < 30; ++i) {
+        recorder.regions.clear();
+        QTest::qWait(100);
+        if (recorder.regions.empty()) break;
+    }
+    w->removeEventFilter(&recorder);
 }
 
 // A main window over an empty temporary game folder, with the name question

@@ -25,15 +25,6 @@ std::vector<quint32> patternFrame() {
     return frame;
 }
 
-class PaintRecorder : public QObject {
-public:
-    std::vector<QRegion> regions;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(e)->region());
-        return false;
-    }
-};
-
 TEST(PlayfieldViewTest, ShowsTheFrameOneToOneWithoutCopyingIt) {
     auto frame = patternFrame();
     PlayfieldView view;
@@ -70,13 +61,13 @@ TEST(PlayfieldViewTest, RepaintsOnlyTheChangedRectangles) {
     view.setFrame(reinterpret_cast<const uchar*>(frame.data()));
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QTest::qWait(20);
-    PaintRecorder recorder;
+    testing::waitUntilPaintsSettle(&view);
+    testing::PaintRecorder recorder;
     view.installEventFilter(&recorder);
     QTest::qWait(50);
     EXPECT_TRUE(recorder.regions.empty()) << "nothing changed, nothing painted";
     view.showChanges({QRect(310, 492, 11, 11), QRect(291, 504, 48, 20)});
-    QTest::qWait(50);
+    QTest::qWait(100);
     ASSERT_EQ(recorder.regions.size(), 1u);
     const QRegion want = QRegion(310, 492, 11, 11) + QRegion(291, 504, 48, 20);
     EXPECT_EQ(recorder.regions.front(), want);

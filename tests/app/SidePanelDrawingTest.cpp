@@ -145,31 +145,22 @@ TEST_F(SidePanelDrawingTest, HighScoreAboveItsRangeShowsTheClampedValue) {
     }
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        paints += e->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 TEST_F(SidePanelDrawingTest, DisplaysRepaintOnlyWhenTheShownValueChanges) {
     f.window->setNameAnswer([](const std::string& prefill) { return prefill; });
     f.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.get()));
-    QTest::qWait(50);
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
     SevenSegmentDisplay* level = f.window->sidePanel()->level();
-    PaintCounter counter;
-    level->installEventFilter(&counter);
+    testing::waitUntilPaintsSettle(level);
+    testing::PaintRecorder recorder;
+    level->installEventFilter(&recorder);
     level->setValue(level->value());
     level->setValue(0);  // clamped to 1, which it already shows
-    QTest::qWait(50);
-    EXPECT_EQ(counter.paints, 0);
+    QTest::qWait(100);
+    EXPECT_TRUE(recorder.regions.empty());
     level->setValue(7);
-    QTest::qWait(50);
-    EXPECT_EQ(counter.paints, 1);
+    QTest::qWait(100);
+    EXPECT_EQ(recorder.regions.size(), 1u);
 }
 
 TEST(SevenSegmentDisplayTest, ClampsEverySetAndPadsOnTheLeft) {
