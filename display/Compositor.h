@@ -32,6 +32,16 @@ namespace vo::display {
 class Compositor {
 public:
     Compositor();
+    // A copy takes the frame but none of the prepared work, which points into
+    // the original; its first composeChanges() composes everything.
+    Compositor(const Compositor& other) : frame_(other.frame_) {}
+    Compositor& operator=(const Compositor& other) {
+        if (this != &other) *this = Compositor(other);
+        return *this;
+    }
+    Compositor(Compositor&&) noexcept = default;
+    Compositor& operator=(Compositor&&) noexcept = default;
+    ~Compositor() = default;
 
     // The whole playfield, from the layers as they stand.
     void composeWhole(const Playfield& playfield);

@@ -154,6 +154,19 @@ TEST_F(IncrementalCompose, KeptCompositorFollowsRewrittenBricks) {
     }
 }
 
+TEST_F(IncrementalCompose, CopiedAndMovedCompositorsStayRight) {
+    Compositor first;
+    first.composeChanges(pf);
+    for (int c = 0; c < 30; ++c) randomChange();
+    Compositor copy = first;
+    Compositor moved = std::move(first);
+    Playfield other = pf;  // a second playfield the copy now composes
+    copy.composeChanges(other);
+    moved.composeChanges(pf);
+    EXPECT_TRUE(copy.frame() == composeReference(other));
+    EXPECT_TRUE(moved.frame() == composeReference(pf));
+}
+
 TEST(MergeDamage, OverlappingRectanglesBecomeOneSeparateOnesStay) {
     const std::vector<IntRect> merged =
         mergeDamage({{10, 10, 21, 21}, {12, 10, 23, 21}, {400, 300, 411, 311}, {5, 5, 5, 9}});
