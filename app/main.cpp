@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/MainWindow.h"
+#include "app/WindowLook.h"
 #include "common/GameFolders.h"
 
 namespace {
@@ -68,6 +69,8 @@ int main(int argc, char* argv[]) {
     // No application display name: the window system would append it to the
     // caption, which must read exactly as the game sets it.
     QGuiApplication::setDesktopFileName(VELMORA_APP_ID);
+    // The dialogs speak in the game's typeface too: one typeface loaded, not two.
+    QApplication::setFont(vo::app::gameFont(12));
     parser.process(app);
 
     // The game folder beside the executable (build tree, unpacked folder), or an
