@@ -10,7 +10,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
   fonts-liberation
-  xvfb xauth xdotool
+  xvfb xauth xdotool python3
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream
 )
