@@ -64,7 +64,6 @@ Game::Game(Host& host, std::string appDir, std::optional<std::uint32_t> seed)
     : host_(host), seed_(seed) {
     s_.appDir = std::move(appDir);
     s_.scoreDir = s_.appDir;
-    s_.backgroundTile = assets::defaultTile();
 }
 
 std::string Game::levelFilePath() const { return s_.appDir + levels::kLevelFileName; }
@@ -231,6 +230,9 @@ void Game::startUp() {
     s_.tickCount = 0;
     s_.spinnerVisible = true;
     s_.random.seed(seed_ ? *seed_ : Random::seedFromTimeOfDay());
+    // The stored tile is drawn here rather than with the game, so that the
+    // window is on the screen before this work is done.
+    s_.backgroundTile = assets::defaultTile();
     {
         UpdateBracket bracket(s_.playfield);
         s_.playfield.setupBase(display::kOpaqueBlack);
