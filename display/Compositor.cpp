@@ -25,9 +25,22 @@ constexpr int kMinOccludedWidth = 48;
 constexpr long long kMaxWidenedPixels = 32768;
 
 constexpr std::size_t kMergeWindow = 8;
+// What drawing one more rectangle costs, in pixels drawn: a ball's old and new
+// rectangles become one when their bounding box adds fewer pixels than this.
+constexpr long long kMergeSlack = 64;
 
 long long area(const IntRect& r) noexcept {
     return r.empty() ? 0 : static_cast<long long>(r.width()) * r.height();
+}
+
+// Sharing at least one pixel.
+bool overlaps(const IntRect& a, const IntRect& b) noexcept {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Overlapping or side by side.
+bool touches(const IntRect& a, const IntRect& b) noexcept {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
 int countJumps(const std::vector<int>& map) noexcept {
@@ -40,39 +53,56 @@ int countJumps(const std::vector<int>& map) noexcept {
 
 std::vector<IntRect> mergeDamage(std::vector<IntRect> rects) {
     std::vector<IntRect> merged;
+    mergeDamage(rects, merged);
+    return merged;
+}
+
+void mergeDamage(const std::vector<IntRect>& rects, std::vector<IntRect>& merged) {
+    merged.clear();
     merged.reserve(rects.size());
-    for (IntRect r : rects) {
+    // A moved layer records where it was and where it is, one after the other:
+    // most merges are of neighbours in the record, and folding those first
+    // leaves half the rectangles for the search below.
+    for (const IntRect& r : rects) {
         if (r.empty()) continue;
-        // A moved layer records where it was and where it is, one after the
-        // other: most merges are with the rectangle just kept.
-        if (!merged.empty() && area(r.united(merged.back())) <= area(r) + area(merged.back())) {
-            r = r.united(merged.back());
-            merged.pop_back();
+        if (!merged.empty()) {
+            IntRect& last = merged.back();
+            const long long both = area(r.united(last));
+            const long long apart = area(r) + area(last);
+            if (both <= apart || (both <= apart + kMergeSlack && overlaps(r, last))) {
+                last = r.united(last);
+                continue;
+            }
         }
-        // Swallow every kept rectangle that r can take in for free, again and
-        // again, since a grown r may now take in one it could not before.
+        merged.push_back(r);
+    }
+    // Swallow every kept rectangle that r can take in for free, again and
+    // again, since a grown r may now take in one it could not before.
+    const std::size_t folded = merged.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < folded; ++i) {
+        IntRect r = merged[i];
         for (bool grew = true; grew;) {
             grew = false;
             // Only the last few kept: rectangles recorded far apart seldom
             // overlap, and an overlap left unmerged only costs its pixels twice.
-            const std::size_t from = merged.size() > kMergeWindow ? merged.size() - kMergeWindow : 0;
-            for (std::size_t j = from; j < merged.size(); ++j) {
+            const std::size_t from = kept > kMergeWindow ? kept - kMergeWindow : 0;
+            for (std::size_t j = from; j < kept; ++j) {
                 // Rectangles apart from each other never merge for free.
-                const IntRect& o = merged[j];
-                if (r.right < o.left || o.right < r.left || r.bottom < o.top || o.bottom < r.top) continue;
+                if (!touches(r, merged[j])) continue;
                 const IntRect both = r.united(merged[j]);
                 if (area(both) <= area(r) + area(merged[j])) {
                     r = both;
-                    merged[j] = merged.back();
-                    merged.pop_back();
+                    merged[j] = merged[kept - 1];
+                    --kept;
                     grew = true;
                     break;
                 }
             }
         }
-        merged.push_back(r);
+        merged[kept++] = r;
     }
-    return merged;
+    merged.resize(kept);
 }
 
 Compositor::Compositor() : frame_(Playfield::kWidth, Playfield::kHeight, kOpaqueBlack) {}
@@ -118,6 +148,15 @@ void Compositor::cutRows(const Picture& picture, PreparedLayer& prepared, int fi
             while (r < runs.size() && runs[r].end <= (b << kBucketShift)) ++r;
             first[b] = static_cast<std::uint16_t>(r);
         }
+    }
+    if (!prepared.widened.empty()) {
+        prepared.flatRuns.clear();
+        prepared.flatFirst.resize(prepared.rowRuns.size() + 1);
+        for (std::size_t y = 0; y < prepared.rowRuns.size(); ++y) {
+            prepared.flatFirst[y] = static_cast<std::uint32_t>(prepared.flatRuns.size());
+            prepared.flatRuns.insert(prepared.flatRuns.end(), prepared.rowRuns[y].begin(), prepared.rowRuns[y].end());
+        }
+        prepared.flatFirst.back() = static_cast<std::uint32_t>(prepared.flatRuns.size());
     }
 }
 
@@ -267,7 +306,9 @@ void Compositor::drawBase(const Picture& base, const IntRect& rect, const DrawnL
 }
 
 void Compositor::drawLayer(const DrawnLayer& drawn, const IntRect& clip) {
-    if (drawn.prepared->contiguous) {
+    if (!drawn.prepared->widened.empty()) {
+        drawWidened(drawn, clip);
+    } else if (drawn.prepared->contiguous) {
         drawRuns<true>(drawn, clip);
     } else {
         drawRuns<false>(drawn, clip);
@@ -306,6 +347,34 @@ void Compositor::drawRuns(const DrawnLayer& drawn, const IntRect& clip) {
                 spans::copyGather(dst, src, columns + b, e - b);
             } else {
                 spans::blendPartialGather(dst, src, columns + b, e - b);
+            }
+        }
+    }
+}
+
+// A picture kept resampled (a ball, the paddle, the banner): its rows are read
+// straight, and their few runs lie one after another, so a row costs little
+// more than its pixels.
+void Compositor::drawWidened(const DrawnLayer& drawn, const IntRect& clip) {
+    const PreparedLayer& prepared = *drawn.prepared;
+    const int from = clip.left - drawn.dest.left;  // the clip in destination columns
+    const int to = clip.right - drawn.dest.left;
+    const int* rows = drawn.rows->data();
+    const Run* runs = prepared.flatRuns.data();
+    const std::uint32_t* first = prepared.flatFirst.data();
+    const auto stride = static_cast<std::size_t>(prepared.destWidth);
+    for (int y = clip.top; y < clip.bottom; ++y) {
+        const auto sy = static_cast<std::size_t>(rows[y - drawn.dest.top]);
+        const TColor32* src = prepared.widened.data() + sy * stride;
+        TColor32* row = target_->row(y) + clip.left;  // destination column `from`
+        for (const Run *r = runs + first[sy], *end = runs + first[sy + 1]; r != end; ++r) {
+            const int b = std::max(r->begin, from);
+            const int e = std::min(r->end, to);
+            if (b >= e) continue;
+            if (r->kind == RunKind::kOpaque) {
+                spans::copy(row + (b - from), src + b, e - b);
+            } else {
+                spans::blendPartial(row + (b - from), src + b, e - b);
             }
         }
     }
@@ -392,15 +461,18 @@ std::vector<IntRect> Compositor::composeChanges(Playfield& playfield) {
         playfield.clearDamage();
         return {Playfield::kBounds};
     }
-    std::vector<IntRect> below;
+    below_.clear();
     for (std::size_t i = 0; i < playfield.damage().size(); ++i) {
-        if (playfield.damageLayers()[i] <= split_) below.push_back(playfield.damage()[i]);
+        if (playfield.damageLayers()[i] <= split_) below_.push_back(playfield.damage()[i]);
     }
-    for (const IntRect& r : mergeDamage(std::move(below))) composeRect(playfield, r, underlay_, split_);
-    std::vector<IntRect> rects = mergeDamage(playfield.damage());
+    if (!below_.empty()) {
+        mergeDamage(below_, merged_);
+        for (const IntRect& r : merged_) composeRect(playfield, r, underlay_, split_);
+    }
+    mergeDamage(playfield.damage(), merged_);
     playfield.clearDamage();
-    for (const IntRect& r : rects) composeOverUnderlay(r);
-    return rects;
+    for (const IntRect& r : merged_) composeOverUnderlay(r);
+    return merged_;
 }
 
 }  // namespace vo::display

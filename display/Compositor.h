@@ -83,6 +83,10 @@ private:
         int destHeight = 0;
         const std::vector<int>* rows = nullptr;  // the row map for destHeight
         std::vector<std::vector<Run>> rowRuns;  // by picture row
+        // A widened picture's runs once more, all rows one after another: row
+        // y's are [flatFirst[y], flatFirst[y + 1]) of flatRuns.
+        std::vector<Run> flatRuns;
+        std::vector<std::uint32_t> flatFirst;
         // For each picture row and each 64 destination columns, the index of
         // the first run that ends inside or after them: a rectangle far to the
         // right starts among its own runs.
@@ -108,6 +112,7 @@ private:
     void drawBase(const Picture& base, const IntRect& rect, const DrawnLayer* occ, bool fused);
     void copyBase(const Picture& base, int y, int left, int right);
     void drawLayer(const DrawnLayer& drawn, const IntRect& clip);
+    void drawWidened(const DrawnLayer& drawn, const IntRect& clip);
     template <bool kContiguous>
     void drawRuns(const DrawnLayer& drawn, const IntRect& clip);
     void drawLayerSlowly(const DrawnLayer& drawn, const IntRect& clip);
@@ -123,6 +128,9 @@ private:
     std::map<std::pair<int, int>, std::vector<int>> maps_;
     std::vector<PreparedLayer> prepared_;
     std::vector<DrawnLayer> drawn_;
+    // Kept between frames so that a tick allocates nothing but its result.
+    std::vector<IntRect> below_;
+    std::vector<IntRect> merged_;
     // For each band of kBandHeight rows, a bit for each drawn_ entry shown there.
     static constexpr int kBandHeight = 16;
     static_assert(Playfield::kMaxLayers <= 64, "one bit for each layer");
@@ -133,8 +141,13 @@ private:
 };
 
 // Damage rectangles merged where that does not add work: two rectangles become
-// their bounding box when it is no larger than the two together.
+// their bounding box when it is no larger than the two together, or, for two
+// overlapping rectangles recorded one after the other (where a layer was and
+// where it is), when it adds only a few pixels, which cost less than drawing
+// twice what the two share.
 [[nodiscard]] std::vector<IntRect> mergeDamage(std::vector<IntRect> rects);
+// The same into `merged`, which is cleared first and keeps its capacity.
+void mergeDamage(const std::vector<IntRect>& rects, std::vector<IntRect>& merged);
 
 // The plain, obviously-right composing of one frame, kept beside the fast one
 // so that the two can be tested against each other.

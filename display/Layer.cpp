@@ -40,23 +40,4 @@ std::optional<IntRect> Layer::pixelChangesSince(std::uint64_t version) const {
     return changes;
 }
 
-int roundHalfEven(double v) noexcept {
-    // Far beyond the playfield every value is as good as the bound, and the
-    // conversion to int stays defined.
-    constexpr double kFar = 1.0e9;
-    if (!(v > -kFar)) return -static_cast<int>(kFar);
-    if (v > kFar) return static_cast<int>(kFar);
-    // Adding 1.5 * 2^52 leaves no bits for a fraction, so the addition itself
-    // rounds v to a whole number, to nearest with ties to even (the default
-    // rounding of every floating-point operation); the same as nearbyint, but
-    // without a call, which counts when every moved layer is rounded twice.
-    constexpr double kRounder = 6755399441055744.0;  // 1.5 * 2^52
-    return static_cast<int>((v + kRounder) - kRounder);
-}
-
-IntRect destinationRect(const FloatRect& location) noexcept {
-    return {roundHalfEven(location.left), roundHalfEven(location.top),
-            roundHalfEven(location.right), roundHalfEven(location.bottom)};
-}
-
 }  // namespace vo::display

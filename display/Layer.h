@@ -47,11 +47,27 @@ private:
 };
 
 // Round to the nearest whole number, halves to the even neighbour (310.5 -> 310,
-// 311.5 -> 312), as the playfield rounds a layer's location.
-[[nodiscard]] int roundHalfEven(double v) noexcept;
+// 311.5 -> 312), as the playfield rounds a layer's location. Inline: composing
+// rounds every shown layer's four edges for every frame.
+[[nodiscard]] inline int roundHalfEven(double v) noexcept {
+    // Far beyond the playfield every value is as good as the bound, and the
+    // conversion to int stays defined.
+    constexpr double kFar = 1.0e9;
+    if (!(v > -kFar)) return -static_cast<int>(kFar);
+    if (v > kFar) return static_cast<int>(kFar);
+    // Adding 1.5 * 2^52 leaves no bits for a fraction, so the addition itself
+    // rounds v to a whole number, to nearest with ties to even (the default
+    // rounding of every floating-point operation); the same as nearbyint, but
+    // without a call.
+    constexpr double kRounder = 6755399441055744.0;  // 1.5 * 2^52
+    return static_cast<int>((v + kRounder) - kRounder);
+}
 
 // The playfield pixels a location covers: each edge rounded half-even; right and
 // bottom exclusive. Not clipped to the playfield.
-[[nodiscard]] IntRect destinationRect(const FloatRect& location) noexcept;
+[[nodiscard]] inline IntRect destinationRect(const FloatRect& location) noexcept {
+    return {roundHalfEven(location.left), roundHalfEven(location.top), roundHalfEven(location.right),
+            roundHalfEven(location.bottom)};
+}
 
 }  // namespace vo::display

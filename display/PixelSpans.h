@@ -30,14 +30,25 @@ namespace vo::display::spans {
     return blendPartial(f, b);
 }
 
-// Spans narrower than a brick (a ball's row, a gap) are copied in place, four
-// pixels at a time with the last four overlapping, which costs less than a call.
+// Spans narrower than a brick (a ball's row, a gap) are copied in place, in two
+// overlapping blocks from either end, which costs less than a call or a loop.
 inline void copy(TColor32* dst, const TColor32* src, int width) noexcept {
-    if (width >= 16) {
+    if (width > 16) {
         std::memcpy(dst, src, static_cast<std::size_t>(width) * sizeof(TColor32));
+    } else if (width >= 8) {
+        TColor32 head[8];
+        TColor32 tail[8];
+        std::memcpy(head, src, sizeof head);
+        std::memcpy(tail, src + width - 8, sizeof tail);
+        std::memcpy(dst, head, sizeof head);
+        std::memcpy(dst + width - 8, tail, sizeof tail);
     } else if (width >= 4) {
-        for (int i = 0; i + 4 < width; i += 4) std::memcpy(dst + i, src + i, 4 * sizeof(TColor32));
-        std::memcpy(dst + width - 4, src + width - 4, 4 * sizeof(TColor32));
+        TColor32 head[4];
+        TColor32 tail[4];
+        std::memcpy(head, src, sizeof head);
+        std::memcpy(tail, src + width - 4, sizeof tail);
+        std::memcpy(dst, head, sizeof head);
+        std::memcpy(dst + width - 4, tail, sizeof tail);
     } else {
         for (int i = 0; i < width; ++i) dst[i] = src[i];
     }
