@@ -24,7 +24,7 @@ constexpr int kMinOccludedWidth = 48;
 // width (balls, paddle, banner) are kept resampled.
 constexpr long long kMaxWidenedPixels = 32768;
 
-constexpr std::size_t kMergeWindow = 8;
+constexpr std::size_t kMergeWindow = 4;
 // What drawing one more rectangle costs, in pixels drawn: a ball's old and new
 // rectangles become one when their bounding box adds fewer pixels than this.
 constexpr long long kMergeSlack = 64;
@@ -157,6 +157,15 @@ void Compositor::cutRows(const Picture& picture, PreparedLayer& prepared, int fi
             prepared.flatRuns.insert(prepared.flatRuns.end(), prepared.rowRuns[y].begin(), prepared.rowRuns[y].end());
         }
         prepared.flatFirst.back() = static_cast<std::uint32_t>(prepared.flatRuns.size());
+        prepared.rowSpans.clear();
+        for (const std::vector<Run>& runs : prepared.rowRuns) {
+            if (runs.size() > 1 || (runs.size() == 1 && runs.front().kind != RunKind::kOpaque)) {
+                prepared.rowSpans.clear();
+                break;
+            }
+            prepared.rowSpans.push_back(runs.empty() ? PreparedLayer::Span{0, 0}
+                                                     : PreparedLayer::Span{runs.front().begin, runs.front().end});
+        }
     }
 }
 
@@ -306,7 +315,9 @@ void Compositor::drawBase(const Picture& base, const IntRect& rect, const DrawnL
 }
 
 void Compositor::drawLayer(const DrawnLayer& drawn, const IntRect& clip) {
-    if (!drawn.prepared->widened.empty()) {
+    if (!drawn.prepared->rowSpans.empty()) {
+        drawSpans(drawn, clip);
+    } else if (!drawn.prepared->widened.empty()) {
         drawWidened(drawn, clip);
     } else if (drawn.prepared->contiguous) {
         drawRuns<true>(drawn, clip);
@@ -380,6 +391,27 @@ void Compositor::drawWidened(const DrawnLayer& drawn, const IntRect& clip) {
     }
 }
 
+// A widened picture of one opaque run a row: each row is a single copy.
+void Compositor::drawSpans(const DrawnLayer& drawn, const IntRect& clip) {
+    const PreparedLayer& prepared = *drawn.prepared;
+    const int from = clip.left - drawn.dest.left;  // the clip in destination columns
+    const int to = clip.right - drawn.dest.left;
+    const int* rows = drawn.rows->data() + (clip.top - drawn.dest.top);
+    const PreparedLayer::Span* rowSpans = prepared.rowSpans.data();
+    const TColor32* picture = prepared.widened.data();
+    const auto stride = static_cast<std::size_t>(prepared.destWidth);
+    const auto frameStride = static_cast<std::size_t>(target_->width());
+    TColor32* const frame = target_->data();
+    // Destination column `from` of row y.
+    std::size_t at = static_cast<std::size_t>(clip.top) * frameStride + static_cast<std::size_t>(clip.left);
+    for (int y = clip.top; y < clip.bottom; ++y, ++rows, at += frameStride) {
+        const auto sy = static_cast<std::size_t>(*rows);
+        const int b = std::max(rowSpans[sy].begin, from);
+        const int e = std::min(rowSpans[sy].end, to);
+        if (b < e) spans::copy(frame + at + (b - from), picture + sy * stride + b, e - b);
+    }
+}
+
 void Compositor::drawLayerSlowly(const DrawnLayer& drawn, const IntRect& clip) {
     const Picture& picture = drawn.layer->picture();
     const bool opaque = picture.drawMode() == DrawMode::dmOpaque;
@@ -436,7 +468,9 @@ void Compositor::composeOverUnderlay(const IntRect& rect) {
     const IntRect r = rect.intersected(Playfield::kBounds);
     if (r.empty()) return;
     target_ = &frame_;
-    for (int y = r.top; y < r.bottom; ++y) spans::copy(frame_.row(y) + r.left, underlay_.row(y) + r.left, r.width());
+    const auto stride = static_cast<std::size_t>(frame_.width());
+    std::size_t at = static_cast<std::size_t>(r.top) * stride + static_cast<std::size_t>(r.left);
+    for (int y = r.top; y < r.bottom; ++y, at += stride) spans::copy(frame_.data() + at, underlay_.data() + at, r.width());
     drawLayers(r, split_ + 1, Playfield::kMaxLayers, nullptr);
 }
 

@@ -87,6 +87,14 @@ private:
         // y's are [flatFirst[y], flatFirst[y + 1]) of flatRuns.
         std::vector<Run> flatRuns;
         std::vector<std::uint32_t> flatFirst;
+        // When every row of a widened picture is at most one opaque run (a
+        // ball, the paddle), that run for each picture row, empty for a row
+        // with none: a row is then drawn with no run lookup at all.
+        struct Span {
+            std::int32_t begin;
+            std::int32_t end;
+        };
+        std::vector<Span> rowSpans;
         // For each picture row and each 64 destination columns, the index of
         // the first run that ends inside or after them: a rectangle far to the
         // right starts among its own runs.
@@ -113,6 +121,7 @@ private:
     void copyBase(const Picture& base, int y, int left, int right);
     void drawLayer(const DrawnLayer& drawn, const IntRect& clip);
     void drawWidened(const DrawnLayer& drawn, const IntRect& clip);
+    void drawSpans(const DrawnLayer& drawn, const IntRect& clip);
     template <bool kContiguous>
     void drawRuns(const DrawnLayer& drawn, const IntRect& clip);
     void drawLayerSlowly(const DrawnLayer& drawn, const IntRect& clip);

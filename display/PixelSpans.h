@@ -32,23 +32,20 @@ namespace vo::display::spans {
 
 // Spans narrower than a brick (a ball's row, a gap) are copied in place, in two
 // overlapping blocks from either end, which costs less than a call or a loop.
+// dst and src never overlap (a frame and a picture).
 inline void copy(TColor32* dst, const TColor32* src, int width) noexcept {
-    if (width > 16) {
-        std::memcpy(dst, src, static_cast<std::size_t>(width) * sizeof(TColor32));
+    constexpr std::size_t kPixel = sizeof(TColor32);
+    if (width > 32) {
+        std::memcpy(dst, src, static_cast<std::size_t>(width) * kPixel);
+    } else if (width >= 16) {
+        std::memcpy(dst, src, 16 * kPixel);
+        std::memcpy(dst + width - 16, src + width - 16, 16 * kPixel);
     } else if (width >= 8) {
-        TColor32 head[8];
-        TColor32 tail[8];
-        std::memcpy(head, src, sizeof head);
-        std::memcpy(tail, src + width - 8, sizeof tail);
-        std::memcpy(dst, head, sizeof head);
-        std::memcpy(dst + width - 8, tail, sizeof tail);
+        std::memcpy(dst, src, 8 * kPixel);
+        std::memcpy(dst + width - 8, src + width - 8, 8 * kPixel);
     } else if (width >= 4) {
-        TColor32 head[4];
-        TColor32 tail[4];
-        std::memcpy(head, src, sizeof head);
-        std::memcpy(tail, src + width - 4, sizeof tail);
-        std::memcpy(dst, head, sizeof head);
-        std::memcpy(dst + width - 4, tail, sizeof tail);
+        std::memcpy(dst, src, 4 * kPixel);
+        std::memcpy(dst + width - 4, src + width - 4, 4 * kPixel);
     } else {
         for (int i = 0; i < width; ++i) dst[i] = src[i];
     }
