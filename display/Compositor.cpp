@@ -33,6 +33,12 @@ long long area(const IntRect& r) noexcept {
     return r.empty() ? 0 : static_cast<long long>(r.width()) * r.height();
 }
 
+// For rectangles known not to be empty (the merge works only on those).
+long long pixels(const IntRect& r) noexcept { return static_cast<long long>(r.width()) * r.height(); }
+IntRect bounds(const IntRect& a, const IntRect& b) noexcept {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
 // Sharing at least one pixel.
 bool overlaps(const IntRect& a, const IntRect& b) noexcept {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -67,10 +73,10 @@ void mergeDamage(const std::vector<IntRect>& rects, std::vector<IntRect>& merged
         if (r.empty()) continue;
         if (!merged.empty()) {
             IntRect& last = merged.back();
-            const long long both = area(r.united(last));
-            const long long apart = area(r) + area(last);
-            if (both <= apart || (both <= apart + kMergeSlack && overlaps(r, last))) {
-                last = r.united(last);
+            const IntRect both = bounds(r, last);
+            const long long apart = pixels(r) + pixels(last);
+            if (pixels(both) <= apart || (pixels(both) <= apart + kMergeSlack && overlaps(r, last))) {
+                last = both;
                 continue;
             }
         }
@@ -90,8 +96,8 @@ void mergeDamage(const std::vector<IntRect>& rects, std::vector<IntRect>& merged
             for (std::size_t j = from; j < kept; ++j) {
                 // Rectangles apart from each other never merge for free.
                 if (!touches(r, merged[j])) continue;
-                const IntRect both = r.united(merged[j]);
-                if (area(both) <= area(r) + area(merged[j])) {
+                const IntRect both = bounds(r, merged[j]);
+                if (pixels(both) <= pixels(r) + pixels(merged[j])) {
                     r = both;
                     merged[j] = merged[kept - 1];
                     --kept;
@@ -217,39 +223,41 @@ void Compositor::prepareLayer(const Layer& layer, const IntRect& dest, PreparedL
 void Compositor::prepare(const Playfield& playfield) {
     prepared_.resize(static_cast<std::size_t>(playfield.layerCount()));
     drawn_.clear();
+    bandLayers_.fill(0);
+    long long largest = 0;
+    std::size_t occluder = 0;  // in drawn_; largest > 0 when there is one
     for (int i = 0; i < playfield.layerCount(); ++i) {
         const Layer& layer = playfield.layer(i);
         if (!layer.visible() || layer.picture().empty()) continue;
         const IntRect dest = destinationRect(layer.location());
-        if (dest.empty() || dest.intersected(Playfield::kBounds).empty()) continue;
+        const IntRect shown = dest.intersected(Playfield::kBounds);
+        if (dest.empty() || shown.empty()) continue;
+        const std::size_t d = drawn_.size();
+        for (int band = shown.top / kBandHeight; band <= (shown.bottom - 1) / kBandHeight; ++band) {
+            bandLayers_[static_cast<std::size_t>(band)] |= std::uint64_t{1} << d;
+        }
         if (dest.width() > kMaxPreparedSide || dest.height() > kMaxPreparedSide) {
             drawn_.push_back({&layer, i, dest, nullptr, nullptr});
             continue;
         }
         PreparedLayer& prepared = prepared_[static_cast<std::size_t>(i)];
-        prepareLayer(layer, dest, prepared);
+        // A layer that only moved keeps everything prepared.
+        const Picture& picture = layer.picture();
+        const bool kept = prepared.version == layer.pictureVersion() && prepared.destWidth == dest.width() &&
+                          prepared.pictureWidth == picture.width() && prepared.pictureHeight == picture.height() &&
+                          prepared.mode == picture.drawMode();
+        if (!kept) prepareLayer(layer, dest, prepared);
         if (prepared.rows == nullptr || prepared.destHeight != dest.height()) {
             prepared.destHeight = dest.height();
-            prepared.rows = &resampling(layer.picture().height(), dest.height());
+            prepared.rows = &resampling(picture.height(), dest.height());
         }
         drawn_.push_back({&layer, i, dest, &prepared, prepared.rows});
-    }
-    bandLayers_.fill(0);
-    for (std::size_t d = 0; d < drawn_.size(); ++d) {
-        const IntRect shown = drawn_[d].dest.intersected(Playfield::kBounds);
-        for (int band = shown.top / kBandHeight; band <= (shown.bottom - 1) / kBandHeight; ++band) {
-            bandLayers_[static_cast<std::size_t>(band)] |= std::uint64_t{1} << d;
+        if (area(shown) > largest) {
+            largest = area(shown);
+            occluder = d;
         }
     }
-    occluder_ = nullptr;
-    long long largest = 0;
-    for (const DrawnLayer& drawn : drawn_) {
-        const long long a = area(drawn.dest.intersected(Playfield::kBounds));
-        if (drawn.prepared != nullptr && a > largest) {
-            largest = a;
-            occluder_ = &drawn;
-        }
-    }
+    occluder_ = largest > 0 ? &drawn_[occluder] : nullptr;
 }
 
 // Frame row y, columns [left, right), from the base picture, or black where the
@@ -426,15 +434,24 @@ void Compositor::drawLayerSlowly(const DrawnLayer& drawn, const IntRect& clip) {
     }
 }
 
-void Compositor::drawLayers(const IntRect& rect, int lowest, int highest, const DrawnLayer* skip) {
-    // The layers drawn in the bands of rows the rectangle touches, lowest first.
-    std::uint64_t candidates = 0;
-    for (int band = rect.top / kBandHeight; band <= (rect.bottom - 1) / kBandHeight; ++band) {
-        candidates |= bandLayers_[static_cast<std::size_t>(band)];
+// The drawn_ entries whose layer lies in [lowest, highest], one bit each.
+std::uint64_t Compositor::layersBetween(int lowest, int highest) const noexcept {
+    std::uint64_t layers = 0;
+    for (std::size_t d = 0; d < drawn_.size(); ++d) {
+        if (drawn_[d].index >= lowest && drawn_[d].index <= highest) layers |= std::uint64_t{1} << d;
     }
-    for (; candidates != 0; candidates &= candidates - 1) {
+    return layers;
+}
+
+// Draws the drawn_ entries of `layers` that show in the rectangle, lowest first.
+void Compositor::drawLayers(const IntRect& rect, std::uint64_t layers) {
+    // Only those drawn in the bands of rows the rectangle touches.
+    std::uint64_t banded = 0;
+    for (int band = rect.top / kBandHeight; band <= (rect.bottom - 1) / kBandHeight; ++band) {
+        banded |= bandLayers_[static_cast<std::size_t>(band)];
+    }
+    for (std::uint64_t candidates = banded & layers; candidates != 0; candidates &= candidates - 1) {
         const DrawnLayer& drawn = drawn_[static_cast<std::size_t>(std::countr_zero(candidates))];
-        if (drawn.index < lowest || drawn.index > highest || &drawn == skip) continue;
         const IntRect clip = drawn.dest.intersected(rect);
         if (clip.empty()) continue;
         if (drawn.prepared != nullptr) {
@@ -461,7 +478,9 @@ void Compositor::composeRect(const Playfield& playfield, const IntRect& rect, Pi
         }
     }
     drawBase(playfield.base(), r, occ, fused);
-    drawLayers(r, 0, highest, fused ? occ : nullptr);
+    std::uint64_t layers = layersBetween(0, highest);
+    if (fused) layers &= ~(std::uint64_t{1} << (occ - drawn_.data()));
+    drawLayers(r, layers);
 }
 
 void Compositor::composeOverUnderlay(const IntRect& rect) {
@@ -471,7 +490,7 @@ void Compositor::composeOverUnderlay(const IntRect& rect) {
     const auto stride = static_cast<std::size_t>(frame_.width());
     std::size_t at = static_cast<std::size_t>(r.top) * stride + static_cast<std::size_t>(r.left);
     for (int y = r.top; y < r.bottom; ++y, at += stride) spans::copy(frame_.data() + at, underlay_.data() + at, r.width());
-    drawLayers(r, split_ + 1, Playfield::kMaxLayers, nullptr);
+    drawLayers(r, upperLayers_);
 }
 
 void Compositor::composeWhole(const Playfield& playfield) {
@@ -486,6 +505,7 @@ void Compositor::composeWhole(const Playfield& playfield) {
 std::vector<IntRect> Compositor::composeChanges(Playfield& playfield) {
     prepare(playfield);
     const int split = occluder_ != nullptr ? occluder_->index : -1;
+    upperLayers_ = layersBetween(split + 1, Playfield::kMaxLayers);
     if (framePlayfield_ != &playfield || underlayPlayfield_ != &playfield || split != split_) {
         split_ = split;
         underlay_.setSize(Playfield::kWidth, Playfield::kHeight);

@@ -116,7 +116,8 @@ private:
     const std::vector<int>& resampling(int srcSize, int destSize);
     void composeRect(const Playfield& playfield, const IntRect& rect, Picture& target, int highest);
     void composeOverUnderlay(const IntRect& rect);
-    void drawLayers(const IntRect& rect, int lowest, int highest, const DrawnLayer* skip);
+    [[nodiscard]] std::uint64_t layersBetween(int lowest, int highest) const noexcept;
+    void drawLayers(const IntRect& rect, std::uint64_t layers);
     void drawBase(const Picture& base, const IntRect& rect, const DrawnLayer* occ, bool fused);
     void copyBase(const Picture& base, int y, int left, int right);
     void drawLayer(const DrawnLayer& drawn, const IntRect& clip);
@@ -144,6 +145,8 @@ private:
     static constexpr int kBandHeight = 16;
     static_assert(Playfield::kMaxLayers <= 64, "one bit for each layer");
     std::array<std::uint64_t, (Playfield::kHeight + kBandHeight - 1) / kBandHeight> bandLayers_{};
+    // The drawn_ entries above the underlay (one bit each).
+    std::uint64_t upperLayers_ = 0;
     // The largest layer drawn: the base picture is not copied under its opaque
     // runs, which it replaces anyway (the brick layer saves most of a copy).
     const DrawnLayer* occluder_ = nullptr;
