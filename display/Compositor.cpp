@@ -34,18 +34,18 @@ long long area(const IntRect& r) noexcept {
 }
 
 // For rectangles known not to be empty (the merge works only on those).
-long long pixels(const IntRect& r) noexcept { return static_cast<long long>(r.width()) * r.height(); }
-IntRect bounds(const IntRect& a, const IntRect& b) noexcept {
+constexpr long long pixels(const IntRect& r) noexcept { return static_cast<long long>(r.width()) * r.height(); }
+constexpr IntRect bounds(const IntRect& a, const IntRect& b) noexcept {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 // Sharing at least one pixel.
-bool overlaps(const IntRect& a, const IntRect& b) noexcept {
+constexpr bool overlaps(const IntRect& a, const IntRect& b) noexcept {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 // Overlapping or side by side.
-bool touches(const IntRect& a, const IntRect& b) noexcept {
+constexpr bool touches(const IntRect& a, const IntRect& b) noexcept {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
