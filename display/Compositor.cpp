@@ -224,6 +224,7 @@ void Compositor::prepare(const Playfield& playfield) {
     prepared_.resize(static_cast<std::size_t>(playfield.layerCount()));
     drawn_.clear();
     bandLayers_.fill(0);
+    columnBandLayers_.fill(0);
     long long largest = 0;
     std::size_t occluder = 0;  // in drawn_; largest > 0 when there is one
     for (int i = 0; i < playfield.layerCount(); ++i) {
@@ -235,6 +236,9 @@ void Compositor::prepare(const Playfield& playfield) {
         const std::size_t d = drawn_.size();
         for (int band = shown.top / kBandHeight; band <= (shown.bottom - 1) / kBandHeight; ++band) {
             bandLayers_[static_cast<std::size_t>(band)] |= std::uint64_t{1} << d;
+        }
+        for (int band = shown.left / kColumnBandWidth; band <= (shown.right - 1) / kColumnBandWidth; ++band) {
+            columnBandLayers_[static_cast<std::size_t>(band)] |= std::uint64_t{1} << d;
         }
         if (dest.width() > kMaxPreparedSide || dest.height() > kMaxPreparedSide) {
             drawn_.push_back({&layer, i, dest, nullptr, nullptr});
@@ -445,12 +449,16 @@ std::uint64_t Compositor::layersBetween(int lowest, int highest) const noexcept 
 
 // Draws the drawn_ entries of `layers` that show in the rectangle, lowest first.
 void Compositor::drawLayers(const IntRect& rect, std::uint64_t layers) {
-    // Only those drawn in the bands of rows the rectangle touches.
-    std::uint64_t banded = 0;
+    // Only those drawn in the bands of rows and of columns the rectangle touches.
+    std::uint64_t inRows = 0;
     for (int band = rect.top / kBandHeight; band <= (rect.bottom - 1) / kBandHeight; ++band) {
-        banded |= bandLayers_[static_cast<std::size_t>(band)];
+        inRows |= bandLayers_[static_cast<std::size_t>(band)];
     }
-    for (std::uint64_t candidates = banded & layers; candidates != 0; candidates &= candidates - 1) {
+    std::uint64_t inColumns = 0;
+    for (int band = rect.left / kColumnBandWidth; band <= (rect.right - 1) / kColumnBandWidth; ++band) {
+        inColumns |= columnBandLayers_[static_cast<std::size_t>(band)];
+    }
+    for (std::uint64_t candidates = inRows & inColumns & layers; candidates != 0; candidates &= candidates - 1) {
         const DrawnLayer& drawn = drawn_[static_cast<std::size_t>(std::countr_zero(candidates))];
         const IntRect clip = drawn.dest.intersected(rect);
         if (clip.empty()) continue;

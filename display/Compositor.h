@@ -145,6 +145,10 @@ private:
     static constexpr int kBandHeight = 16;
     static_assert(Playfield::kMaxLayers <= 64, "one bit for each layer");
     std::array<std::uint64_t, (Playfield::kHeight + kBandHeight - 1) / kBandHeight> bandLayers_{};
+    // The same for each band of kColumnBandWidth columns: a small rectangle
+    // meets only the layers of its own rows and columns.
+    static constexpr int kColumnBandWidth = 64;
+    std::array<std::uint64_t, (Playfield::kWidth + kColumnBandWidth - 1) / kColumnBandWidth> columnBandLayers_{};
     // The drawn_ entries above the underlay (one bit each).
     std::uint64_t upperLayers_ = 0;
     // The largest layer drawn: the base picture is not copied under its opaque
