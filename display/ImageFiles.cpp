@@ -58,8 +58,11 @@ File openFile(const std::string& path, const char* mode) {
 
 enum class DecodeResult { kDone, kFailed, kTooLarge };
 
-// Decodes into `out` (size set here); on failure `errors.message` says why.
-DecodeResult decodeJpeg(std::FILE* file, Picture& out, JpegErrors& errors, unsigned& width, unsigned& height) {
+// Decodes into `pixels`, row after row; on failure `errors.message` says why.
+// The rows are kept only as far as they have been decoded: a damaged file whose
+// header claims a huge picture fails before much memory is taken.
+DecodeResult decodeJpeg(std::FILE* file, std::vector<TColor32>& pixels, JpegErrors& errors, unsigned& width,
+                        unsigned& height) {
     jpeg_decompress_struct info;
     info.err = &errors.manager;
     installErrors(&errors.manager);
@@ -80,14 +83,18 @@ DecodeResult decodeJpeg(std::FILE* file, Picture& out, JpegErrors& errors, unsig
     // libjpeg-turbo fills the alpha byte with 255.
     info.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&info);
-    try {
-        out.setSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-    } catch (...) {
-        jpeg_destroy_decompress(&info);
-        throw;
-    }
+    width = info.output_width;
+    height = info.output_height;
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(out.row(static_cast<int>(info.output_scanline)));
+        const std::size_t line = info.output_scanline;
+        try {
+            // Grows by doubling, so the copies stay few.
+            pixels.resize((line + 1) * width);
+        } catch (...) {
+            jpeg_destroy_decompress(&info);
+            throw;
+        }
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels.data() + line * width);
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -164,12 +171,12 @@ void writePng(const std::string& path, const Picture& picture, bool withAlpha) {
 void loadJpeg(const std::string& path, Picture& into) {
     File file = openFile(path, "rb");
     JpegErrors errors{};
-    Picture decoded(0, 0, kTransparent, into.drawMode());
+    std::vector<TColor32> pixels;
     unsigned width = 0;
     unsigned height = 0;
-    switch (decodeJpeg(file.get(), decoded, errors, width, height)) {
+    switch (decodeJpeg(file.get(), pixels, errors, width, height)) {
         case DecodeResult::kDone:
-            into = std::move(decoded);
+            into.adoptPixels(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
             return;
         case DecodeResult::kTooLarge:
             throw PictureError("JPEG picture " + path + " is too large: " + std::to_string(width) + " x " +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace vo::display {
 
@@ -15,6 +16,17 @@ void Picture::setSize(int width, int height, TColor32 fill) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+}
+
+void Picture::adoptPixels(int width, int height, std::vector<TColor32>&& pixels) {
+    if (width < 0 || height < 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        throw std::invalid_argument("picture size does not match its pixels");
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
+    pixels_.shrink_to_fit();
 }
 
 void Picture::fill(TColor32 color) noexcept { std::fill(pixels_.begin(), pixels_.end(), color); }

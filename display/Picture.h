@@ -23,6 +23,9 @@ public:
     // New size; every pixel becomes `fill`. The draw mode is kept.
     void setSize(int width, int height, TColor32 fill = kTransparent);
     void fill(TColor32 color) noexcept;
+    // Takes `pixels` (width x height of them, row after row) as the picture's
+    // own; the draw mode is kept.
+    void adoptPixels(int width, int height, std::vector<TColor32>&& pixels);
 
     [[nodiscard]] int width() const noexcept { return width_; }
     [[nodiscard]] int height() const noexcept { return height_; }

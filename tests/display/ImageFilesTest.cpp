@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -111,6 +112,33 @@ TEST_F(ImageFiles, HugeJpegHeaderIsRefusedBeforeDecoding) {
     ASSERT_TRUE(patched);
     writeBytes(path("huge.jpg"), bytes);
     expectJpegError(path("huge.jpg"), "too large: 20 x 16400");
+}
+
+// A small damaged file whose header claims the largest picture allowed fails
+// as soon as its data runs out, without taking memory for the whole picture.
+TEST_F(ImageFiles, DamagedJpegClaimingTheLargestPictureFailsWithoutTakingItsMemory) {
+    saveJpeg(path("small.jpg"), gradient(16, 16));
+    std::vector<unsigned char> bytes = readBytes(path("small.jpg"));
+    bool patched = false;
+    for (std::size_t i = 0; i + 8 < bytes.size(); ++i) {
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+            bytes[i + 5] = 0x40;  // height 16384
+            bytes[i + 6] = 0x00;
+            bytes[i + 7] = 0x40;  // width 16384
+            bytes[i + 8] = 0x00;
+            patched = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(patched);
+    writeBytes(path("claims-1gib.jpg"), bytes);
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    expectJpegError(path("claims-1gib.jpg"), "Cannot decode JPEG file");
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    // The whole picture would be 1 GiB; peak memory grows by far less.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "KiB";
 }
 
 TEST_F(ImageFiles, PngRoundTrips) {
