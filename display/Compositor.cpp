@@ -222,7 +222,7 @@ void Compositor::prepareLayer(const Layer& layer, const IntRect& dest, PreparedL
 
 void Compositor::prepare(const Playfield& playfield) {
     prepared_.resize(static_cast<std::size_t>(playfield.layerCount()));
-    drawn_.clear();
+    drawnCount_ = 0;
     bandLayers_.fill(0);
     columnBandLayers_.fill(0);
     long long largest = 0;
@@ -233,7 +233,7 @@ void Compositor::prepare(const Playfield& playfield) {
         const IntRect dest = destinationRect(layer.location());
         const IntRect shown = dest.intersected(Playfield::kBounds);
         if (dest.empty() || shown.empty()) continue;
-        const std::size_t d = drawn_.size();
+        const std::size_t d = drawnCount_;
         for (int band = shown.top / kBandHeight; band <= (shown.bottom - 1) / kBandHeight; ++band) {
             bandLayers_[static_cast<std::size_t>(band)] |= std::uint64_t{1} << d;
         }
@@ -241,7 +241,7 @@ void Compositor::prepare(const Playfield& playfield) {
             columnBandLayers_[static_cast<std::size_t>(band)] |= std::uint64_t{1} << d;
         }
         if (dest.width() > kMaxPreparedSide || dest.height() > kMaxPreparedSide) {
-            drawn_.push_back({&layer, i, dest, nullptr, nullptr});
+            drawn_[drawnCount_++] = {&layer, i, dest, nullptr, nullptr};
             continue;
         }
         PreparedLayer& prepared = prepared_[static_cast<std::size_t>(i)];
@@ -255,7 +255,7 @@ void Compositor::prepare(const Playfield& playfield) {
             prepared.destHeight = dest.height();
             prepared.rows = &resampling(picture.height(), dest.height());
         }
-        drawn_.push_back({&layer, i, dest, &prepared, prepared.rows});
+        drawn_[drawnCount_++] = {&layer, i, dest, &prepared, prepared.rows};
         if (area(shown) > largest) {
             largest = area(shown);
             occluder = d;
@@ -441,7 +441,7 @@ void Compositor::drawLayerSlowly(const DrawnLayer& drawn, const IntRect& clip) {
 // The drawn_ entries whose layer lies in [lowest, highest], one bit each.
 std::uint64_t Compositor::layersBetween(int lowest, int highest) const noexcept {
     std::uint64_t layers = 0;
-    for (std::size_t d = 0; d < drawn_.size(); ++d) {
+    for (std::size_t d = 0; d < drawnCount_; ++d) {
         if (drawn_[d].index >= lowest && drawn_[d].index <= highest) layers |= std::uint64_t{1} << d;
     }
     return layers;
@@ -481,7 +481,8 @@ void Compositor::composeRect(const Playfield& playfield, const IntRect& rect, Pi
     bool fused = occ != nullptr && occ->prepared->contiguous;
     if (fused) {
         const IntRect shared = occ->dest.intersected(r);
-        for (const DrawnLayer& drawn : drawn_) {
+        for (std::size_t d = 0; d < drawnCount_; ++d) {
+            const DrawnLayer& drawn = drawn_[d];
             if (drawn.index < occ->index && !drawn.dest.intersected(shared).empty()) fused = false;
         }
     }

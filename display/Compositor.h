@@ -103,11 +103,11 @@ private:
     };
     // A layer to draw in this composing: its rectangle and what was prepared.
     struct DrawnLayer {
-        const Layer* layer;
-        int index;
+        const Layer* layer = nullptr;
+        int index = 0;
         IntRect dest;
-        const PreparedLayer* prepared;  // null: drawn pixel by pixel
-        const std::vector<int>* rows;
+        const PreparedLayer* prepared = nullptr;  // null: drawn pixel by pixel
+        const std::vector<int>* rows = nullptr;
     };
 
     void prepare(const Playfield& playfield);
@@ -137,7 +137,9 @@ private:
     const Playfield* underlayPlayfield_ = nullptr;  // the playfield the underlay shows
     std::map<std::pair<int, int>, std::vector<int>> maps_;
     std::vector<PreparedLayer> prepared_;
-    std::vector<DrawnLayer> drawn_;
+    // The layers drawn in this composing, lowest first: drawn_[0, drawnCount_).
+    std::array<DrawnLayer, Playfield::kMaxLayers> drawn_{};
+    std::size_t drawnCount_ = 0;
     // Kept between frames so that a tick allocates nothing but its result.
     std::vector<IntRect> below_;
     std::vector<IntRect> merged_;
