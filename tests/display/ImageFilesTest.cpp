@@ -47,6 +47,26 @@ protected:
         return p;
     }
 
+    // A 16 x 16 JPEG file whose frame header (SOF0: FF C0, length, precision,
+    // height, width) claims another size.
+    std::string jpegClaiming(const char* name, int width, int height) {
+        saveJpeg(path("small.jpg"), gradient(16, 16));
+        std::vector<unsigned char> bytes = readBytes(path("small.jpg"));
+        bool patched = false;
+        for (std::size_t i = 0; i + 8 < bytes.size() && !patched; ++i) {
+            if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+                bytes[i + 5] = static_cast<unsigned char>(height >> 8);
+                bytes[i + 6] = static_cast<unsigned char>(height & 0xFF);
+                bytes[i + 7] = static_cast<unsigned char>(width >> 8);
+                bytes[i + 8] = static_cast<unsigned char>(width & 0xFF);
+                patched = true;
+            }
+        }
+        EXPECT_TRUE(patched);
+        writeBytes(path(name), bytes);
+        return path(name);
+    }
+
     // Expects loadJpeg to fail with a message containing `part`, leaving the picture as it was.
     void expectJpegError(const std::string& p, const std::string& part) {
         Picture kept(3, 3, kOpaqueRed, DrawMode::dmBlend);
@@ -95,46 +115,16 @@ TEST_F(ImageFiles, JpegErrorsNameTheProblem) {
 }
 
 TEST_F(ImageFiles, HugeJpegHeaderIsRefusedBeforeDecoding) {
-    saveJpeg(path("small.jpg"), gradient(16, 16));
-    std::vector<unsigned char> bytes = readBytes(path("small.jpg"));
-    // Rewrite the frame header (SOF0: FF C0, length, precision, height, width).
-    bool patched = false;
-    for (std::size_t i = 0; i + 8 < bytes.size(); ++i) {
-        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
-            bytes[i + 5] = 0x40;  // height 16400
-            bytes[i + 6] = 0x10;
-            bytes[i + 7] = 0x00;  // width 20
-            bytes[i + 8] = 0x14;
-            patched = true;
-            break;
-        }
-    }
-    ASSERT_TRUE(patched);
-    writeBytes(path("huge.jpg"), bytes);
-    expectJpegError(path("huge.jpg"), "too large: 20 x 16400");
+    expectJpegError(jpegClaiming("huge.jpg", 20, 16400), "too large: 20 x 16400");
 }
 
 // A small damaged file whose header claims the largest picture allowed fails
 // as soon as its data runs out, without taking memory for the whole picture.
 TEST_F(ImageFiles, DamagedJpegClaimingTheLargestPictureFailsWithoutTakingItsMemory) {
-    saveJpeg(path("small.jpg"), gradient(16, 16));
-    std::vector<unsigned char> bytes = readBytes(path("small.jpg"));
-    bool patched = false;
-    for (std::size_t i = 0; i + 8 < bytes.size(); ++i) {
-        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
-            bytes[i + 5] = 0x40;  // height 16384
-            bytes[i + 6] = 0x00;
-            bytes[i + 7] = 0x40;  // width 16384
-            bytes[i + 8] = 0x00;
-            patched = true;
-            break;
-        }
-    }
-    ASSERT_TRUE(patched);
-    writeBytes(path("claims-1gib.jpg"), bytes);
+    const std::string file = jpegClaiming("claims-1gib.jpg", 16384, 16384);
     rusage before{};
     ::getrusage(RUSAGE_SELF, &before);
-    expectJpegError(path("claims-1gib.jpg"), "Cannot decode JPEG file");
+    expectJpegError(file, "Cannot decode JPEG file");
     rusage after{};
     ::getrusage(RUSAGE_SELF, &after);
     // The whole picture would be 1 GiB; peak memory grows by far less.
