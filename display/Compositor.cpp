@@ -209,7 +209,11 @@ void Compositor::prepareLayer(const Layer& layer, const IntRect& dest, PreparedL
         prepared.widened.assign(static_cast<std::size_t>(dest.width()) * static_cast<std::size_t>(picture.height()), 0);
         prepared.columns = &resampling(dest.width(), dest.width());
     } else {
+        // Nothing kept from a time when the layer's picture was widened.
         prepared.widened.clear();
+        prepared.flatRuns.clear();
+        prepared.flatFirst.clear();
+        prepared.rowSpans.clear();
         prepared.columns = &resampling(picture.width(), dest.width());
     }
     prepared.contiguous = countJumps(*prepared.columns) <= kMaxContiguousJumps;
