@@ -25,6 +25,20 @@ Picture randomPicture(std::mt19937& rng, int w, int h, DrawMode mode) {
     return p;
 }
 
+// An opaque disc in a transparent square: one opaque run on every row.
+Picture discPicture(int size) {
+    Picture p(size, size, kTransparent, DrawMode::dmBlend);
+    const double c = (size - 1) / 2.0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if ((x - c) * (x - c) + (y - c) * (y - c) <= c * c + 1) {
+                p.setPixel(x, y, color32(static_cast<std::uint8_t>(40 + 17 * x), static_cast<std::uint8_t>(30 * y % 256), 200));
+            }
+        }
+    }
+    return p;
+}
+
 class IncrementalCompose : public ::testing::Test {
 protected:
     std::mt19937 rng{20260115};
@@ -33,7 +47,10 @@ protected:
 
     void SetUp() override {
         pictures.push_back(Picture(630, 480, kTransparent, DrawMode::dmBlend));
-        for (int k = 1; k <= 6; ++k) pictures.push_back(randomPicture(rng, 12, 12, DrawMode::dmBlend));
+        // Balls 1..3 with every kind of alpha; 4..6 like the real balls: an
+        // opaque disc with transparent corners, one opaque run a row.
+        for (int k = 1; k <= 3; ++k) pictures.push_back(randomPicture(rng, 12, 12, DrawMode::dmBlend));
+        for (int k = 4; k <= 6; ++k) pictures.push_back(discPicture(12));
         for (int k = 7; k <= 9; ++k) pictures.push_back(randomPicture(rng, 48, 20, DrawMode::dmOpaque));
         pictures.push_back(randomPicture(rng, 199, 13, DrawMode::dmBlend));
 
@@ -85,7 +102,9 @@ protected:
                 pf.setVisible(ball, !pf.layer(ball).visible());
                 break;
             case 4:
-                pf.assignPicture(ball, pictures[1 + rng() % 6]);
+                // Now and then a picture of another size altogether, so that
+                // what was prepared for the small one must not linger.
+                pf.assignPicture(ball, rng() % 10 == 0 ? pictures[rng() % 2 ? 0 : 10] : pictures[1 + rng() % 6]);
                 break;
             case 5: {  // the paddle moves, changes colour or width
                 const int width = 48 + 16 * static_cast<int>(rng() % 12);
