@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/SilentHost.h"
 #include "levels/LevelData.h"
 
 namespace {
@@ -17,18 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using vo::game::Game;
 
-class QuietHost final : public vo::game::Host {
-public:
-    void timerChanged(bool, int) override {}
-    void cursorChanged(bool) override {}
-    void confinePointer() override {}
-    void releasePointer() override {}
-    void showMessage(const std::string&) override {}
-    void showError(const std::string&) override {}
-    std::optional<std::string> askName(const std::string& p) override { return p; }
-    void openWebSite() override {}
-    void refresh() override {}
-};
 
 // A game folder whose every level is a dense wall of strong bricks.
 fs::path denseGameFolder() {
@@ -51,7 +40,7 @@ fs::path denseGameFolder() {
 
 // Demo mode with all 32 balls flying and a floor that never ends, so the
 // measured ticks keep every ball in play.
-std::unique_ptr<Game> busyGame(QuietHost& host, const fs::path& dir) {
+std::unique_ptr<Game> busyGame(vo::game::SilentHost& host, const fs::path& dir) {
     auto g = std::make_unique<Game>(host, dir.string() + "/", 1234u);
     g->FormActivate();
     g->VrPowerButton3Click();
@@ -77,7 +66,7 @@ std::unique_ptr<Game> busyGame(QuietHost& host, const fs::path& dir) {
 }
 
 // The scene is set up again, outside the timing, once the wall wears thin.
-void keepBusy(benchmark::State& state, std::unique_ptr<Game>& g, QuietHost& host, const fs::path& dir) {
+void keepBusy(benchmark::State& state, std::unique_ptr<Game>& g, vo::game::SilentHost& host, const fs::path& dir) {
     if (g->state().ballsInPlay == vo::game::kBallSlots && g->state().bricksLeft > 400) return;
     state.PauseTiming();
     g = busyGame(host, dir);
@@ -85,7 +74,7 @@ void keepBusy(benchmark::State& state, std::unique_ptr<Game>& g, QuietHost& host
 }
 
 void BM_tick_32_balls_core_only(benchmark::State& state) {
-    QuietHost host;
+    vo::game::SilentHost host;
     const fs::path dir = denseGameFolder();
     auto g = busyGame(host, dir);
     for (auto _ : state) {
@@ -99,7 +88,7 @@ void BM_tick_32_balls_core_only(benchmark::State& state) {
 BENCHMARK(BM_tick_32_balls_core_only);
 
 void BM_tick_32_balls_with_incremental_compose(benchmark::State& state) {
-    QuietHost host;
+    vo::game::SilentHost host;
     const fs::path dir = denseGameFolder();
     auto g = busyGame(host, dir);
     for (auto _ : state) {

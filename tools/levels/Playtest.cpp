@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "game/Game.h"
-#include "game/Host.h"
+#include "game/SilentHost.h"
 
 namespace vo::levels {
 
@@ -16,21 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A window that nobody looks at: dialogs are answered at once.
-class SilentHost : public game::Host {
-public:
-    void timerChanged(bool, int) override {}
-    void cursorChanged(bool) override {}
-    void confinePointer() override {}
-    void releasePointer() override {}
-    void showMessage(const std::string&) override {}
-    void showError(const std::string& text) override { errors.push_back(text); }
-    std::optional<std::string> askName(const std::string&) override { return std::string("Playtest"); }
-    void openWebSite() override {}
-    void refresh() override {}
-
-    std::vector<std::string> errors;
-};
 
 constexpr int kLives = 99;
 constexpr std::int32_t kTickCountLimit = 111111111;  // where the game stops counting ticks
@@ -49,7 +34,7 @@ float demoMouseX(const game::Game& g) {
 }  // namespace
 
 PlaytestRun playLevel(const std::string& gameDir, int level, std::uint32_t seed, int tickLimit) {
-    SilentHost host;
+    game::SilentHost host("Playtest");
     std::string dir = gameDir;
     if (!dir.empty() && dir.back() != '/') dir += '/';
     game::Game g(host, dir, seed);
