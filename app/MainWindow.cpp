@@ -30,6 +30,14 @@ private:
     int& depth_;
 };
 
+// The game breaks its lines with a carriage return, which a message box shows
+// as a new line.
+QString boxText(QString shown) {
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QChar('\r'), QChar('\n'));
+    return shown;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(std::string appDir, QWidget* parent)
@@ -171,14 +179,14 @@ void MainWindow::confinePointer() {
 void MainWindow::releasePointer() { confinement_.release(); }
 
 std::unique_ptr<QMessageBox> MainWindow::makeMessageBox(const QString& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, windowTitle(), text,
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, windowTitle(), boxText(text),
                                              QMessageBox::Ok, this);
     box->setObjectName("MessageBox");
     return box;
 }
 
 std::unique_ptr<QMessageBox> MainWindow::makeErrorBox(const QString& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, windowTitle(), text,
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, windowTitle(), boxText(text),
                                              QMessageBox::Ok, this);
     box->setObjectName("ErrorBox");
     return box;

@@ -225,6 +225,10 @@ TEST_F(MainWindowTest, MessageAndErrorBoxesCarryTheCaptionIconAndOk) {
     EXPECT_EQ(error->text(), "File not found.");
     EXPECT_EQ(error->icon(), QMessageBox::Critical);
     EXPECT_EQ(error->standardButtons(), QMessageBox::Ok);
+    // The congratulation's two lines are joined by a carriage return.
+    auto congratulation = f.window->makeMessageBox(
+        "Congratulations from the Brumfeld team!!!\rYou are wonderfull !!! :-)");
+    EXPECT_EQ(congratulation->text(), "Congratulations from the Brumfeld team!!!\nYou are wonderfull !!! :-)");
 }
 
 TEST(NameDialogTest, AsksWithPromptPrefillSelectedAndBothButtons) {
