@@ -18,6 +18,14 @@ Paint flat(Rgb c) {
     return [c](double, double) { return c; };
 }
 
+// Fills a shape that lies within rx, ry of (cx, cy), testing only the pixels
+// around it: most of the logo's parts are small.
+void fillAround(display::Picture& logo, double cx, double cy, double rx, double ry, const Shape& shape,
+                const Paint& paint) {
+    fillShape(logo, static_cast<int>(std::floor(cx - rx)) - 1, static_cast<int>(std::floor(cy - ry)) - 1,
+              static_cast<int>(std::ceil(cx + rx)) + 1, static_cast<int>(std::ceil(cy + ry)) + 1, shape, paint);
+}
+
 }  // namespace
 
 // A green cartoon chameleon curled around a round, smiling yellow face, on the
@@ -62,34 +70,34 @@ display::Picture drawLogo() {
         const double rad = a * std::numbers::pi / 180.0;
         const double fx = kCx + std::cos(rad) * 15.5;
         const double fy = kCy + std::sin(rad) * 15.5;
-        fillShape(logo, 0, 0, kWidth, kHeight, disc(fx, fy, 2.4), flat(outline));
-        fillShape(logo, 0, 0, kWidth, kHeight, disc(fx, fy, 1.6), flat(skin));
+        fillAround(logo, fx, fy, 2.4, 2.4, disc(fx, fy, 2.4), flat(outline));
+        fillAround(logo, fx, fy, 1.6, 1.6, disc(fx, fy, 1.6), flat(skin));
     }
     // The head at the lower right with a big eye.
-    fillShape(logo, 0, 0, kWidth, kHeight, ellipse(40.0, 48.5, 8.8, 7.3), flat(outline));
-    fillShape(logo, 0, 0, kWidth, kHeight, ellipse(40.0, 48.5, 7.8, 6.3), [&](double, double y) {
+    fillAround(logo, 40.0, 48.5, 8.8, 7.3, ellipse(40.0, 48.5, 8.8, 7.3), flat(outline));
+    fillAround(logo, 40.0, 48.5, 7.8, 6.3, ellipse(40.0, 48.5, 7.8, 6.3), [&](double, double y) {
         return mix(skin, belly, smoothstep(46, 55, y));
     });
-    fillShape(logo, 0, 0, kWidth, kHeight, disc(42.5, 46.0, 3.0), flat({250, 250, 240}));
-    fillShape(logo, 0, 0, kWidth, kHeight, disc(43.2, 46.3, 1.4), flat({10, 10, 10}));
+    fillAround(logo, 42.5, 46.0, 3.0, 3.0, disc(42.5, 46.0, 3.0), flat({250, 250, 240}));
+    fillAround(logo, 43.2, 46.3, 1.4, 1.4, disc(43.2, 46.3, 1.4), flat({10, 10, 10}));
     fillShape(logo, 0, 0, kWidth, kHeight, segment(35.0, 51.5, 46.0, 52.0, 0.45), flat(outline));
 
     // The round yellow face with its smile.
-    fillShape(logo, 0, 0, kWidth, kHeight, disc(kCx, kCy, 14.2), flat({120, 80, 8}));
-    fillShape(logo, 0, 0, kWidth, kHeight, disc(kCx, kCy, 13.2), [](double x, double y) {
+    fillAround(logo, kCx, kCy, 14.2, 14.2, disc(kCx, kCy, 14.2), flat({120, 80, 8}));
+    fillAround(logo, kCx, kCy, 13.2, 13.2, disc(kCx, kCy, 13.2), [](double x, double y) {
         const double d = std::hypot(x - (kCx - 4), y - (kCy - 5));
         return mix({255, 244, 120}, {238, 176, 18}, smoothstep(2, 16, d));
     });
-    fillShape(logo, 0, 0, kWidth, kHeight, ellipse(kCx - 4.6, kCy - 3.5, 1.7, 2.6), flat({40, 24, 4}));
-    fillShape(logo, 0, 0, kWidth, kHeight, ellipse(kCx + 4.6, kCy - 3.5, 1.7, 2.6), flat({40, 24, 4}));
-    fillShape(logo, 0, 0, kWidth, kHeight,
+    fillAround(logo, kCx - 4.6, kCy - 3.5, 1.7, 2.6, ellipse(kCx - 4.6, kCy - 3.5, 1.7, 2.6), flat({40, 24, 4}));
+    fillAround(logo, kCx + 4.6, kCy - 3.5, 1.7, 2.6, ellipse(kCx + 4.6, kCy - 3.5, 1.7, 2.6), flat({40, 24, 4}));
+    fillAround(logo, kCx, kCy - 1.0, 8.4, 8.4,
               [](double x, double y) {
                   const double r = std::hypot(x - kCx, y - (kCy - 1.0));
                   return y > kCy + 1.5 && r > 6.6 && r < 8.4;
               },
               flat({120, 40, 10}));
-    fillShape(logo, 0, 0, kWidth, kHeight, disc(kCx - 7.5, kCy + 2.5, 1.8), flat({246, 140, 60}));
-    fillShape(logo, 0, 0, kWidth, kHeight, disc(kCx + 7.5, kCy + 2.5, 1.8), flat({246, 140, 60}));
+    fillAround(logo, kCx - 7.5, kCy + 2.5, 1.8, 1.8, disc(kCx - 7.5, kCy + 2.5, 1.8), flat({246, 140, 60}));
+    fillAround(logo, kCx + 7.5, kCy + 2.5, 1.8, 1.8, disc(kCx + 7.5, kCy + 2.5, 1.8), flat({246, 140, 60}));
 
     logo.setPixel(0, kHeight - 1, field);
     return logo;
