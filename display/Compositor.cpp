@@ -512,13 +512,67 @@ void Compositor::composeWhole(const Playfield& playfield) {
     framePlayfield_ = &playfield;
 }
 
+// The rectangle when at most one layer above the underlay shows in it and that
+// layer is drawn one opaque span a row (a ball, the paddle): the underlay and
+// the layer's spans in one walk down the rectangle's rows, with no search for
+// layers and nothing merged. Returns false, drawing nothing, for any other
+// rectangle.
+bool Compositor::composeSprite(const IntRect& r) {
+    std::uint64_t inRows = 0;
+    for (int band = r.top / kBandHeight; band <= (r.bottom - 1) / kBandHeight; ++band) {
+        inRows |= bandLayers_[static_cast<std::size_t>(band)];
+    }
+    std::uint64_t inColumns = 0;
+    for (int band = r.left / kColumnBandWidth; band <= (r.right - 1) / kColumnBandWidth; ++band) {
+        inColumns |= columnBandLayers_[static_cast<std::size_t>(band)];
+    }
+    const DrawnLayer* sprite = nullptr;
+    for (std::uint64_t candidates = inRows & inColumns & upperLayers_; candidates != 0; candidates &= candidates - 1) {
+        const DrawnLayer& drawn = drawn_[static_cast<std::size_t>(std::countr_zero(candidates))];
+        if (drawn.dest.intersected(r).empty()) continue;
+        if (sprite != nullptr) return false;
+        sprite = &drawn;
+    }
+    if (sprite != nullptr && (sprite->prepared == nullptr || sprite->prepared->rowSpans.empty())) return false;
+
+    const auto stride = static_cast<std::size_t>(frame_.width());
+    TColor32* dst = frame_.data() + static_cast<std::size_t>(r.top) * stride + static_cast<std::size_t>(r.left);
+    const TColor32* under = underlay_.data() + (dst - frame_.data());
+    const int width = r.width();
+    if (sprite == nullptr) {
+        for (int y = r.top; y < r.bottom; ++y, dst += stride, under += stride) spans::copy(dst, under, width);
+        return true;
+    }
+    const PreparedLayer& prepared = *sprite->prepared;
+    const IntRect clip = sprite->dest.intersected(r);
+    // Sprite spans are clipped to these, in the sprite's own columns.
+    const int from = clip.left - sprite->dest.left;
+    const int to = clip.right - sprite->dest.left;
+    const int* rows = sprite->rows->data() + (clip.top - sprite->dest.top);
+    const PreparedLayer::Span* rowSpans = prepared.rowSpans.data();
+    const TColor32* picture = prepared.widened.data();
+    const auto pictureStride = static_cast<std::size_t>(prepared.destWidth);
+    // Frame column of the sprite's column 0, counted from the rectangle's left.
+    const int offset = sprite->dest.left - r.left;
+    for (int y = r.top; y < r.bottom; ++y, dst += stride, under += stride) {
+        spans::copy(dst, under, width);
+        if (y < clip.top || y >= clip.bottom) continue;
+        const auto sy = static_cast<std::size_t>(*rows++);
+        const int b = std::max(rowSpans[sy].begin, from);
+        const int e = std::min(rowSpans[sy].end, to);
+        if (b < e) spans::copy(dst + offset + b, picture + sy * pictureStride + b, e - b);
+    }
+    return true;
+}
+
 // The layers up to the brick layer change seldom (a brick erased, the floor
 // line): they are kept composed over the base picture in the underlay, and a
 // tick's moved paddle and balls are drawn over a copy of it.
-std::vector<IntRect> Compositor::composeChanges(Playfield& playfield) {
+const std::vector<IntRect>& Compositor::composeChanges(Playfield& playfield) {
     prepare(playfield);
     const int split = occluder_ != nullptr ? occluder_->index : -1;
     upperLayers_ = layersBetween(split + 1, Playfield::kMaxLayers);
+    redone_.clear();
     if (framePlayfield_ != &playfield || underlayPlayfield_ != &playfield || split != split_) {
         split_ = split;
         underlay_.setSize(Playfield::kWidth, Playfield::kHeight);
@@ -526,20 +580,39 @@ std::vector<IntRect> Compositor::composeChanges(Playfield& playfield) {
         composeOverUnderlay(Playfield::kBounds);
         framePlayfield_ = underlayPlayfield_ = &playfield;
         playfield.clearDamage();
-        return {Playfield::kBounds};
+        redone_.push_back(Playfield::kBounds);
+        return redone_;
     }
+    // First the underlay, where the layers up to the brick layer changed; then
+    // the frame over it, one moved sprite at a time where it shows alone, and
+    // everything else merged and composed from all the layers there.
+    const std::vector<IntRect>& damage = playfield.damage();
+    const std::vector<int>& damageLayers = playfield.damageLayers();
     below_.clear();
-    for (std::size_t i = 0; i < playfield.damage().size(); ++i) {
-        if (playfield.damageLayers()[i] <= split_) below_.push_back(playfield.damage()[i]);
+    for (std::size_t i = 0; i < damage.size(); ++i) {
+        if (damageLayers[i] <= split_) below_.push_back(damage[i]);
     }
     if (!below_.empty()) {
         mergeDamage(below_, merged_);
         for (const IntRect& r : merged_) composeRect(playfield, r, underlay_, split_);
     }
-    mergeDamage(playfield.damage(), merged_);
+    below_.clear();  // now: what is left for composing from all layers
+    for (std::size_t i = 0; i < damage.size(); ++i) {
+        const IntRect r = damage[i].intersected(Playfield::kBounds);
+        if (r.empty()) continue;
+        if (damageLayers[i] > split_ && composeSprite(r)) {
+            redone_.push_back(r);
+        } else {
+            below_.push_back(r);
+        }
+    }
     playfield.clearDamage();
-    for (const IntRect& r : merged_) composeOverUnderlay(r);
-    return merged_;
+    if (!below_.empty()) {
+        mergeDamage(below_, merged_);
+        for (const IntRect& r : merged_) composeOverUnderlay(r);
+        redone_.insert(redone_.end(), merged_.begin(), merged_.end());
+    }
+    return redone_;
 }
 
 }  // namespace vo::display

@@ -49,7 +49,8 @@ public:
     // Recomposes only the playfield's damage and clears it; returns the
     // rectangles of the frame that were redone (for the window to repaint).
     // Bit-identical to composeWhole() afterwards.
-    std::vector<IntRect> composeChanges(Playfield& playfield);
+    // The rectangles stay valid until the next composing.
+    const std::vector<IntRect>& composeChanges(Playfield& playfield);
 
     [[nodiscard]] const Picture& frame() const noexcept { return frame_; }
 
@@ -116,6 +117,7 @@ private:
     const std::vector<int>& resampling(int srcSize, int destSize);
     void composeRect(const Playfield& playfield, const IntRect& rect, Picture& target, int highest);
     void composeOverUnderlay(const IntRect& rect);
+    bool composeSprite(const IntRect& rect);
     [[nodiscard]] std::uint64_t layersBetween(int lowest, int highest) const noexcept;
     void drawLayers(const IntRect& rect, std::uint64_t layers);
     void drawBase(const Picture& base, const IntRect& rect, const DrawnLayer* occ, bool fused);
@@ -143,6 +145,7 @@ private:
     // Kept between frames so that a tick allocates nothing but its result.
     std::vector<IntRect> below_;
     std::vector<IntRect> merged_;
+    std::vector<IntRect> redone_;
     // For each band of kBandHeight rows, a bit for each drawn_ entry shown there.
     static constexpr int kBandHeight = 16;
     static_assert(Playfield::kMaxLayers <= 64, "one bit for each layer");

@@ -3,6 +3,7 @@
 // The inner loops of composing: one span of pixels at a time (dst, src, width),
 // with the choice of operation made once per span, never per pixel.
 
+#include <algorithm>
 #include <cstring>
 
 #include "display/Color.h"
@@ -30,22 +31,29 @@ namespace vo::display::spans {
     return blendPartial(f, b);
 }
 
-// Spans narrower than a brick (a ball's row, a gap) are copied in place, in two
-// overlapping blocks from either end, which costs less than a call or a loop.
+// Spans narrower than a brick (a ball's row, a gap) are copied in place. One
+// way for every width from 4 to 16, four blocks of four pixels that overlap as
+// the width needs, so that spans of varying widths (balls' rows, the rectangles
+// around moved balls) take the same branch every time.
 // dst and src never overlap (a frame and a picture).
 inline void copy(TColor32* dst, const TColor32* src, int width) noexcept {
     constexpr std::size_t kPixel = sizeof(TColor32);
-    if (width > 32) {
+    constexpr std::size_t kBlock = 4 * kPixel;
+    if (width >= 4 && width <= 16) [[likely]] {
+        const int second = std::min(4, width - 4);
+        const int third = std::max(0, width - 8);
+        const int fourth = width - 4;
+        TColor32 a[4], b[4], c[4], d[4];
+        std::memcpy(a, src, kBlock);
+        std::memcpy(b, src + second, kBlock);
+        std::memcpy(c, src + third, kBlock);
+        std::memcpy(d, src + fourth, kBlock);
+        std::memcpy(dst, a, kBlock);
+        std::memcpy(dst + second, b, kBlock);
+        std::memcpy(dst + third, c, kBlock);
+        std::memcpy(dst + fourth, d, kBlock);
+    } else if (width > 16) {
         std::memcpy(dst, src, static_cast<std::size_t>(width) * kPixel);
-    } else if (width >= 16) {
-        std::memcpy(dst, src, 16 * kPixel);
-        std::memcpy(dst + width - 16, src + width - 16, 16 * kPixel);
-    } else if (width >= 8) {
-        std::memcpy(dst, src, 8 * kPixel);
-        std::memcpy(dst + width - 8, src + width - 8, 8 * kPixel);
-    } else if (width >= 4) {
-        std::memcpy(dst, src, 4 * kPixel);
-        std::memcpy(dst + width - 4, src + width - 4, 4 * kPixel);
     } else {
         for (int i = 0; i < width; ++i) dst[i] = src[i];
     }

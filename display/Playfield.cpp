@@ -52,9 +52,21 @@ void Playfield::assignPicture(int index, const Picture& picture) {
 void Playfield::setLocation(int index, const FloatRect& location) {
     Layer& l = checkedLayer(index);
     if (l.location_ == location) return;
-    invalidateLayerArea(l);
+    if (!l.visible_ || l.picture_.empty()) {
+        l.location_ = location;
+        return;
+    }
+    const IntRect was = destinationRect(l.location_);
     l.location_ = location;
-    invalidateLayerArea(l);
+    const IntRect now = destinationRect(location);
+    // A layer moved a little (a ball in a tick) changes one area, where it was
+    // and where it is together; one that jumped changes two apart.
+    if (was.left < now.right && now.left < was.right && was.top < now.bottom && now.top < was.bottom) {
+        record(was.united(now), index);
+    } else {
+        record(was, index);
+        record(now, index);
+    }
 }
 
 void Playfield::setVisible(int index, bool visible) {

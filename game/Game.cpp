@@ -211,8 +211,9 @@ void Game::Timer1Timer() {
     });
 }
 
-std::vector<display::IntRect> Game::composeChanges() {
-    if (!s_.playfield.repaintRequested()) return {};
+const std::vector<display::IntRect>& Game::composeChanges() {
+    static const std::vector<display::IntRect> kNothing;
+    if (!s_.playfield.repaintRequested()) return kNothing;
     s_.playfield.clearRepaintRequest();
     return compositor_.composeChanges(s_.playfield);
 }

@@ -112,7 +112,7 @@ public:
     [[nodiscard]] const GameState& state() const noexcept { return s_; }
     // Composes what changed since the last call when the playfield asked to be
     // repainted; returns the rectangles redone (empty when nothing was asked).
-    std::vector<display::IntRect> composeChanges();
+    const std::vector<display::IntRect>& composeChanges();
     // The composed playfield, 630 x 528, memory layout of QImage::Format_ARGB32.
     [[nodiscard]] const display::Picture& frame() const noexcept { return compositor_.frame(); }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -141,9 +142,21 @@ TEST_F(IncrementalCompose, MatchesWholeComposingAndTheRulesOverARandomGame) {
         for (int c = 0; c < changes; ++c) randomChange();
         // Now and then a whole frame in between, as a window exposed anew might ask.
         if (rng() % 16 == 0) incremental.composeWhole(pf);
+        const Picture before = incremental.frame();
         const std::vector<IntRect> redone = incremental.composeChanges(pf);
         EXPECT_TRUE(pf.damage().empty());
         for (const IntRect& r : redone) EXPECT_FALSE(r.intersected(Playfield::kBounds).empty());
+        // The window repaints only the rectangles returned: every pixel that
+        // changed must lie in one of them.
+        for (int y = 0; y < Playfield::kHeight; ++y) {
+            for (int x = 0; x < Playfield::kWidth; ++x) {
+                if (before.pixel(x, y) == incremental.frame().pixel(x, y)) continue;
+                const bool inside = std::any_of(redone.begin(), redone.end(), [&](const IntRect& r) {
+                    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                });
+                ASSERT_TRUE(inside) << "pixel (" << x << ", " << y << ") changed outside the rectangles, step " << step;
+            }
+        }
 
         Compositor whole;
         whole.composeWhole(pf);

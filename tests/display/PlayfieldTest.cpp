@@ -88,9 +88,13 @@ TEST(Layers, ChangesRecordWhatTheyUncover) {
     pf.setLocation(0, {10, 10, 21, 21});
     pf.clearDamage();
     pf.setLocation(0, {20, 10, 31, 21});
-    ASSERT_EQ(pf.damage().size(), 2u);
-    EXPECT_EQ(pf.damage()[0], (IntRect{10, 10, 21, 21}));
-    EXPECT_EQ(pf.damage()[1], (IntRect{20, 10, 31, 21}));
+    ASSERT_EQ(pf.damage().size(), 1u) << "a small move: where it was and where it is, as one";
+    EXPECT_EQ(pf.damage()[0], (IntRect{10, 10, 31, 21}));
+    pf.clearDamage();
+    pf.setLocation(0, {31, 10, 42, 21});
+    ASSERT_EQ(pf.damage().size(), 2u) << "side by side: two areas";
+    EXPECT_EQ(pf.damage()[0], (IntRect{20, 10, 31, 21}));
+    EXPECT_EQ(pf.damage()[1], (IntRect{31, 10, 42, 21}));
     pf.clearDamage();
     pf.setVisible(0, false);
     pf.setLocation(0, {100, 100, 111, 111});  // hidden: nothing to see
