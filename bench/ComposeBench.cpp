@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -127,17 +128,35 @@ void BM_whole_compose_scattered_bricks(benchmark::State& state) {
 }
 BENCHMARK(BM_whole_compose_scattered_bricks);
 
+// The composing of a tick alone: the game moves the paddle and the balls (not
+// timed), then the frame is brought up to date (timed).
 void BM_incremental_tick_compose(benchmark::State& state) {
     Scene& s = scene();
     Compositor compositor;
     compositor.composeChanges(s.pf);
     for (auto _ : state) {
         s.tick();
-        const auto rects = compositor.composeChanges(s.pf);
+        const auto start = std::chrono::steady_clock::now();
+        const auto& rects = compositor.composeChanges(s.pf);
+        benchmark::DoNotOptimize(rects.data());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_incremental_tick_compose)->UseManualTime();
+
+// The same with the moves timed too: what a tick's layer changes cost the
+// playfield's record of them, and the composing after.
+void BM_incremental_tick_moves_and_compose(benchmark::State& state) {
+    Scene& s = scene();
+    Compositor compositor;
+    compositor.composeChanges(s.pf);
+    for (auto _ : state) {
+        s.tick();
+        const auto& rects = compositor.composeChanges(s.pf);
         benchmark::DoNotOptimize(rects.data());
     }
 }
-BENCHMARK(BM_incremental_tick_compose);
+BENCHMARK(BM_incremental_tick_moves_and_compose);
 
 // The same tick with an erased brick and the floor line redrawn, as when a
 // ball takes the safety-floor bonus.
@@ -152,7 +171,7 @@ void BM_incremental_tick_compose_with_brick_and_floor(benchmark::State& state) {
         s.pf.invalidateLayerPixels(1, eraseBrickCell(s.pf.layerPictureForWriting(1), cell));
         paintFloor(s.pf.baseForWriting(), true);
         s.pf.invalidate({0, kFloorTop, Playfield::kWidth, Playfield::kHeight});
-        const auto rects = compositor.composeChanges(s.pf);
+        const auto& rects = compositor.composeChanges(s.pf);
         benchmark::DoNotOptimize(rects.data());
     }
 }

@@ -49,6 +49,22 @@ constexpr bool touches(const IntRect& a, const IntRect& b) noexcept {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
+// The bits of bands first..last together. Most layers and rectangles (balls and
+// the rectangles around them) lie in one band or two, which takes no loop.
+template <std::size_t N>
+std::uint64_t bandsUnion(const std::array<std::uint64_t, N>& bands, int first, int last) noexcept {
+    std::uint64_t bits = bands[static_cast<std::size_t>(first)] | bands[static_cast<std::size_t>(last)];
+    for (int band = first + 1; band < last; ++band) bits |= bands[static_cast<std::size_t>(band)];
+    return bits;
+}
+
+template <std::size_t N>
+void markBands(std::array<std::uint64_t, N>& bands, int first, int last, std::uint64_t bit) noexcept {
+    bands[static_cast<std::size_t>(first)] |= bit;
+    bands[static_cast<std::size_t>(last)] |= bit;
+    for (int band = first + 1; band < last; ++band) bands[static_cast<std::size_t>(band)] |= bit;
+}
+
 int countJumps(const std::vector<int>& map) noexcept {
     int jumps = 0;
     for (std::size_t i = 1; i < map.size(); ++i) jumps += map[i] != map[i - 1] + 1;
@@ -125,6 +141,7 @@ void Compositor::cutRows(const Picture& picture, PreparedLayer& prepared, int fi
     const std::vector<int>& columns = *prepared.columns;
     const int width = prepared.destWidth;
     const bool opaque = prepared.mode == DrawMode::dmOpaque;
+    prepared.destSpansHeight = -1;  // made again from the new cut
     for (int y = firstRow; y < endRow; ++y) {
         if (!prepared.widened.empty()) {
             const std::vector<int>& map = resampling(picture.width(), width);
@@ -238,12 +255,9 @@ void Compositor::prepare(const Playfield& playfield) {
         const IntRect shown = dest.intersected(Playfield::kBounds);
         if (dest.empty() || shown.empty()) continue;
         const std::size_t d = drawnCount_;
-        for (int band = shown.top / kBandHeight; band <= (shown.bottom - 1) / kBandHeight; ++band) {
-            bandLayers_[static_cast<std::size_t>(band)] |= std::uint64_t{1} << d;
-        }
-        for (int band = shown.left / kColumnBandWidth; band <= (shown.right - 1) / kColumnBandWidth; ++band) {
-            columnBandLayers_[static_cast<std::size_t>(band)] |= std::uint64_t{1} << d;
-        }
+        markBands(bandLayers_, shown.top / kBandHeight, (shown.bottom - 1) / kBandHeight, std::uint64_t{1} << d);
+        markBands(columnBandLayers_, shown.left / kColumnBandWidth, (shown.right - 1) / kColumnBandWidth,
+                  std::uint64_t{1} << d);
         if (dest.width() > kMaxPreparedSide || dest.height() > kMaxPreparedSide) {
             drawn_[drawnCount_++] = {&layer, i, dest, nullptr, nullptr};
             continue;
@@ -258,6 +272,19 @@ void Compositor::prepare(const Playfield& playfield) {
         if (prepared.rows == nullptr || prepared.destHeight != dest.height()) {
             prepared.destHeight = dest.height();
             prepared.rows = &resampling(picture.height(), dest.height());
+        }
+        if (!prepared.rowSpans.empty() &&
+            (prepared.destSpansVersion != prepared.version || prepared.destSpansHeight != prepared.destHeight)) {
+            prepared.destSpans.clear();
+            for (const int sy : *prepared.rows) {
+                const PreparedLayer::Span& span = prepared.rowSpans[static_cast<std::size_t>(sy)];
+                prepared.destSpans.push_back(
+                    {span.begin, span.end - span.begin,
+                     static_cast<std::uint32_t>(static_cast<std::size_t>(sy) * static_cast<std::size_t>(prepared.destWidth) +
+                                                static_cast<std::size_t>(span.begin))});
+            }
+            prepared.destSpansVersion = prepared.version;
+            prepared.destSpansHeight = prepared.destHeight;
         }
         drawn_[drawnCount_++] = {&layer, i, dest, &prepared, prepared.rows};
         if (area(shown) > largest) {
@@ -451,18 +478,16 @@ std::uint64_t Compositor::layersBetween(int lowest, int highest) const noexcept 
     return layers;
 }
 
+// The drawn_ entries shown in the bands of rows and of columns the rectangle
+// touches (one bit each): every layer that shows in it, and a few more.
+std::uint64_t Compositor::layersMeeting(const IntRect& rect) const noexcept {
+    return bandsUnion(bandLayers_, rect.top / kBandHeight, (rect.bottom - 1) / kBandHeight) &
+           bandsUnion(columnBandLayers_, rect.left / kColumnBandWidth, (rect.right - 1) / kColumnBandWidth);
+}
+
 // Draws the drawn_ entries of `layers` that show in the rectangle, lowest first.
 void Compositor::drawLayers(const IntRect& rect, std::uint64_t layers) {
-    // Only those drawn in the bands of rows and of columns the rectangle touches.
-    std::uint64_t inRows = 0;
-    for (int band = rect.top / kBandHeight; band <= (rect.bottom - 1) / kBandHeight; ++band) {
-        inRows |= bandLayers_[static_cast<std::size_t>(band)];
-    }
-    std::uint64_t inColumns = 0;
-    for (int band = rect.left / kColumnBandWidth; band <= (rect.right - 1) / kColumnBandWidth; ++band) {
-        inColumns |= columnBandLayers_[static_cast<std::size_t>(band)];
-    }
-    for (std::uint64_t candidates = inRows & inColumns & layers; candidates != 0; candidates &= candidates - 1) {
+    for (std::uint64_t candidates = layersMeeting(rect) & layers; candidates != 0; candidates &= candidates - 1) {
         const DrawnLayer& drawn = drawn_[static_cast<std::size_t>(std::countr_zero(candidates))];
         const IntRect clip = drawn.dest.intersected(rect);
         if (clip.empty()) continue;
@@ -518,16 +543,8 @@ void Compositor::composeWhole(const Playfield& playfield) {
 // layers and nothing merged. Returns false, drawing nothing, for any other
 // rectangle.
 bool Compositor::composeSprite(const IntRect& r) {
-    std::uint64_t inRows = 0;
-    for (int band = r.top / kBandHeight; band <= (r.bottom - 1) / kBandHeight; ++band) {
-        inRows |= bandLayers_[static_cast<std::size_t>(band)];
-    }
-    std::uint64_t inColumns = 0;
-    for (int band = r.left / kColumnBandWidth; band <= (r.right - 1) / kColumnBandWidth; ++band) {
-        inColumns |= columnBandLayers_[static_cast<std::size_t>(band)];
-    }
     const DrawnLayer* sprite = nullptr;
-    for (std::uint64_t candidates = inRows & inColumns & upperLayers_; candidates != 0; candidates &= candidates - 1) {
+    for (std::uint64_t candidates = layersMeeting(r) & upperLayers_; candidates != 0; candidates &= candidates - 1) {
         const DrawnLayer& drawn = drawn_[static_cast<std::size_t>(std::countr_zero(candidates))];
         if (drawn.dest.intersected(r).empty()) continue;
         if (sprite != nullptr) return false;
@@ -544,16 +561,30 @@ bool Compositor::composeSprite(const IntRect& r) {
         return true;
     }
     const PreparedLayer& prepared = *sprite->prepared;
-    const IntRect clip = sprite->dest.intersected(r);
+    const TColor32* picture = prepared.widened.data();
+    // Frame column of the sprite's column 0, counted from the rectangle's left.
+    const int offset = sprite->dest.left - r.left;
+    const IntRect& dest = sprite->dest;
+    if (dest.left >= r.left && dest.right <= r.right && dest.top >= r.top && dest.bottom <= r.bottom) {
+        // The whole sprite (the usual case: the rectangle is where it was and
+        // where it is): rows above it, its rows, rows below it.
+        int y = r.top;
+        for (; y < dest.top; ++y, dst += stride, under += stride) spans::copy(dst, under, width);
+        const PreparedLayer::DestinationSpan* span = prepared.destSpans.data();
+        for (; y < dest.bottom; ++y, dst += stride, under += stride, ++span) {
+            spans::copy(dst, under, width);
+            spans::copy(dst + offset + span->begin, picture + span->source, span->width);
+        }
+        for (; y < r.bottom; ++y, dst += stride, under += stride) spans::copy(dst, under, width);
+        return true;
+    }
+    const IntRect clip = dest.intersected(r);
     // Sprite spans are clipped to these, in the sprite's own columns.
     const int from = clip.left - sprite->dest.left;
     const int to = clip.right - sprite->dest.left;
     const int* rows = sprite->rows->data() + (clip.top - sprite->dest.top);
     const PreparedLayer::Span* rowSpans = prepared.rowSpans.data();
-    const TColor32* picture = prepared.widened.data();
     const auto pictureStride = static_cast<std::size_t>(prepared.destWidth);
-    // Frame column of the sprite's column 0, counted from the rectangle's left.
-    const int offset = sprite->dest.left - r.left;
     for (int y = r.top; y < r.bottom; ++y, dst += stride, under += stride) {
         spans::copy(dst, under, width);
         if (y < clip.top || y >= clip.bottom) continue;

@@ -96,6 +96,17 @@ private:
             std::int32_t end;
         };
         std::vector<Span> rowSpans;
+        // The same spans for each destination row, with where each starts in
+        // `widened`: drawing a row is then one copy with nothing to look up.
+        // Made for the picture version and destination height they name.
+        struct DestinationSpan {
+            std::int32_t begin;
+            std::int32_t width;
+            std::uint32_t source;
+        };
+        std::vector<DestinationSpan> destSpans;
+        std::uint64_t destSpansVersion = 0;
+        int destSpansHeight = -1;
         // For each picture row and each 64 destination columns, the index of
         // the first run that ends inside or after them: a rectangle far to the
         // right starts among its own runs.
@@ -119,6 +130,7 @@ private:
     void composeOverUnderlay(const IntRect& rect);
     bool composeSprite(const IntRect& rect);
     [[nodiscard]] std::uint64_t layersBetween(int lowest, int highest) const noexcept;
+    [[nodiscard]] std::uint64_t layersMeeting(const IntRect& rect) const noexcept;
     void drawLayers(const IntRect& rect, std::uint64_t layers);
     void drawBase(const Picture& base, const IntRect& rect, const DrawnLayer* occ, bool fused);
     void copyBase(const Picture& base, int y, int left, int right);
