@@ -36,7 +36,9 @@ Picture composeReference(const Playfield& playfield) {
         const Layer& layer = playfield.layer(i);
         const Picture& picture = layer.picture();
         if (!layer.visible() || picture.empty()) continue;
-        const IntRect dest = destinationRect(layer.location());
+        const FloatRect& at = layer.location();
+        const IntRect dest{roundHalfEven(at.left), roundHalfEven(at.top), roundHalfEven(at.right),
+                           roundHalfEven(at.bottom)};
         if (dest.empty()) continue;
         const IntRect visible = dest.intersected(Playfield::kBounds);
         for (int y = visible.top; y < visible.bottom; ++y) {

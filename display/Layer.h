@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "display/Picture.h"
 #include "display/Rect.h"
@@ -66,8 +71,25 @@ private:
 // The playfield pixels a location covers: each edge rounded half-even; right and
 // bottom exclusive. Not clipped to the playfield.
 [[nodiscard]] inline IntRect destinationRect(const FloatRect& location) noexcept {
+#if defined(__SSE2__)
+    // All four edges at once, with no branch: composing and every layer move
+    // ask for it. Each float is first held within the same bounds as
+    // roundHalfEven (max gives its second operand for a NaN, so a NaN becomes
+    // the lower bound, as there), then converted with the current rounding, to
+    // nearest with ties to even. A float rounds to the same whole number as
+    // the double it converts to exactly, so the result is roundHalfEven's.
+    static_assert(sizeof(FloatRect) == 4 * sizeof(float) && sizeof(IntRect) == 4 * sizeof(int));
+    float edges[4];
+    std::memcpy(edges, &location, sizeof edges);
+    __m128 v = _mm_max_ps(_mm_loadu_ps(edges), _mm_set1_ps(-1.0e9f));
+    v = _mm_min_ps(v, _mm_set1_ps(1.0e9f));
+    int rounded[4];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rounded), _mm_cvtps_epi32(v));
+    return {rounded[0], rounded[1], rounded[2], rounded[3]};
+#else
     return {roundHalfEven(location.left), roundHalfEven(location.top), roundHalfEven(location.right),
             roundHalfEven(location.bottom)};
+#endif
 }
 
 }  // namespace vo::display

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "display/Compositor.h"
@@ -101,6 +104,28 @@ TEST(ComposeRules, EdgesRoundHalfToEven) {
     EXPECT_EQ(frame.pixel(311, 100), kBase) << "311.5 gives 312";
     EXPECT_EQ(frame.pixel(312, 100), color32(0, 0, 99));
     EXPECT_EQ(frame.pixel(323, 100), color32(11, 0, 99));
+}
+
+TEST(ComposeRules, RectangleEdgesRoundLikeEachEdgeAlone) {
+    // The four edges are rounded together; each must come out as it would
+    // alone, for halves, values near them, huge values and values that are
+    // not numbers.
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<float> values{0.5f,  1.5f,   2.5f,    -0.5f,   -1.5f,  310.5f, 311.5f, 0.49999997f, -2.5f,
+                              629.5f, 1e9f, -1e9f,  3e9f, -3e9f, 8388607.5f, 16777216.0f, inf, -inf, nan,
+                              std::nextafter(0.5f, 1.0f), std::nextafter(310.5f, 0.0f), -0.0f, 1e-30f};
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> any(-2000.0f, 2000.0f);
+    for (int i = 0; i < 2000; ++i) values.push_back(i % 2 ? any(rng) : std::round(any(rng) * 2.0f) / 2.0f);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const float a = values[i];
+        const float b = values[(i * 7 + 3) % values.size()];
+        const FloatRect at{a, b, -a, b + 0.5f};
+        const IntRect expected{roundHalfEven(at.left), roundHalfEven(at.top), roundHalfEven(at.right),
+                               roundHalfEven(at.bottom)};
+        ASSERT_EQ(destinationRect(at), expected) << a << ", " << b;
+    }
 }
 
 TEST(ComposeRules, ReplacementBallIsStretchedToFifteenByEleven) {
