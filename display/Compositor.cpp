@@ -278,10 +278,14 @@ void Compositor::prepare(const Playfield& playfield) {
             prepared.destSpans.clear();
             for (const int sy : *prepared.rows) {
                 const PreparedLayer::Span& span = prepared.rowSpans[static_cast<std::size_t>(sy)];
+                const int width = span.end - span.begin;
+                const spans::Blocks blocks = spans::blocksFor(width);
                 prepared.destSpans.push_back(
-                    {span.begin, span.end - span.begin,
+                    {span.begin, width,
                      static_cast<std::uint32_t>(static_cast<std::size_t>(sy) * static_cast<std::size_t>(prepared.destWidth) +
-                                                static_cast<std::size_t>(span.begin))});
+                                                static_cast<std::size_t>(span.begin)),
+                     width >= 4 && width <= 16, static_cast<std::int8_t>(blocks.second),
+                     static_cast<std::int8_t>(blocks.third), static_cast<std::int8_t>(blocks.fourth)});
             }
             prepared.destSpansVersion = prepared.version;
             prepared.destSpansHeight = prepared.destHeight;
@@ -571,6 +575,19 @@ bool Compositor::composeSprite(const IntRect& r) {
         int y = r.top;
         for (; y < dest.top; ++y, dst += stride, under += stride) spans::copy(dst, under, width);
         const PreparedLayer::DestinationSpan* span = prepared.destSpans.data();
+        if (width >= 4 && width <= 16) {
+            // A ball's rectangle: every row of it and of the ball in blocks.
+            const spans::Blocks rowBlocks = spans::blocksFor(width);
+            for (; y < dest.bottom; ++y, dst += stride, under += stride, ++span) {
+                spans::copyBlocks(dst, under, rowBlocks);
+                if (span->inBlocks) {
+                    spans::copyBlocks(dst + offset + span->begin, picture + span->source,
+                                      {span->second, span->third, span->fourth});
+                } else {
+                    spans::copy(dst + offset + span->begin, picture + span->source, span->width);
+                }
+            }
+        }
         for (; y < dest.bottom; ++y, dst += stride, under += stride, ++span) {
             spans::copy(dst, under, width);
             spans::copy(dst + offset + span->begin, picture + span->source, span->width);

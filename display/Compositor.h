@@ -103,6 +103,11 @@ private:
             std::int32_t begin;
             std::int32_t width;
             std::uint32_t source;
+            // For a width of 4 to 16 (every row of a ball): its blocks.
+            bool inBlocks;
+            std::int8_t second;
+            std::int8_t third;
+            std::int8_t fourth;
         };
         std::vector<DestinationSpan> destSpans;
         std::uint64_t destSpansVersion = 0;
@@ -164,7 +169,7 @@ private:
     std::array<std::uint64_t, (Playfield::kHeight + kBandHeight - 1) / kBandHeight> bandLayers_{};
     // The same for each band of kColumnBandWidth columns: a small rectangle
     // meets only the layers of its own rows and columns.
-    static constexpr int kColumnBandWidth = 64;
+    static constexpr int kColumnBandWidth = 16;
     std::array<std::uint64_t, (Playfield::kWidth + kColumnBandWidth - 1) / kColumnBandWidth> columnBandLayers_{};
     // The drawn_ entries above the underlay (one bit each).
     std::uint64_t upperLayers_ = 0;

@@ -31,29 +31,42 @@ namespace vo::display::spans {
     return blendPartial(f, b);
 }
 
-// Spans narrower than a brick (a ball's row, a gap) are copied in place. One
-// way for every width from 4 to 16, four blocks of four pixels that overlap as
-// the width needs, so that spans of varying widths (balls' rows, the rectangles
-// around moved balls) take the same branch every time.
-// dst and src never overlap (a frame and a picture).
+// A span of 4 to 16 pixels is copied as four blocks of four pixels, at 0 and at
+// these three offsets, overlapping as the width needs: the same few moves for
+// every width, with no branch on it.
+struct Blocks {
+    int second;
+    int third;
+    int fourth;
+};
+
+constexpr Blocks blocksFor(int width) noexcept {
+    return {width - 4 < 4 ? width - 4 : 4, width - 8 > 0 ? width - 8 : 0, width - 4};
+}
+
+// All four blocks are read before any is written.
+[[gnu::always_inline]] inline void copyBlocks(TColor32* dst, const TColor32* src, const Blocks& at) noexcept {
+    constexpr std::size_t kBlock = 4 * sizeof(TColor32);
+    TColor32 a[4], b[4], c[4], d[4];
+    std::memcpy(a, src, kBlock);
+    std::memcpy(b, src + at.second, kBlock);
+    std::memcpy(c, src + at.third, kBlock);
+    std::memcpy(d, src + at.fourth, kBlock);
+    std::memcpy(dst, a, kBlock);
+    std::memcpy(dst + at.second, b, kBlock);
+    std::memcpy(dst + at.third, c, kBlock);
+    std::memcpy(dst + at.fourth, d, kBlock);
+}
+
+// Spans narrower than a brick (a ball's row, a gap) are copied in place, in
+// blocks; one way for every width from 4 to 16, so that spans of varying widths
+// (balls' rows, the rectangles around moved balls) take the same branch every
+// time. dst and src never overlap (a frame and a picture).
 inline void copy(TColor32* dst, const TColor32* src, int width) noexcept {
-    constexpr std::size_t kPixel = sizeof(TColor32);
-    constexpr std::size_t kBlock = 4 * kPixel;
     if (width >= 4 && width <= 16) [[likely]] {
-        const int second = std::min(4, width - 4);
-        const int third = std::max(0, width - 8);
-        const int fourth = width - 4;
-        TColor32 a[4], b[4], c[4], d[4];
-        std::memcpy(a, src, kBlock);
-        std::memcpy(b, src + second, kBlock);
-        std::memcpy(c, src + third, kBlock);
-        std::memcpy(d, src + fourth, kBlock);
-        std::memcpy(dst, a, kBlock);
-        std::memcpy(dst + second, b, kBlock);
-        std::memcpy(dst + third, c, kBlock);
-        std::memcpy(dst + fourth, d, kBlock);
+        copyBlocks(dst, src, blocksFor(width));
     } else if (width > 16) {
-        std::memcpy(dst, src, static_cast<std::size_t>(width) * kPixel);
+        std::memcpy(dst, src, static_cast<std::size_t>(width) * sizeof(TColor32));
     } else {
         for (int i = 0; i < width; ++i) dst[i] = src[i];
     }
