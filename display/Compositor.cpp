@@ -16,7 +16,8 @@ constexpr int kMaxPreparedSide = 16384;
 // A column map with at most this many jumps is read as contiguous stretches.
 constexpr int kMaxContiguousJumps = 8;
 
-constexpr int kBucketShift = 6;  // 64 destination columns
+constexpr int kBucketShift = 6;
+ // 64 destination columns
 // A rectangle narrower than this copies the base picture whole, since looking
 // for the gaps between the bricks costs more than it saves.
 constexpr int kMinOccludedWidth = 48;
@@ -171,6 +172,19 @@ void Compositor::cutRows(const Picture& picture, PreparedLayer& prepared, int fi
             while (r < runs.size() && runs[r].end <= (b << kBucketShift)) ++r;
             first[b] = static_cast<std::uint16_t>(r);
         }
+        if (!prepared.rowSegments.empty()) {
+            std::vector<PreparedLayer::Segment>& segments = prepared.rowSegments[static_cast<std::size_t>(y)];
+            segments.clear();
+            int x = 0;
+            for (const Run& run : runs) {
+                if (run.begin > x) segments.push_back({x, run.begin - x, x, PreparedLayer::SegmentKind::kBase});
+                segments.push_back({run.begin, run.end - run.begin, columns[static_cast<std::size_t>(run.begin)],
+                                    run.kind == RunKind::kOpaque ? PreparedLayer::SegmentKind::kOpaque
+                                                                 : PreparedLayer::SegmentKind::kBlend});
+                x = run.end;
+            }
+            if (x < width) segments.push_back({x, width - x, x, PreparedLayer::SegmentKind::kBase});
+        }
     }
     if (!prepared.widened.empty()) {
         prepared.flatRuns.clear();
@@ -235,6 +249,10 @@ void Compositor::prepareLayer(const Layer& layer, const IntRect& dest, PreparedL
     }
     prepared.contiguous = countJumps(*prepared.columns) <= kMaxContiguousJumps;
     prepared.rowRuns.assign(static_cast<std::size_t>(picture.height()), {});
+    // Segments for a large picture read in one piece (the bricks), which is
+    // what can hide the base picture.
+    prepared.rowSegments.clear();
+    if (!widen && prepared.contiguous) prepared.rowSegments.resize(static_cast<std::size_t>(picture.height()));
     prepared.buckets = (dest.width() >> kBucketShift) + 1;
     prepared.firstRun.assign(static_cast<std::size_t>(picture.height()) * prepared.buckets, 0);
     cutRows(picture, prepared, 0, picture.height());
@@ -322,6 +340,11 @@ void Compositor::drawBase(const Picture& base, const IntRect& rect, const DrawnL
             copyBase(base, y, from, to);
         }
     };
+    if (fused && covers && !occ->prepared->rowSegments.empty() && rect.left <= occ->dest.left &&
+        occ->dest.right <= rect.right) {
+        drawBaseAndSegments(base, rect, *occ);
+        return;
+    }
     for (int y = rect.top; y < rect.bottom; ++y) {
         if (occ == nullptr || y < occ->dest.top || y >= occ->dest.bottom) {
             copyGap(y, rect.left, rect.right);
@@ -358,6 +381,40 @@ void Compositor::drawBase(const Picture& base, const IntRect& rect, const DrawnL
             x = e;
         }
         if (x < rect.right) copyGap(y, x, rect.right);
+    }
+}
+
+// drawBase() fused with an occluder cut into segments, for a rectangle as wide
+// as the occluder or wider and a base picture that covers it: each row is
+// one walk along its segments, copying from the base picture or the occluder.
+void Compositor::drawBaseAndSegments(const Picture& base, const IntRect& rect, const DrawnLayer& occ) {
+    const PreparedLayer& prepared = *occ.prepared;
+    const Picture& picture = occ.layer->picture();
+    const int left = occ.dest.left;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        TColor32* row = target_->row(y);
+        const TColor32* baseRow = base.row(y);
+        if (y < occ.dest.top || y >= occ.dest.bottom) {
+            spans::copy(row + rect.left, baseRow + rect.left, rect.width());
+            continue;
+        }
+        if (rect.left < left) spans::copy(row + rect.left, baseRow + rect.left, left - rect.left);
+        const auto sy = static_cast<std::size_t>((*occ.rows)[static_cast<std::size_t>(y - occ.dest.top)]);
+        const TColor32* pictureRow = prepared.sourceRow(picture, static_cast<int>(sy));
+        TColor32* out = row + left;
+        baseRow += left;
+        for (const PreparedLayer::Segment& segment : prepared.rowSegments[sy]) {
+            if (segment.kind == PreparedLayer::SegmentKind::kBlend) [[unlikely]] {
+                spans::copy(out + segment.begin, baseRow + segment.begin, segment.width);
+                spans::blendPartial(out + segment.begin, pictureRow + segment.source, segment.width);
+                continue;
+            }
+            const TColor32* from = segment.kind == PreparedLayer::SegmentKind::kBase ? baseRow : pictureRow;
+            spans::copy(out + segment.begin, from + segment.source, segment.width);
+        }
+        if (occ.dest.right < rect.right) {
+            spans::copy(row + occ.dest.right, baseRow - left + occ.dest.right, rect.right - occ.dest.right);
+        }
     }
 }
 

@@ -112,6 +112,19 @@ private:
         std::vector<DestinationSpan> destSpans;
         std::uint64_t destSpansVersion = 0;
         int destSpansHeight = -1;
+        // For a picture drawn through its column map in one piece (the
+        // bricks), each picture row cut across the whole destination width:
+        // where the picture is transparent the base picture shows (when
+        // nothing lies between them), so composing a row is one walk along
+        // these, copying from one or the other.
+        enum class SegmentKind : std::uint8_t { kBase, kOpaque, kBlend };
+        struct Segment {
+            std::int32_t begin;   // destination column
+            std::int32_t width;
+            std::int32_t source;  // column in the picture row, or `begin` for the base picture
+            SegmentKind kind;
+        };
+        std::vector<std::vector<Segment>> rowSegments;  // by picture row; empty when not made
         // For each picture row and each 64 destination columns, the index of
         // the first run that ends inside or after them: a rectangle far to the
         // right starts among its own runs.
@@ -139,6 +152,7 @@ private:
     void drawLayers(const IntRect& rect, std::uint64_t layers);
     void drawBase(const Picture& base, const IntRect& rect, const DrawnLayer* occ, bool fused);
     void copyBase(const Picture& base, int y, int left, int right);
+    void drawBaseAndSegments(const Picture& base, const IntRect& rect, const DrawnLayer& occ);
     void drawLayer(const DrawnLayer& drawn, const IntRect& clip);
     void drawWidened(const DrawnLayer& drawn, const IntRect& clip);
     void drawSpans(const DrawnLayer& drawn, const IntRect& clip);
