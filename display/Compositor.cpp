@@ -259,41 +259,22 @@ void Compositor::prepareLayer(const Layer& layer, const IntRect& dest, PreparedL
     prepared.version = layer.pictureVersion();
 }
 
-void Compositor::prepare(const Playfield& playfield) {
-    prepared_.resize(static_cast<std::size_t>(playfield.layerCount()));
-    drawnCount_ = 0;
-    bandLayers_.fill(0);
-    columnBandLayers_.fill(0);
-    long long largest = 0;
-    std::size_t occluder = 0;  // in drawn_; largest > 0 when there is one
-    for (int i = 0; i < playfield.layerCount(); ++i) {
-        const Layer& layer = playfield.layer(i);
-        if (!layer.visible() || layer.picture().empty()) continue;
-        const IntRect dest = destinationRect(layer.location());
-        const IntRect shown = dest.intersected(Playfield::kBounds);
-        if (dest.empty() || shown.empty()) continue;
-        const std::size_t d = drawnCount_;
-        markBands(bandLayers_, shown.top / kBandHeight, (shown.bottom - 1) / kBandHeight, std::uint64_t{1} << d);
-        markBands(columnBandLayers_, shown.left / kColumnBandWidth, (shown.right - 1) / kColumnBandWidth,
-                  std::uint64_t{1} << d);
-        if (dest.width() > kMaxPreparedSide || dest.height() > kMaxPreparedSide) {
-            drawn_[drawnCount_++] = {&layer, i, dest, nullptr, nullptr};
-            continue;
-        }
-        PreparedLayer& prepared = prepared_[static_cast<std::size_t>(i)];
-        // A layer that only moved keeps everything prepared.
-        const Picture& picture = layer.picture();
-        const bool kept = prepared.version == layer.pictureVersion() && prepared.destWidth == dest.width() &&
-                          prepared.pictureWidth == picture.width() && prepared.pictureHeight == picture.height() &&
-                          prepared.mode == picture.drawMode();
-        if (!kept) prepareLayer(layer, dest, prepared);
-        if (prepared.rows == nullptr || prepared.destHeight != dest.height()) {
-            prepared.destHeight = dest.height();
-            prepared.rows = &resampling(picture.height(), dest.height());
-        }
-        if (!prepared.rowSpans.empty() &&
-            (prepared.destSpansVersion != prepared.version || prepared.destSpansHeight != prepared.destHeight)) {
-            prepared.destSpans.clear();
+// What a layer drawn into `dest` needs prepared that it does not have yet: its
+// runs (a new picture, new pixels or a new width), its row map (a new height)
+// and its spans for each destination row.
+void Compositor::prepareShape(const Layer& layer, const IntRect& dest, PreparedLayer& prepared) {
+    const Picture& picture = layer.picture();
+    const bool kept = prepared.version == layer.pictureVersion() && prepared.destWidth == dest.width() &&
+                      prepared.pictureWidth == picture.width() && prepared.pictureHeight == picture.height() &&
+                      prepared.mode == picture.drawMode();
+    if (!kept) prepareLayer(layer, dest, prepared);
+    if (prepared.rows == nullptr || prepared.destHeight != dest.height()) {
+        prepared.destHeight = dest.height();
+        prepared.rows = &resampling(picture.height(), dest.height());
+    }
+    if (prepared.destSpansVersion != prepared.version || prepared.destSpansHeight != prepared.destHeight) {
+        prepared.destSpans.clear();
+        if (!prepared.rowSpans.empty()) {
             for (const int sy : *prepared.rows) {
                 const PreparedLayer::Span& span = prepared.rowSpans[static_cast<std::size_t>(sy)];
                 const int width = span.end - span.begin;
@@ -305,8 +286,45 @@ void Compositor::prepare(const Playfield& playfield) {
                      width >= 4 && width <= 16, static_cast<std::int8_t>(blocks.second),
                      static_cast<std::int8_t>(blocks.third), static_cast<std::int8_t>(blocks.fourth)});
             }
-            prepared.destSpansVersion = prepared.version;
-            prepared.destSpansHeight = prepared.destHeight;
+        }
+        prepared.destSpansVersion = prepared.version;
+        prepared.destSpansHeight = prepared.destHeight;
+    }
+}
+
+void Compositor::prepare(const Playfield& playfield) {
+    const int count = playfield.layerCount();
+    if (prepared_.size() != static_cast<std::size_t>(count)) prepared_.resize(static_cast<std::size_t>(count));
+    drawnCount_ = 0;
+    bandLayers_.fill(0);
+    columnBandLayers_.fill(0);
+    if (count == 0) {
+        occluder_ = nullptr;
+        return;
+    }
+    const Layer* const layers = &playfield.layer(0);  // one after another
+    long long largest = 0;
+    std::size_t occluder = 0;  // in drawn_; largest > 0 when there is one
+    for (int i = 0; i < count; ++i) {
+        const Layer& layer = layers[i];
+        if (!layer.visible() || layer.picture().empty()) continue;
+        const IntRect dest = destinationRect(layer.location());
+        const IntRect shown = dest.intersected(Playfield::kBounds);
+        if (shown.empty()) continue;  // so is dest
+        const std::size_t d = drawnCount_;
+        markBands(bandLayers_, shown.top / kBandHeight, (shown.bottom - 1) / kBandHeight, std::uint64_t{1} << d);
+        markBands(columnBandLayers_, shown.left / kColumnBandWidth, (shown.right - 1) / kColumnBandWidth,
+                  std::uint64_t{1} << d);
+        if (dest.width() > kMaxPreparedSide || dest.height() > kMaxPreparedSide) [[unlikely]] {
+            drawn_[drawnCount_++] = {&layer, i, dest, nullptr, nullptr};
+            continue;
+        }
+        PreparedLayer& prepared = prepared_[static_cast<std::size_t>(i)];
+        // A layer that only moved (the same picture, the same size) keeps
+        // everything prepared; equal versions are equal pictures.
+        if (prepared.version != layer.pictureVersion() || prepared.destWidth != dest.width() ||
+            prepared.destSpansHeight != dest.height()) [[unlikely]] {
+            prepareShape(layer, dest, prepared);
         }
         drawn_[drawnCount_++] = {&layer, i, dest, &prepared, prepared.rows};
         if (area(shown) > largest) {

@@ -142,6 +142,7 @@ private:
 
     void prepare(const Playfield& playfield);
     void prepareLayer(const Layer& layer, const IntRect& dest, PreparedLayer& prepared);
+    void prepareShape(const Layer& layer, const IntRect& dest, PreparedLayer& prepared);
     void cutRows(const Picture& picture, PreparedLayer& prepared, int firstRow, int endRow);
     const std::vector<int>& resampling(int srcSize, int destSize);
     void composeRect(const Playfield& playfield, const IntRect& rect, Picture& target, int highest);
