@@ -648,21 +648,24 @@ bool Compositor::composeSprite(const IntRect& r) {
         // The whole sprite (the usual case: the rectangle is where it was and
         // where it is): rows above it, its rows, rows below it.
         int y = r.top;
-        for (; y < dest.top; ++y, dst += stride, under += stride) spans::copy(dst, under, width);
         const PreparedLayer::DestinationSpan* span = prepared.destSpans.data();
         if (width >= 4 && width <= 16) {
             // A ball's rectangle: every row of it and of the ball in blocks.
             const spans::Blocks rowBlocks = spans::blocksFor(width);
+            for (; y < dest.top; ++y, dst += stride, under += stride) spans::copyBlocks(dst, under, rowBlocks);
             for (; y < dest.bottom; ++y, dst += stride, under += stride, ++span) {
                 spans::copyBlocks(dst, under, rowBlocks);
-                if (span->inBlocks) {
+                if (span->inBlocks) [[likely]] {
                     spans::copyBlocks(dst + offset + span->begin, picture + span->source,
                                       {span->second, span->third, span->fourth});
                 } else {
                     spans::copy(dst + offset + span->begin, picture + span->source, span->width);
                 }
             }
+            for (; y < r.bottom; ++y, dst += stride, under += stride) spans::copyBlocks(dst, under, rowBlocks);
+            return true;
         }
+        for (; y < dest.top; ++y, dst += stride, under += stride) spans::copy(dst, under, width);
         for (; y < dest.bottom; ++y, dst += stride, under += stride, ++span) {
             spans::copy(dst, under, width);
             spans::copy(dst + offset + span->begin, picture + span->source, span->width);
