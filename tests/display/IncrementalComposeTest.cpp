@@ -149,6 +149,7 @@ TEST_F(IncrementalCompose, MatchesWholeComposingAndTheRulesOverARandomGame) {
         // The window repaints only the rectangles returned: every pixel that
         // changed must lie in one of them.
         for (int y = 0; y < Playfield::kHeight; ++y) {
+            if (std::equal(before.row(y), before.row(y) + Playfield::kWidth, incremental.frame().row(y))) continue;
             for (int x = 0; x < Playfield::kWidth; ++x) {
                 if (before.pixel(x, y) == incremental.frame().pixel(x, y)) continue;
                 const bool inside = std::any_of(redone.begin(), redone.end(), [&](const IntRect& r) {
