@@ -298,6 +298,7 @@ void Compositor::prepare(const Playfield& playfield) {
     drawnCount_ = 0;
     bandLayers_.fill(0);
     columnBandLayers_.fill(0);
+    drawnOf_.fill(-1);
     if (count == 0) {
         occluder_ = nullptr;
         return;
@@ -315,6 +316,7 @@ void Compositor::prepare(const Playfield& playfield) {
         markBands(bandLayers_, shown.top / kBandHeight, (shown.bottom - 1) / kBandHeight, std::uint64_t{1} << d);
         markBands(columnBandLayers_, shown.left / kColumnBandWidth, (shown.right - 1) / kColumnBandWidth,
                   std::uint64_t{1} << d);
+        drawnOf_[static_cast<std::size_t>(i)] = static_cast<int>(d);
         if (dest.width() > kMaxPreparedSide || dest.height() > kMaxPreparedSide) [[unlikely]] {
             drawn_[drawnCount_++] = {&layer, i, dest, nullptr, nullptr};
             continue;
@@ -621,9 +623,17 @@ void Compositor::composeWhole(const Playfield& playfield) {
 // the layer's spans in one walk down the rectangle's rows, with no search for
 // layers and nothing merged. Returns false, drawing nothing, for any other
 // rectangle.
-bool Compositor::composeSprite(const IntRect& r) {
+bool Compositor::composeSprite(const IntRect& r, int layer) {
+    // The rectangle is where `layer` changed: most often it shows there, and
+    // is the only one.
     const DrawnLayer* sprite = nullptr;
-    for (std::uint64_t candidates = layersMeeting(r) & upperLayers_; candidates != 0; candidates &= candidates - 1) {
+    std::uint64_t candidates = layersMeeting(r) & upperLayers_;
+    if (const int own = drawnOf_[static_cast<std::size_t>(layer)]; own >= 0) {
+        candidates &= ~(std::uint64_t{1} << own);
+        const DrawnLayer& drawn = drawn_[static_cast<std::size_t>(own)];
+        if (!drawn.dest.intersected(r).empty()) sprite = &drawn;
+    }
+    for (; candidates != 0; candidates &= candidates - 1) {
         const DrawnLayer& drawn = drawn_[static_cast<std::size_t>(std::countr_zero(candidates))];
         if (drawn.dest.intersected(r).empty()) continue;
         if (sprite != nullptr) return false;
@@ -726,7 +736,7 @@ const std::vector<IntRect>& Compositor::composeChanges(Playfield& playfield) {
     for (std::size_t i = 0; i < damage.size(); ++i) {
         const IntRect r = damage[i].intersected(Playfield::kBounds);
         if (r.empty()) continue;
-        if (damageLayers[i] > split_ && composeSprite(r)) {
+        if (damageLayers[i] > split_ && composeSprite(r, damageLayers[i])) {
             redone_.push_back(r);
         } else {
             below_.push_back(r);

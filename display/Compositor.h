@@ -147,7 +147,7 @@ private:
     const std::vector<int>& resampling(int srcSize, int destSize);
     void composeRect(const Playfield& playfield, const IntRect& rect, Picture& target, int highest);
     void composeOverUnderlay(const IntRect& rect);
-    bool composeSprite(const IntRect& rect);
+    bool composeSprite(const IntRect& rect, int layer);
     [[nodiscard]] std::uint64_t layersBetween(int lowest, int highest) const noexcept;
     [[nodiscard]] std::uint64_t layersMeeting(const IntRect& rect) const noexcept;
     void drawLayers(const IntRect& rect, std::uint64_t layers);
@@ -186,6 +186,8 @@ private:
     // meets only the layers of its own rows and columns.
     static constexpr int kColumnBandWidth = 16;
     std::array<std::uint64_t, (Playfield::kWidth + kColumnBandWidth - 1) / kColumnBandWidth> columnBandLayers_{};
+    // For each layer, its drawn_ entry in this composing, or -1.
+    std::array<int, Playfield::kMaxLayers> drawnOf_{};
     // The drawn_ entries above the underlay (one bit each).
     std::uint64_t upperLayers_ = 0;
     // The largest layer drawn: the base picture is not copied under its opaque
