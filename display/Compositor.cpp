@@ -733,9 +733,10 @@ const std::vector<IntRect>& Compositor::composeChanges(Playfield& playfield) {
         for (const IntRect& r : merged_) composeRect(playfield, r, underlay_, split_);
     }
     below_.clear();  // now: what is left for composing from all layers
+    // The playfield keeps its damage inside itself and never records an empty
+    // rectangle.
     for (std::size_t i = 0; i < damage.size(); ++i) {
-        const IntRect r = damage[i].intersected(Playfield::kBounds);
-        if (r.empty()) continue;
+        const IntRect& r = damage[i];
         if (damageLayers[i] > split_ && composeSprite(r, damageLayers[i])) {
             redone_.push_back(r);
         } else {

@@ -50,6 +50,7 @@ public:
     // (after writing pixels of the base picture).
     void invalidate(const IntRect& rect);
     void invalidateAll();
+    // Every rectangle lies inside the playfield and is not empty.
     [[nodiscard]] const std::vector<IntRect>& damage() const noexcept { return damage_; }
     // For each damage rectangle, the layer whose change it records, or
     // kAnyLayer for the base picture (or when that is not known): the composer
