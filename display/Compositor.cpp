@@ -50,6 +50,12 @@ constexpr bool touches(const IntRect& a, const IntRect& b) noexcept {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
+// The band of a row or column inside the playfield (never negative, so the
+// division needs no care for the sign).
+constexpr int band(int at, int bandSize) noexcept {
+    return static_cast<int>(static_cast<unsigned>(at) / static_cast<unsigned>(bandSize));
+}
+
 // The bits of bands first..last together. Most layers and rectangles (balls and
 // the rectangles around them) lie in one band or two, which takes no loop.
 template <std::size_t N>
@@ -313,8 +319,9 @@ void Compositor::prepare(const Playfield& playfield) {
         const IntRect shown = dest.intersected(Playfield::kBounds);
         if (shown.empty()) continue;  // so is dest
         const std::size_t d = drawnCount_;
-        markBands(bandLayers_, shown.top / kBandHeight, (shown.bottom - 1) / kBandHeight, std::uint64_t{1} << d);
-        markBands(columnBandLayers_, shown.left / kColumnBandWidth, (shown.right - 1) / kColumnBandWidth,
+        markBands(bandLayers_, band(shown.top, kBandHeight), band(shown.bottom - 1, kBandHeight),
+                  std::uint64_t{1} << d);
+        markBands(columnBandLayers_, band(shown.left, kColumnBandWidth), band(shown.right - 1, kColumnBandWidth),
                   std::uint64_t{1} << d);
         drawnOf_[static_cast<std::size_t>(i)] = static_cast<int>(d);
         if (dest.width() > kMaxPreparedSide || dest.height() > kMaxPreparedSide) [[unlikely]] {
@@ -562,8 +569,8 @@ std::uint64_t Compositor::layersBetween(int lowest, int highest) const noexcept 
 // The drawn_ entries shown in the bands of rows and of columns the rectangle
 // touches (one bit each): every layer that shows in it, and a few more.
 std::uint64_t Compositor::layersMeeting(const IntRect& rect) const noexcept {
-    return bandsUnion(bandLayers_, rect.top / kBandHeight, (rect.bottom - 1) / kBandHeight) &
-           bandsUnion(columnBandLayers_, rect.left / kColumnBandWidth, (rect.right - 1) / kColumnBandWidth);
+    return bandsUnion(bandLayers_, band(rect.top, kBandHeight), band(rect.bottom - 1, kBandHeight)) &
+           bandsUnion(columnBandLayers_, band(rect.left, kColumnBandWidth), band(rect.right - 1, kColumnBandWidth));
 }
 
 // Draws the drawn_ entries of `layers` that show in the rectangle, lowest first.
