@@ -28,7 +28,10 @@ namespace vo::display {
 // composeChanges() also keeps the base picture with the layers up to the brick
 // layer composed aside (the underlay): a tick's moved paddle and balls are drawn
 // over a copy of it, and the underlay itself is redone only where a brick was
-// erased or the base picture written.
+// erased or the base picture written. A ball that shows alone where it moved
+// (the usual case) is drawn with the underlay in one walk down the rows of that
+// rectangle; where several layers meet, the rectangles are merged and every
+// layer there is drawn.
 class Compositor {
 public:
     Compositor();
