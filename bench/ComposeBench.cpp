@@ -128,34 +128,30 @@ void BM_whole_compose_scattered_bricks(benchmark::State& state) {
 }
 BENCHMARK(BM_whole_compose_scattered_bricks);
 
-// The composing of a tick alone: the game moves the paddle and the balls (not
-// timed), then the frame is brought up to date (timed).
-void BM_incremental_tick_compose(benchmark::State& state) {
+// A tick: the game moves the paddle and the balls, then the frame is brought
+// up to date. kMovesToo: the moves are timed as well (what a tick's layer
+// changes cost the playfield's record of them); otherwise only the composing.
+template <bool kMovesToo>
+void incrementalTick(benchmark::State& state) {
     Scene& s = scene();
     Compositor compositor;
     compositor.composeChanges(s.pf);
     for (auto _ : state) {
         s.tick();
-        const auto start = std::chrono::steady_clock::now();
-        const auto& rects = compositor.composeChanges(s.pf);
-        benchmark::DoNotOptimize(rects.data());
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if constexpr (kMovesToo) {
+            benchmark::DoNotOptimize(compositor.composeChanges(s.pf).data());
+        } else {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(compositor.composeChanges(s.pf).data());
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
     }
 }
+
+void BM_incremental_tick_compose(benchmark::State& state) { incrementalTick<false>(state); }
 BENCHMARK(BM_incremental_tick_compose)->UseManualTime();
 
-// The same with the moves timed too: what a tick's layer changes cost the
-// playfield's record of them, and the composing after.
-void BM_incremental_tick_moves_and_compose(benchmark::State& state) {
-    Scene& s = scene();
-    Compositor compositor;
-    compositor.composeChanges(s.pf);
-    for (auto _ : state) {
-        s.tick();
-        const auto& rects = compositor.composeChanges(s.pf);
-        benchmark::DoNotOptimize(rects.data());
-    }
-}
+void BM_incremental_tick_moves_and_compose(benchmark::State& state) { incrementalTick<true>(state); }
 BENCHMARK(BM_incremental_tick_moves_and_compose);
 
 // The same tick with an erased brick and the floor line redrawn, as when a

@@ -16,8 +16,7 @@ constexpr int kMaxPreparedSide = 16384;
 // A column map with at most this many jumps is read as contiguous stretches.
 constexpr int kMaxContiguousJumps = 8;
 
-constexpr int kBucketShift = 6;
- // 64 destination columns
+constexpr int kBucketShift = 6;  // 64 destination columns
 // A rectangle narrower than this copies the base picture whole, since looking
 // for the gaps between the bricks costs more than it saves.
 constexpr int kMinOccludedWidth = 48;
@@ -739,7 +738,7 @@ const std::vector<IntRect>& Compositor::composeChanges(Playfield& playfield) {
         mergeDamage(below_, merged_);
         for (const IntRect& r : merged_) composeRect(playfield, r, underlay_, split_);
     }
-    below_.clear();  // now: what is left for composing from all layers
+    general_.clear();
     // The playfield keeps its damage inside itself and never records an empty
     // rectangle.
     for (std::size_t i = 0; i < damage.size(); ++i) {
@@ -747,12 +746,12 @@ const std::vector<IntRect>& Compositor::composeChanges(Playfield& playfield) {
         if (damageLayers[i] > split_ && composeSprite(r, damageLayers[i])) {
             redone_.push_back(r);
         } else {
-            below_.push_back(r);
+            general_.push_back(r);
         }
     }
     playfield.clearDamage();
-    if (!below_.empty()) {
-        mergeDamage(below_, merged_);
+    if (!general_.empty()) {
+        mergeDamage(general_, merged_);
         for (const IntRect& r : merged_) composeOverUnderlay(r);
         redone_.insert(redone_.end(), merged_.begin(), merged_.end());
     }

@@ -178,7 +178,8 @@ private:
     std::array<DrawnLayer, Playfield::kMaxLayers> drawn_{};
     std::size_t drawnCount_ = 0;
     // Kept between frames so that a tick allocates nothing but its result.
-    std::vector<IntRect> below_;
+    std::vector<IntRect> below_;    // damage of the layers up to the underlay
+    std::vector<IntRect> general_;  // damage composed from all the layers there
     std::vector<IntRect> merged_;
     std::vector<IntRect> redone_;
     // For each band of kBandHeight rows, a bit for each drawn_ entry shown there.
