@@ -14,6 +14,7 @@
 #include "app/SidePanel.h"
 #include "app/WindowLook.h"
 #include "assets/StoredPictures.h"
+#include "common/Geometry.h"
 
 namespace vo::app {
 namespace {
@@ -77,7 +78,7 @@ void MainWindow::buildLayout() {
     panel4->setGeometry(1, 1, 632, 530);
     playfield_ = new PlayfieldView(panel4);
     playfield_->setObjectName("Image321");
-    playfield_->setGeometry(1, 1, PlayfieldView::kWidth, PlayfieldView::kHeight);
+    playfield_->setGeometry(1, 1, kPlayfieldWidth, kPlayfieldHeight);
     playfield_->setFrame(reinterpret_cast<const uchar*>(game_->frame().data()));
     side_ = new SidePanel(panel2);
     side_->setGeometry(633, 1, 158, 530);

@@ -14,7 +14,7 @@ PlayfieldView::PlayfieldView(QWidget* parent) : QWidget(parent) {
 }
 
 void PlayfieldView::setFrame(const uchar* frame) {
-    image_ = frame ? QImage(frame, kWidth, kHeight, kWidth * 4, QImage::Format_ARGB32) : QImage();
+    image_ = frame ? QImage(frame, kPlayfieldWidth, kPlayfieldHeight, kPlayfieldWidth * 4, QImage::Format_ARGB32) : QImage();
     update();
 }
 

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "common/Geometry.h"
+
 namespace vo::app {
 
 // The playfield: shows the game's composed picture 1:1 at the top-left and
@@ -14,13 +16,11 @@ namespace vo::app {
 class PlayfieldView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 630;
-    static constexpr int kHeight = 528;
-
     explicit PlayfieldView(QWidget* parent = nullptr);
 
-    // Shows `frame` (kWidth x kHeight pixels in QImage::Format_ARGB32 layout, not
-    // copied: it must outlive the view or be replaced). Null shows black.
+    // Shows `frame` (kPlayfieldWidth x kPlayfieldHeight pixels in
+    // QImage::Format_ARGB32 layout, not copied: it must outlive the view or be
+    // replaced). Null shows black.
     void setFrame(const uchar* frame);
     // Repaints these rectangles (playfield pixels) from the frame.
     void showChanges(const std::vector<QRect>& changed);

@@ -7,14 +7,15 @@
 #include "assets/Paint.h"
 #include "assets/StoredPictures.h"
 #include "assets/StrokeFont.h"
+#include "common/Geometry.h"
 #include "display/BrickPainter.h"
 
 namespace vo::assets {
 
 namespace {
 
-constexpr int kWidth = 630;
-constexpr int kHeight = 528;
+constexpr int kWidth = kPlayfieldWidth;
+constexpr int kHeight = kPlayfieldHeight;
 
 // A night sky: deep blue to violet, with stars of several sizes.
 void paintSky(display::Picture& p) {
@@ -38,16 +39,16 @@ void paintSky(display::Picture& p) {
 
 // Three rows of the game's own bricks along the top.
 void paintBrickRows(display::Picture& p) {
-    std::array<std::uint8_t, display::kCellCount> map{};
+    std::array<std::uint8_t, kCellCount> map{};
     for (int r = 1; r <= 3; ++r) {
-        for (int c = 2; c < display::kGridColumns - 2; ++c) {
-            map[static_cast<std::size_t>(c + r * display::kGridColumns)] =
+        for (int c = 2; c < kGridColumns - 2; ++c) {
+            map[static_cast<std::size_t>(c + r * kGridColumns)] =
                 static_cast<std::uint8_t>(1 + (c * 5 + r * 11) % 64);
         }
     }
-    display::Picture bricks(630, 480, display::kTransparent, display::DrawMode::dmBlend);
+    display::Picture bricks(kBrickAreaWidth, kBrickAreaHeight, display::kTransparent, display::DrawMode::dmBlend);
     display::paintBricks(bricks, map);
-    for (int y = 0; y < 480; ++y) {
+    for (int y = 0; y < kBrickAreaHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             if (display::alphaOf(bricks.pixel(x, y)) == 255) p.setPixel(x, y, bricks.pixel(x, y));
         }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "assets/StoredPictures.h"
+#include "common/Geometry.h"
 #include "display/Background.h"
 #include "display/BrickPainter.h"
 #include "display/Compositor.h"
@@ -21,6 +22,13 @@
 namespace {
 
 using namespace vo::display;
+using vo::kBrickAreaHeight;
+using vo::kBrickAreaWidth;
+using vo::kCellCount;
+using vo::kFloorTop;
+using vo::kGridColumns;
+using vo::kPlayfieldHeight;
+using vo::kPlayfieldWidth;
 using vo::assets::storedPicture;
 
 constexpr int kBalls = 32;
@@ -49,7 +57,7 @@ struct Scene {
         pf.setLocation(banner, {216, 480, 414, 492});
         const int bricks = pf.createLayer();
         pf.assignPicture(bricks, storedPicture(0));
-        pf.setLocation(bricks, {0, 0, 629, 479});
+        pf.setLocation(bricks, {0, 0, kBrickAreaWidth - 1, kBrickAreaHeight - 1});
         for (int cell = 0; cell < kCellCount; ++cell) {
             const int row = cell / kGridColumns;
             const int col = cell % kGridColumns;
@@ -60,7 +68,7 @@ struct Scene {
             brickMap[static_cast<std::size_t>(cell)] = brick ? static_cast<std::uint8_t>(1 + (cell * 7) % 64) : 0;
         }
         paintBricks(pf.layerPictureForWriting(bricks), brickMap);
-        pf.invalidateLayerPixels(bricks, {0, 0, 630, 480});
+        pf.invalidateLayerPixels(bricks, {0, 0, kBrickAreaWidth, kBrickAreaHeight});
         const int paddle = pf.createLayer();
         pf.assignPicture(paddle, storedPicture(7));
         pf.setLocation(paddle, {paddleLeft, 504, paddleLeft + 47, 523});
@@ -68,7 +76,7 @@ struct Scene {
             const int layer = pf.createLayer();
             pf.assignPicture(layer, storedPicture(1 + s % 6));
             const float x = static_cast<float>(rng() % 600);
-            const float y = static_cast<float>(rng() % 480);
+            const float y = static_cast<float>(rng() % kBrickAreaHeight);
             pf.setLocation(layer, {x, y, x + 11, y + 11});
             vx[static_cast<std::size_t>(s)] = static_cast<float>(1 + rng() % 5) * (rng() % 2 ? 1.0f : -1.0f);
             vy[static_cast<std::size_t>(s)] = static_cast<float>(1 + rng() % 5) * (rng() % 2 ? 1.0f : -1.0f);
@@ -84,7 +92,7 @@ struct Scene {
             const FloatRect l = pf.layer(2 + s).location();
             float& dx = vx[static_cast<std::size_t>(s)];
             float& dy = vy[static_cast<std::size_t>(s)];
-            if (l.left + dx < 0 || l.right + dx > 629) dx = -dx;
+            if (l.left + dx < 0 || l.right + dx > kPlayfieldWidth - 1) dx = -dx;
             if (l.top + dy < 0 || l.bottom + dy > 503) dy = -dy;
             pf.setLocation(2 + s, {l.left + dx, l.top + dy, l.right + dx, l.bottom + dy});
         }
@@ -98,7 +106,7 @@ Scene& scene(Layout layout = Layout::kLevel) {
 }
 
 void BM_memcpy_frame(benchmark::State& state) {
-    std::vector<TColor32> src(Playfield::kWidth * Playfield::kHeight, 0xFF123456u);
+    std::vector<TColor32> src(kPlayfieldWidth * kPlayfieldHeight, 0xFF123456u);
     std::vector<TColor32> dst(src.size());
     for (auto _ : state) {
         std::memcpy(dst.data(), src.data(), src.size() * sizeof(TColor32));
@@ -166,7 +174,7 @@ void BM_incremental_tick_compose_with_brick_and_floor(benchmark::State& state) {
         cell = cell % kCellCount + 1;
         s.pf.invalidateLayerPixels(1, eraseBrickCell(s.pf.layerPictureForWriting(1), cell));
         paintFloor(s.pf.baseForWriting(), true);
-        s.pf.invalidate({0, kFloorTop, Playfield::kWidth, Playfield::kHeight});
+        s.pf.invalidate({0, kFloorTop, kPlayfieldWidth, kPlayfieldHeight});
         const auto& rects = compositor.composeChanges(s.pf);
         benchmark::DoNotOptimize(rects.data());
     }
@@ -181,9 +189,9 @@ void BM_pixman_whole(benchmark::State& state) {
         return pixman_image_create_bits(PIXMAN_a8r8g8b8, p.width(), p.height(),
                                         const_cast<uint32_t*>(p.data()), p.width() * 4);
     };
-    std::vector<TColor32> frame(Playfield::kWidth * Playfield::kHeight);
-    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, Playfield::kWidth, Playfield::kHeight,
-                                                   frame.data(), Playfield::kWidth * 4);
+    std::vector<TColor32> frame(kPlayfieldWidth * kPlayfieldHeight);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kPlayfieldWidth, kPlayfieldHeight,
+                                                   frame.data(), kPlayfieldWidth * 4);
     pixman_image_t* base = wrap(s.pf.base());
     struct Src {
         pixman_image_t* image;
@@ -203,7 +211,7 @@ void BM_pixman_whole(benchmark::State& state) {
         layers.push_back({img, d, l.picture().drawMode() == DrawMode::dmOpaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER});
     }
     for (auto _ : state) {
-        pixman_image_composite32(PIXMAN_OP_SRC, base, nullptr, dst, 0, 0, 0, 0, 0, 0, Playfield::kWidth, Playfield::kHeight);
+        pixman_image_composite32(PIXMAN_OP_SRC, base, nullptr, dst, 0, 0, 0, 0, 0, 0, kPlayfieldWidth, kPlayfieldHeight);
         for (const Src& l : layers) {
             pixman_image_composite32(l.op, l.image, nullptr, dst, 0, 0, 0, 0, l.dest.left, l.dest.top, l.dest.width(),
                                      l.dest.height());
@@ -237,7 +245,7 @@ void BM_qpainter_whole(benchmark::State& state) {
         layers.push_back({toImage(l.picture()), QRect(d.left, d.top, d.width(), d.height()),
                           l.picture().drawMode() == DrawMode::dmOpaque});
     }
-    QImage frame(Playfield::kWidth, Playfield::kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage frame(kPlayfieldWidth, kPlayfieldHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&frame);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -257,8 +265,8 @@ BENCHMARK(BM_qpainter_whole);
 // A level set-up's painting: every brick cell and the whole background.
 void BM_level_setup_paint(benchmark::State& state) {
     Scene& s = scene();
-    Picture bricks(630, 480, kTransparent, DrawMode::dmBlend);
-    Picture base(630, 528, kOpaqueBlack);
+    Picture bricks(kBrickAreaWidth, kBrickAreaHeight, kTransparent, DrawMode::dmBlend);
+    Picture base(kPlayfieldWidth, kPlayfieldHeight, kOpaqueBlack);
     for (auto _ : state) {
         benchmark::DoNotOptimize(paintBricks(bricks, s.brickMap));
         paintBackground(base, vo::assets::defaultTile());

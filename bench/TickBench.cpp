@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/Geometry.h"
 #include "game/Game.h"
 #include "game/SilentHost.h"
 #include "levels/LevelData.h"
@@ -25,7 +26,7 @@ fs::path denseGameFolder() {
     fs::create_directories(dir);
     vo::levels::LevelData d;
     d.levelHeader[vo::levels::kHeaderSpeedClass] = 5;
-    for (int cell = 1 + 42 * 2; cell <= 42 * 22; ++cell) {
+    for (int cell = 1 + vo::kGridColumns * 2; cell <= vo::kGridColumns * 22; ++cell) {
         d.brickMap[cell] = static_cast<std::uint8_t>(1 + cell % 64);
         d.hitMap[cell] = 250;
     }
@@ -101,8 +102,8 @@ void BM_tick_32_balls_with_incremental_compose(benchmark::State& state) {
 BENCHMARK(BM_tick_32_balls_with_incremental_compose);
 
 void BM_tick_reference_whole_frame_memcpy(benchmark::State& state) {
-    std::vector<std::uint32_t> src(630 * 528, 0xFF102030u);
-    std::vector<std::uint32_t> dst(630 * 528);
+    std::vector<std::uint32_t> src(vo::kPlayfieldWidth * vo::kPlayfieldHeight, 0xFF102030u);
+    std::vector<std::uint32_t> dst(vo::kPlayfieldWidth * vo::kPlayfieldHeight);
     for (auto _ : state) {
         std::memcpy(dst.data(), src.data(), src.size() * sizeof(std::uint32_t));
         benchmark::ClobberMemory();

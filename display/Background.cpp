@@ -4,14 +4,13 @@
 #include <array>
 #include <cstring>
 
+#include "common/Geometry.h"
+
 namespace vo::display {
 
 namespace {
 
 constexpr int kTileSize = 128;
-constexpr int kBrickAreaHeight = 480;
-constexpr int kFieldWidth = 630;
-constexpr int kFieldHeight = 528;
 
 }  // namespace
 
@@ -19,9 +18,9 @@ constexpr int kFieldHeight = 528;
 // every place it covers (up to 5 x 5 of them). Writes stay inside the base
 // picture even if it is smaller than the playfield.
 void paintBackground(Picture& base, const Picture& tile) {
-    const int width = std::min(base.width(), kFieldWidth);
+    const int width = std::min(base.width(), kPlayfieldWidth);
     const int brickRows = std::min(base.height(), kBrickAreaHeight);
-    const int rows = std::min(base.height(), kFieldHeight);
+    const int rows = std::min(base.height(), kPlayfieldHeight);
 
     std::array<TColor32, kTileSize> tileRow{};
     for (int i = 0; i < kTileSize && i < brickRows; ++i) {
@@ -44,8 +43,8 @@ void paintBackground(Picture& base, const Picture& tile) {
 }
 
 void paintFloor(Picture& base, bool on) {
-    const int width = std::min(base.width(), kFieldWidth);
-    const int rows = std::min(base.height(), kFieldHeight);
+    const int width = std::min(base.width(), kPlayfieldWidth);
+    const int rows = std::min(base.height(), kPlayfieldHeight);
     const TColor32 color = on ? kOpaqueRed : kOpaqueBlack;
     for (int y = kFloorTop; y < rows; ++y) std::fill_n(base.row(y), width, color);
 }

@@ -14,6 +14,4 @@ void paintBackground(Picture& base, const Picture& tile);
 // black when off.
 void paintFloor(Picture& base, bool on);
 
-inline constexpr int kFloorTop = 524;
-
 }  // namespace vo::display

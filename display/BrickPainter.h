@@ -3,16 +3,12 @@
 #include <array>
 #include <cstdint>
 
+#include "common/Geometry.h"
 #include "display/Color.h"
 #include "display/Picture.h"
 #include "display/Rect.h"
 
 namespace vo::display {
-
-inline constexpr int kCellSize = 15;
-inline constexpr int kGridColumns = 42;
-inline constexpr int kGridRows = 32;
-inline constexpr int kCellCount = kGridColumns * kGridRows;  // 1344
 
 struct BrickShades {
     TColor32 face;
@@ -29,12 +25,13 @@ struct BrickLevels {
 [[nodiscard]] BrickLevels brickLevels(int code) noexcept;
 [[nodiscard]] BrickShades brickShades(int code) noexcept;
 
-// Paints every cell of the 630 x 480 brick picture from the brick map (byte i is
+// Paints every cell of the brick picture (kBrickAreaWidth x kBrickAreaHeight) from the brick map (byte i is
 // cell i + 1): codes 1..64 as bevelled bricks, anything else transparent.
 // Returns the number of bricks painted (codes 1..64).
 int paintBricks(Picture& brickPicture, const std::array<std::uint8_t, kCellCount>& brickMap);
 
-// Writes colour 0 to the 225 pixels of the cell (cellNumber 1..1344); returns the
+// Writes colour 0 to the kCellSize x kCellSize pixels of the cell (cellNumber
+// 1..kCellCount); returns the
 // picture rectangle written.
 IntRect eraseBrickCell(Picture& brickPicture, int cellNumber) noexcept;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/Geometry.h"
 #include "display/Compositor.h"
 #include "display/Resampling.h"
 
@@ -23,8 +24,8 @@ TColor32 blendPlain(TColor32 f, TColor32 b) {
 
 // Pixel by pixel, straight from the composing rules, with nothing prepared.
 Picture composeReference(const Playfield& playfield) {
-    constexpr int kW = Playfield::kWidth;
-    constexpr int kH = Playfield::kHeight;
+    constexpr int kW = kPlayfieldWidth;
+    constexpr int kH = kPlayfieldHeight;
     // Where the base picture does not reach, the control's black shows.
     Picture frame(kW, kH, kOpaqueBlack);
     const Picture& base = playfield.base();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "common/Geometry.h"
 #include "display/PixelSpans.h"
 #include "display/Resampling.h"
 
@@ -133,7 +134,7 @@ void mergeDamage(const std::vector<IntRect>& rects, std::vector<IntRect>& merged
     merged.resize(kept);
 }
 
-Compositor::Compositor() : frame_(Playfield::kWidth, Playfield::kHeight, kOpaqueBlack) {}
+Compositor::Compositor() : frame_(kPlayfieldWidth, kPlayfieldHeight, kOpaqueBlack) {}
 
 const std::vector<int>& Compositor::resampling(int srcSize, int destSize) {
     const auto key = std::make_pair(srcSize, destSize);
@@ -717,7 +718,7 @@ const std::vector<IntRect>& Compositor::composeChanges(Playfield& playfield) {
     redone_.clear();
     if (framePlayfield_ != &playfield || underlayPlayfield_ != &playfield || split != split_) {
         split_ = split;
-        underlay_.setSize(Playfield::kWidth, Playfield::kHeight);
+        underlay_.setSize(kPlayfieldWidth, kPlayfieldHeight);
         composeRect(playfield, Playfield::kBounds, underlay_, split_);
         composeOverUnderlay(Playfield::kBounds);
         framePlayfield_ = underlayPlayfield_ = &playfield;

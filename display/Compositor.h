@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Geometry.h"
 #include "display/Picture.h"
 #include "display/Playfield.h"
 #include "display/Rect.h"
@@ -185,11 +186,11 @@ private:
     // For each band of kBandHeight rows, a bit for each drawn_ entry shown there.
     static constexpr int kBandHeight = 16;
     static_assert(Playfield::kMaxLayers <= 64, "one bit for each layer");
-    std::array<std::uint64_t, (Playfield::kHeight + kBandHeight - 1) / kBandHeight> bandLayers_{};
+    std::array<std::uint64_t, (kPlayfieldHeight + kBandHeight - 1) / kBandHeight> bandLayers_{};
     // The same for each band of kColumnBandWidth columns: a small rectangle
     // meets only the layers of its own rows and columns.
     static constexpr int kColumnBandWidth = 16;
-    std::array<std::uint64_t, (Playfield::kWidth + kColumnBandWidth - 1) / kColumnBandWidth> columnBandLayers_{};
+    std::array<std::uint64_t, (kPlayfieldWidth + kColumnBandWidth - 1) / kColumnBandWidth> columnBandLayers_{};
     // For each layer, its drawn_ entry in this composing, or -1.
     std::array<int, Playfield::kMaxLayers> drawnOf_{};
     // The drawn_ entries above the underlay (one bit each).

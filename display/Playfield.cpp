@@ -14,7 +14,7 @@ void Playfield::setBase(Picture picture) {
 }
 
 void Playfield::setupBase(TColor32 color) {
-    base_.setSize(kWidth, kHeight, color);
+    base_.setSize(kPlayfieldWidth, kPlayfieldHeight, color);
     invalidateAll();
     changed();
 }

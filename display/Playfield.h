@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/Geometry.h"
 #include "display/Layer.h"
 #include "display/Picture.h"
 #include "display/Rect.h"
@@ -13,10 +14,8 @@ namespace vo::display {
 // playfield was last composed.
 class Playfield {
 public:
-    static constexpr int kWidth = 630;
-    static constexpr int kHeight = 528;
     static constexpr int kMaxLayers = 35;
-    static constexpr IntRect kBounds{0, 0, kWidth, kHeight};
+    static constexpr IntRect kBounds{0, 0, kPlayfieldWidth, kPlayfieldHeight};
 
     Playfield();
 

@@ -10,6 +10,7 @@
 
 #include "assets/StoredPictures.h"
 #include "common/Errors.h"
+#include "common/Geometry.h"
 #include "display/Background.h"
 #include "display/BrickPainter.h"
 #include "display/ImageFiles.h"
@@ -53,11 +54,11 @@ private:
 }  // namespace
 
 std::int32_t BerekenVakje(float x, float y) noexcept {
-    if (y > 480.0f) return 0;
-    if (x >= 630.0f) return 0;
-    const auto column = static_cast<std::int32_t>(x / 15.0f);
-    const auto row = static_cast<std::int32_t>(y / 15.0f);
-    return column + row * 42 + 1;
+    if (y > static_cast<float>(kBrickAreaHeight)) return 0;
+    if (x >= static_cast<float>(kPlayfieldWidth)) return 0;
+    const auto column = static_cast<std::int32_t>(x / static_cast<float>(kCellSize));
+    const auto row = static_cast<std::int32_t>(y / static_cast<float>(kCellSize));
+    return column + row * kGridColumns + 1;
 }
 
 Game::Game(Host& host, std::string appDir, std::optional<std::uint32_t> seed)
@@ -258,7 +259,7 @@ void Game::buildLayerStack() {
 
     const int bricks = pf.createLayer();
     pf.assignPicture(bricks, assets::storedPicture(0));
-    pf.setLocation(bricks, {0, 0, 629, 479});
+    pf.setLocation(bricks, {0, 0, kBrickAreaWidth - 1, kBrickAreaHeight - 1});
 
     s_.paddleWidth = 48;
     const int paddle = pf.createLayer();
@@ -306,7 +307,7 @@ void Game::loadWelcomePicture() {
         reportError(e.what());
         return;
     }
-    display::Picture base(display::Playfield::kWidth, display::Playfield::kHeight,
+    display::Picture base(kPlayfieldWidth, kPlayfieldHeight,
                           display::kOpaqueBlack);
     const int w = std::min(welcome.width(), base.width());
     const int h = std::min(welcome.height(), base.height());
@@ -489,7 +490,7 @@ void Game::Draw_Background(int n) {
 
 void Game::TekenFloor(bool on) {
     display::paintFloor(s_.playfield.baseForWriting(), on);
-    s_.playfield.invalidate({0, display::kFloorTop, display::Playfield::kWidth, display::Playfield::kHeight});
+    s_.playfield.invalidate({0, kFloorTop, kPlayfieldWidth, kPlayfieldHeight});
 }
 
 // ---------------------------------------------------------------- balls
@@ -567,7 +568,7 @@ void Game::ballTurn(int slot, float paddleLeft, float paddleRight) {
 
     auto brickAt = [this](float x, float y) {
         const std::int32_t cell = BerekenVakje(x, y);
-        return (cell >= 1 && cell <= levels::kCellCount && s_.level.brickMap[cell] != 0) ? cell : 0;
+        return (cell >= 1 && cell <= kCellCount && s_.level.brickMap[cell] != 0) ? cell : 0;
     };
 
     // Up.
@@ -583,7 +584,7 @@ void Game::ballTurn(int slot, float paddleLeft, float paddleRight) {
         if (copy.bottom > 502.0f && copy.bottom < 514.0f && copy.right > paddleLeft && copy.left < paddleRight) {
             b.ballDirY[slot] = Berekenterugkaatshoek(slot, copy.left, paddleLeft);
         }
-        if (copy.bottom + b.ballStepY[slot] > 528.0f) {
+        if (copy.bottom + b.ballStepY[slot] > static_cast<float>(kPlayfieldHeight)) {
             if (s_.floorActive) {
                 b.ballDirY[slot] = -1.0f;
             } else {
@@ -597,7 +598,7 @@ void Game::ballTurn(int slot, float paddleLeft, float paddleRight) {
     }
     // Right.
     if (b.ballDirX[slot] == 1.0f) {
-        if (copy.right + b.ballStepX[slot] > 630.0f) b.ballDirX[slot] = -1.0f;
+        if (copy.right + b.ballStepX[slot] > static_cast<float>(kPlayfieldWidth)) b.ballDirX[slot] = -1.0f;
         if (const int cell = brickAt(copy.right + b.ballStepX[slot], copy.top + 6.0f)) {
             b.ballDirX[slot] = -1.0f;
             collide(cell, slot, kind, b.ballDirX[slot], 1.0f, copy.right < 588.0f);
@@ -677,8 +678,8 @@ float Game::Berekenterugkaatshoek(int slot, float ballLeft, float paddleLeft) {
 
 bool Game::DelBrick(int cell, int slot) {
     if (s_.level.brickMap[cell] == 0) return true;
-    const int x = (cell - 1) % 42 * 15;
-    const int y = (cell - 1) / 42 * 15;
+    const int x = (cell - 1) % kGridColumns * kCellSize;
+    const int y = (cell - 1) / kGridColumns * kCellSize;
     const float ballLeft = s_.playfield.layer(ballLayer(slot)).location().left;
     if (std::fabs(static_cast<float>(x) - ballLeft) > 400.0f) return true;
 

@@ -27,9 +27,9 @@ inline constexpr int kBrickLayer = 1;
 inline constexpr int kPaddleLayer = 2;
 [[nodiscard]] constexpr int ballLayer(int slot) noexcept { return slot + 2; }
 
-// The cell number (1..1344) of a playfield point, or 0 beyond the right wall or
-// below the brick grid. Rows and columns are the point's coordinates divided by
-// 15 and truncated towards zero, so a point a little above or left of the grid
+// The cell number (1..kCellCount) of a playfield point, or 0 beyond the right
+// wall or below the brick grid. Rows and columns are the point's coordinates
+// divided by kCellSize and truncated towards zero, so a point a little above or left of the grid
 // still counts as row or column 0.
 [[nodiscard]] std::int32_t BerekenVakje(float x, float y) noexcept;
 
@@ -113,7 +113,7 @@ public:
     // Composes what changed since the last call when the playfield asked to be
     // repainted; returns the rectangles redone (empty when nothing was asked).
     const std::vector<display::IntRect>& composeChanges();
-    // The composed playfield, 630 x 528, memory layout of QImage::Format_ARGB32.
+    // The composed playfield, kPlayfieldWidth x kPlayfieldHeight, memory layout of QImage::Format_ARGB32.
     [[nodiscard]] const display::Picture& frame() const noexcept { return compositor_.frame(); }
 
     // --- the game's own steps, public so that tests can drive single rules ---

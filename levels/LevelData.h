@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <span>
 
+#include "common/Geometry.h"
+
 namespace vo::levels {
 
 inline constexpr int kHeaderSize = 100;
-inline constexpr int kCellCount = 1344;  // 42 columns x 32 rows
 inline constexpr int kRecordSize = kHeaderSize + 3 * kCellCount;  // 4132
 inline constexpr int kLevelCount = 100;
 inline constexpr const char* kLevelFileName = "VO.lev";
@@ -18,8 +19,8 @@ inline constexpr int kHeaderPaddleWidth = 1;
 inline constexpr int kHeaderSpeedClass = 3;
 inline constexpr int kHeaderFloor = 5;
 
-// One byte per cell, indexed by cell number 1..1344 (column c, row r is
-// c + r * 42 + 1), stored row by row from the top.
+// One byte per cell of the brick grid, indexed by cell number 1..kCellCount
+// (column c, row r is c + r * kGridColumns + 1), stored row by row from the top.
 struct CellMap {
     std::array<std::uint8_t, kCellCount> bytes{};
 

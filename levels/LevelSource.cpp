@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/Geometry.h"
+
 namespace vo::levels {
 
 namespace {
@@ -49,7 +51,7 @@ constexpr std::array<NamedByte, 4> kNamedBytes = {{
     {"floor", kHeaderFloor},
 }};
 
-constexpr int cellIndex(int column, int row) noexcept { return row * kColumns + column; }
+constexpr int cellIndex(int column, int row) noexcept { return row * kGridColumns + column; }
 
 bool isBlank(char ch) noexcept { return ch == ' ' || ch == '\t' || ch == '\r'; }
 
@@ -82,8 +84,8 @@ std::string_view gridName(GridKind kind) noexcept {
 // A grid as read: its rows' text and where each row stands in the file.
 struct Grid {
     int firstLine = 0;  // line of the section keyword
-    std::array<std::string, kRows> rows;
-    std::array<int, kRows> lines{};
+    std::array<std::string, kGridRows> rows;
+    std::array<int, kGridRows> lines{};
 };
 
 // One list entry: a rectangle of cells and its value.
@@ -295,9 +297,9 @@ private:
     }
 
     void parseEntry(GridKind kind) {
-        const auto [c0, c1] = span(kColumns - 1, "column");
+        const auto [c0, c1] = span(kGridColumns - 1, "column");
         expect(',', "',' between column and row");
-        const auto [r0, r1] = span(kRows - 1, "row");
+        const auto [r0, r1] = span(kGridRows - 1, "row");
         expect('=', "'='");
         int value = 0;
         skipBlanks();
@@ -326,17 +328,17 @@ private:
         }
         Grid grid;
         grid.firstLine = line_ + 1;
-        for (int r = 0; r < kRows; ++r) {
+        for (int r = 0; r < kGridRows; ++r) {
             ++line_;
             if (line_ >= static_cast<int>(lines_.size()))
                 fail(line_, 1,
                      "the " + std::string(gridName(kind)) + " grid ends after " + std::to_string(r) +
-                         " rows; it needs 32");
+                         " rows; it needs " + std::to_string(kGridRows));
             const std::string_view row = lines_[line_];
-            if (row.size() != static_cast<std::size_t>(kColumns))
-                fail(line_ + 1, static_cast<int>(std::min(row.size(), std::size_t{kColumns})) + 1,
+            if (row.size() != static_cast<std::size_t>(kGridColumns))
+                fail(line_ + 1, static_cast<int>(std::min(row.size(), std::size_t{kGridColumns})) + 1,
                      "a " + std::string(gridName(kind)) + " grid row has " +
-                         std::to_string(row.size()) + " characters; it needs 42");
+                         std::to_string(row.size()) + " characters; it needs " + std::to_string(kGridColumns));
             grid.rows[r] = std::string(row);
             grid.lines[r] = line_ + 1;
         }
@@ -353,8 +355,8 @@ private:
 
         std::array<bool, kCellCount> hitSet{};
         if (const auto& g = grids_[static_cast<int>(GridKind::Bricks)]) {
-            for (int r = 0; r < kRows; ++r)
-                for (int c = 0; c < kColumns; ++c) {
+            for (int r = 0; r < kGridRows; ++r)
+                for (int c = 0; c < kGridColumns; ++c) {
                     const char ch = g->rows[r][c];
                     if (ch == '.') continue;
                     const auto it = legend_.find(ch);
@@ -367,8 +369,8 @@ private:
         for (GridKind kind : {GridKind::Hits, GridKind::Bonus}) {
             const auto& g = grids_[static_cast<int>(kind)];
             if (!g) continue;
-            for (int r = 0; r < kRows; ++r)
-                for (int c = 0; c < kColumns; ++c) {
+            for (int r = 0; r < kGridRows; ++r)
+                for (int c = 0; c < kGridColumns; ++c) {
                     const char ch = g->rows[r][c];
                     if (ch == '.') continue;
                     const auto value = gridDigit(ch);
@@ -418,7 +420,7 @@ std::string colourComment(int code) {
 }
 
 std::string cellText(int i) {
-    return std::to_string(i % kColumns) + "," + std::to_string(i / kColumns);
+    return std::to_string(i % kGridColumns) + "," + std::to_string(i / kGridColumns);
 }
 
 void writeBricks(const LevelData& d, std::string& out) {
@@ -438,8 +440,8 @@ void writeBricks(const LevelData& d, std::string& out) {
     }
     out += "\nbricks\n";
     std::string overflow;
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
+    for (int r = 0; r < kGridRows; ++r) {
+        for (int c = 0; c < kGridColumns; ++c) {
             const int code = d.brickMap.bytes[cellIndex(c, r)];
             const auto it = chars.find(code);
             if (code == 0 || it == chars.end()) {
@@ -471,7 +473,7 @@ void writeHits(const LevelData& d, std::string& out) {
                 list += "hits " + cellText(i) + " = " + std::to_string(d.hitMap.bytes[i]) + "\n";
         }
         out += "\nhits\n";
-        for (int r = 0; r < kRows; ++r) out += grid.substr(r * kColumns, kColumns) + "\n";
+        for (int r = 0; r < kGridRows; ++r) out += grid.substr(r * kGridColumns, kGridColumns) + "\n";
     } else {
         for (int i : differing)
             list += "hits " + cellText(i) + " = " + std::to_string(d.hitMap.bytes[i]) + "\n";

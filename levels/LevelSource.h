@@ -60,8 +60,4 @@ public:
 // The number of bonus kinds.
 inline constexpr int kBonusKinds = 17;
 
-// Grid geometry.
-inline constexpr int kColumns = 42;
-inline constexpr int kRows = 32;
-
 }  // namespace vo::levels

@@ -18,6 +18,7 @@
 #include "app/PointerConfinement.h"
 #include "app/SidePanel.h"
 #include "app/WindowLook.h"
+#include "common/Geometry.h"
 #include "scores/HighScores.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -169,9 +170,9 @@ TEST(ConfinementRectTest, SitsOverThePlayfieldAsThePlayerExpects) {
     const QRect r = confinementRect(playfield);
     EXPECT_EQ(r.size(), QSize(621, 492));
     EXPECT_EQ(r.left(), playfield.x() - 1);               // one pixel left of it
-    EXPECT_EQ(r.left() + r.width(), playfield.x() + 630 - 10);  // ten short of its right edge
+    EXPECT_EQ(r.left() + r.width(), playfield.x() + kPlayfieldWidth - 10);  // ten short of its right edge
     EXPECT_EQ(r.top(), playfield.y() + 25);               // 25 below its top
-    EXPECT_EQ(r.top() + r.height(), playfield.y() + 528 - 11);  // 11 above its bottom
+    EXPECT_EQ(r.top() + r.height(), playfield.y() + kPlayfieldHeight - 11);  // 11 above its bottom
 }
 
 TEST_F(MainWindowTest, EveryLeftClickConfinesFromWhereTheWindowStandsNow) {

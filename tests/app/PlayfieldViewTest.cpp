@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/PlayfieldView.h"
+#include "common/Geometry.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace vo::app {
@@ -15,10 +16,10 @@ namespace {
 
 // A frame whose every pixel tells its place.
 std::vector<quint32> patternFrame() {
-    std::vector<quint32> frame(PlayfieldView::kWidth * PlayfieldView::kHeight);
-    for (int y = 0; y < PlayfieldView::kHeight; ++y) {
-        for (int x = 0; x < PlayfieldView::kWidth; ++x) {
-            frame[static_cast<std::size_t>(y * PlayfieldView::kWidth + x)] =
+    std::vector<quint32> frame(kPlayfieldWidth * kPlayfieldHeight);
+    for (int y = 0; y < kPlayfieldHeight; ++y) {
+        for (int x = 0; x < kPlayfieldWidth; ++x) {
+            frame[static_cast<std::size_t>(y * kPlayfieldWidth + x)] =
                 0xFF000000u | static_cast<quint32>(((x & 0xFF) << 16) | ((y & 0xFF) << 8) | ((x ^ y) & 0xFF));
         }
     }
@@ -28,26 +29,26 @@ std::vector<quint32> patternFrame() {
 TEST(PlayfieldViewTest, ShowsTheFrameOneToOneWithoutCopyingIt) {
     auto frame = patternFrame();
     PlayfieldView view;
-    view.resize(630, 528);
+    view.resize(kPlayfieldWidth, kPlayfieldHeight);
     view.setFrame(reinterpret_cast<const uchar*>(frame.data()));
     EXPECT_EQ(view.image().constBits(), reinterpret_cast<const uchar*>(frame.data()));
     const QImage shot = view.grab().toImage();
     for (QPoint p : {QPoint(0, 0), QPoint(629, 527), QPoint(315, 264), QPoint(17, 500)}) {
-        EXPECT_EQ(shot.pixel(p), frame[static_cast<std::size_t>(p.y() * 630 + p.x())]) << p.x();
+        EXPECT_EQ(shot.pixel(p), frame[static_cast<std::size_t>(p.y() * kPlayfieldWidth + p.x())]) << p.x();
     }
 }
 
 TEST(PlayfieldViewTest, DenseScreensGetWholePixelBlocks) {
     auto frame = patternFrame();
     PlayfieldView view;
-    view.resize(630, 528);
+    view.resize(kPlayfieldWidth, kPlayfieldHeight);
     view.setFrame(reinterpret_cast<const uchar*>(frame.data()));
     QImage big(1260, 1056, QImage::Format_ARGB32);
     big.setDevicePixelRatio(2);
     big.fill(Qt::white);
     view.render(&big);
     for (QPoint p : {QPoint(0, 0), QPoint(629, 527), QPoint(101, 203), QPoint(400, 17)}) {
-        const quint32 want = frame[static_cast<std::size_t>(p.y() * 630 + p.x())];
+        const quint32 want = frame[static_cast<std::size_t>(p.y() * kPlayfieldWidth + p.x())];
         for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
             EXPECT_EQ(big.pixel(p * 2 + d), want) << p.x() << "," << p.y();
         }
@@ -57,7 +58,7 @@ TEST(PlayfieldViewTest, DenseScreensGetWholePixelBlocks) {
 TEST(PlayfieldViewTest, RepaintsOnlyTheChangedRectangles) {
     auto frame = patternFrame();
     PlayfieldView view;
-    view.resize(630, 528);
+    view.resize(kPlayfieldWidth, kPlayfieldHeight);
     view.setFrame(reinterpret_cast<const uchar*>(frame.data()));
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -75,7 +76,7 @@ TEST(PlayfieldViewTest, RepaintsOnlyTheChangedRectangles) {
 
 TEST(PlayfieldViewTest, MouseArrivesInPlayfieldPixels) {
     PlayfieldView view;
-    view.resize(630, 528);
+    view.resize(kPlayfieldWidth, kPlayfieldHeight);
     std::vector<std::pair<Qt::MouseButton, QPoint>> presses;
     std::vector<QPoint> moves;
     QObject::connect(&view, &PlayfieldView::mousePressed,

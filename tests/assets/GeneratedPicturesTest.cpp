@@ -5,6 +5,7 @@
 
 #include "assets/Backgrounds.h"
 #include "assets/StrokeFont.h"
+#include "common/Geometry.h"
 
 namespace vo::assets {
 namespace {
@@ -64,8 +65,8 @@ TEST(Backgrounds, TilesRepeatWithoutASeam) {
 
 TEST(WelcomePicture, FillsThePlayfieldOpaque) {
     const Picture welcome = drawWelcomePicture();
-    EXPECT_EQ(welcome.width(), 630);
-    EXPECT_EQ(welcome.height(), 528);
+    EXPECT_EQ(welcome.width(), kPlayfieldWidth);
+    EXPECT_EQ(welcome.height(), kPlayfieldHeight);
     for (const TColor32 c : welcome.pixels()) ASSERT_EQ(display::alphaOf(c), 255);
 }
 

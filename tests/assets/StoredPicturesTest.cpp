@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "assets/StoredPictures.h"
+#include "common/Geometry.h"
 
 namespace vo::assets {
 namespace {
@@ -43,7 +44,7 @@ TEST(StoredPictures, SizesAndDrawModes) {
         DrawMode mode;
     };
     const Case cases[kStoredPictureCount] = {
-        {630, 480, DrawMode::dmBlend}, {12, 12, DrawMode::dmBlend}, {12, 12, DrawMode::dmBlend},
+        {kBrickAreaWidth, kBrickAreaHeight, DrawMode::dmBlend}, {12, 12, DrawMode::dmBlend}, {12, 12, DrawMode::dmBlend},
         {12, 12, DrawMode::dmBlend},   {12, 12, DrawMode::dmBlend}, {12, 12, DrawMode::dmBlend},
         {12, 12, DrawMode::dmBlend},   {48, 20, DrawMode::dmOpaque}, {48, 20, DrawMode::dmOpaque},
         {48, 20, DrawMode::dmOpaque},  {199, 13, DrawMode::dmBlend}};

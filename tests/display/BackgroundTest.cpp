@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/Geometry.h"
 #include "display/Background.h"
 
 namespace vo::display {
@@ -15,28 +16,28 @@ Picture numberedTile(int w, int h) {
 }
 
 TEST(Background, TilePositions) {
-    Picture base(630, 528, 0x12345678u);
+    Picture base(kPlayfieldWidth, kPlayfieldHeight, 0x12345678u);
     paintBackground(base, numberedTile(128, 128));
     EXPECT_EQ(base.pixel(0, 0), color32(0, 0, 7));
     EXPECT_EQ(base.pixel(300, 200), color32(44, 72, 7));
-    EXPECT_EQ(base.pixel(629, 479), color32(117, 95, 7));
+    EXPECT_EQ(base.pixel(kPlayfieldWidth - 1, kBrickAreaHeight - 1), color32(117, 95, 7));
     EXPECT_EQ(base.pixel(128, 128), color32(0, 0, 7));
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 630; ++x) ASSERT_EQ(base.pixel(x, y), color32(static_cast<std::uint8_t>(x % 128), static_cast<std::uint8_t>(y % 128), 7));
+    for (int y = 0; y < kBrickAreaHeight; ++y) {
+        for (int x = 0; x < kPlayfieldWidth; ++x) ASSERT_EQ(base.pixel(x, y), color32(static_cast<std::uint8_t>(x % 128), static_cast<std::uint8_t>(y % 128), 7));
     }
-    for (int y = 480; y < 528; ++y) {
-        for (int x = 0; x < 630; ++x) ASSERT_EQ(base.pixel(x, y), kOpaqueBlack) << x << "," << y;
+    for (int y = kBrickAreaHeight; y < kPlayfieldHeight; ++y) {
+        for (int x = 0; x < kPlayfieldWidth; ++x) ASSERT_EQ(base.pixel(x, y), kOpaqueBlack) << x << "," << y;
     }
 }
 
 TEST(Background, OnlyTheTopLeftBlockOfALargeTileIsUsed) {
-    Picture base(630, 528);
+    Picture base(kPlayfieldWidth, kPlayfieldHeight);
     paintBackground(base, numberedTile(256, 256));
     EXPECT_EQ(base.pixel(129, 130), color32(1, 2, 7));
 }
 
 TEST(Background, SmallTileRepeatsAndEmptyTilePaintsBlack) {
-    Picture base(630, 528);
+    Picture base(kPlayfieldWidth, kPlayfieldHeight);
     paintBackground(base, numberedTile(50, 40));
     // Tile position (x mod 128, y mod 128), then repeated inside the block.
     EXPECT_EQ(base.pixel(300, 200), color32(44 % 50, 72 % 40, 7));
@@ -46,23 +47,23 @@ TEST(Background, SmallTileRepeatsAndEmptyTilePaintsBlack) {
 }
 
 TEST(Background, FloorOnAndOff) {
-    Picture base(630, 528, 0x11111111u);
+    Picture base(kPlayfieldWidth, kPlayfieldHeight, 0x11111111u);
     paintFloor(base, true);
-    for (int y = 0; y < 528; ++y) {
-        for (int x = 0; x < 630; ++x) ASSERT_EQ(base.pixel(x, y), y >= 524 ? kOpaqueRed : 0x11111111u);
+    for (int y = 0; y < kPlayfieldHeight; ++y) {
+        for (int x = 0; x < kPlayfieldWidth; ++x) ASSERT_EQ(base.pixel(x, y), y >= kFloorTop ? kOpaqueRed : 0x11111111u);
     }
     paintFloor(base, false);
-    for (int y = 524; y < 528; ++y) {
-        for (int x = 0; x < 630; ++x) ASSERT_EQ(base.pixel(x, y), kOpaqueBlack);
+    for (int y = kFloorTop; y < kPlayfieldHeight; ++y) {
+        for (int x = 0; x < kPlayfieldWidth; ++x) ASSERT_EQ(base.pixel(x, y), kOpaqueBlack);
     }
-    EXPECT_EQ(base.pixel(629, 523), 0x11111111u);
+    EXPECT_EQ(base.pixel(kPlayfieldWidth - 1, kFloorTop - 1), 0x11111111u);
 }
 
 TEST(Background, SmallerBasePictureIsNotWrittenOutside) {
     Picture base(100, 500, 0x11111111u);
     paintBackground(base, numberedTile(128, 128));
     paintFloor(base, true);
-    EXPECT_EQ(base.pixel(99, 479), color32(99, 95, 7));
+    EXPECT_EQ(base.pixel(99, kBrickAreaHeight - 1), color32(99, 95, 7));
     EXPECT_EQ(base.pixel(99, 499), kOpaqueBlack);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/Geometry.h"
 #include "display/BrickPainter.h"
 
 namespace vo::display {
@@ -10,7 +11,7 @@ namespace {
 
 using BrickMap = std::array<std::uint8_t, kCellCount>;
 
-Picture brickArea() { return Picture(630, 480, 0xDEADBEEFu, DrawMode::dmBlend); }
+Picture brickArea() { return Picture(kBrickAreaWidth, kBrickAreaHeight, 0xDEADBEEFu, DrawMode::dmBlend); }
 
 TEST(BrickColours, LevelsRunThroughAllCombinationsInTheTableOrder) {
     struct Case {
@@ -60,8 +61,8 @@ TEST(BrickPainting, BevelPatternOfOneBrick) {
     EXPECT_EQ(paintBricks(bricks, map), 1);
     const BrickShades s = brickShades(4);
     int face = 0, light = 0, dark = 0;
-    for (int dy = 0; dy < 15; ++dy) {
-        for (int dx = 0; dx < 15; ++dx) {
+    for (int dy = 0; dy < kCellSize; ++dy) {
+        for (int dx = 0; dx < kCellSize; ++dx) {
             const TColor32 p = bricks.pixel(dx, dy);
             face += p == s.face;
             light += p == s.light;
@@ -92,8 +93,8 @@ TEST(BrickPainting, EmptyAndUnknownCodesAreTransparentAndNotCounted) {
     Picture bricks = brickArea();
     EXPECT_EQ(paintBricks(bricks, map), 1);
     for (int cell : {0, 1, 2}) {
-        for (int dy = 0; dy < 15; ++dy) {
-            for (int dx = 0; dx < 15; ++dx) EXPECT_EQ(bricks.pixel(cell * 15 + dx, dy), kTransparent);
+        for (int dy = 0; dy < kCellSize; ++dy) {
+            for (int dx = 0; dx < kCellSize; ++dx) EXPECT_EQ(bricks.pixel(cell * kCellSize + dx, dy), kTransparent);
         }
     }
     EXPECT_EQ(bricks.pixel(45, 0), brickShades(64).light);

@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "common/Geometry.h"
 #include "display/BrickPainter.h"
 #include "display/Background.h"
 #include "display/Compositor.h"
@@ -47,7 +48,7 @@ protected:
     std::vector<Picture> pictures;  // like the stored list: 0 bricks, 1..6 balls, 7..9 paddles, 10 banner
 
     void SetUp() override {
-        pictures.push_back(Picture(630, 480, kTransparent, DrawMode::dmBlend));
+        pictures.push_back(Picture(kBrickAreaWidth, kBrickAreaHeight, kTransparent, DrawMode::dmBlend));
         // Balls 1..3 with every kind of alpha; 4..6 like the real balls: an
         // opaque disc with transparent corners, one opaque run a row.
         for (int k = 1; k <= 3; ++k) pictures.push_back(randomPicture(rng, 12, 12, DrawMode::dmBlend));
@@ -59,11 +60,11 @@ protected:
         paintBackground(pf.baseForWriting(), randomPicture(rng, 128, 128, DrawMode::dmOpaque));
         pf.invalidateAll();
         add(10, {216, 480, 414, 492}, false);
-        add(0, {0, 0, 629, 479}, true);
+        add(0, {0, 0, kBrickAreaWidth - 1, kBrickAreaHeight - 1}, true);
         std::array<std::uint8_t, kCellCount> map{};
         for (auto& code : map) code = static_cast<std::uint8_t>(rng() % 100);
         paintBricks(pf.layerPictureForWriting(1), map);
-        pf.invalidateLayerPixels(1, {0, 0, 630, 480});
+        pf.invalidateLayerPixels(1, {0, 0, kBrickAreaWidth, kBrickAreaHeight});
         add(7, {291, 504, 339, 523}, true);
         for (int s = 1; s <= 32; ++s) add(1, {310, 492, 321, 503}, s <= 8);
     }
@@ -122,7 +123,7 @@ protected:
             }
             case 7:  // the floor line goes on or off
                 paintFloor(pf.baseForWriting(), rng() % 2 == 0);
-                pf.invalidate({0, kFloorTop, 630, 528});
+                pf.invalidate({0, kFloorTop, kPlayfieldWidth, kPlayfieldHeight});
                 break;
             case 8:
                 pf.setVisible(0, !pf.layer(0).visible());
@@ -148,9 +149,9 @@ TEST_F(IncrementalCompose, MatchesWholeComposingAndTheRulesOverARandomGame) {
         for (const IntRect& r : redone) EXPECT_FALSE(r.intersected(Playfield::kBounds).empty());
         // The window repaints only the rectangles returned: every pixel that
         // changed must lie in one of them.
-        for (int y = 0; y < Playfield::kHeight; ++y) {
-            if (std::equal(before.row(y), before.row(y) + Playfield::kWidth, incremental.frame().row(y))) continue;
-            for (int x = 0; x < Playfield::kWidth; ++x) {
+        for (int y = 0; y < kPlayfieldHeight; ++y) {
+            if (std::equal(before.row(y), before.row(y) + kPlayfieldWidth, incremental.frame().row(y))) continue;
+            for (int x = 0; x < kPlayfieldWidth; ++x) {
                 if (before.pixel(x, y) == incremental.frame().pixel(x, y)) continue;
                 const bool inside = std::any_of(redone.begin(), redone.end(), [&](const IntRect& r) {
                     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -176,7 +177,7 @@ TEST_F(IncrementalCompose, KeptCompositorFollowsRewrittenBricks) {
         std::array<std::uint8_t, kCellCount> map{};
         for (auto& code : map) code = static_cast<std::uint8_t>(rng() % 80);
         paintBricks(pf.layerPictureForWriting(1), map);
-        pf.invalidateLayerPixels(1, {0, 0, 630, 480});
+        pf.invalidateLayerPixels(1, {0, 0, kBrickAreaWidth, kBrickAreaHeight});
         for (int i = 0; i < 70; ++i) {
             const IntRect r = eraseBrickCell(pf.layerPictureForWriting(1), 1 + static_cast<int>(rng() % kCellCount));
             pf.invalidateLayerPixels(1, r);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/Geometry.h"
 #include "display/Playfield.h"
 
 namespace vo::display {
@@ -103,13 +104,13 @@ TEST(Layers, ChangesRecordWhatTheyUncover) {
     pf.setLocation(0, {628, 10, 640, 21});
     pf.setVisible(0, true);
     ASSERT_EQ(pf.damage().size(), 1u);
-    EXPECT_EQ(pf.damage()[0], (IntRect{628, 10, 630, 21})) << "cut to the playfield";
+    EXPECT_EQ(pf.damage()[0], (IntRect{628, 10, kPlayfieldWidth, 21})) << "cut to the playfield";
 }
 
 TEST(Layers, PixelChangesSinceAVersion) {
     Playfield pf;
     pf.createLayer();
-    pf.assignPicture(0, Picture(630, 480));
+    pf.assignPicture(0, Picture(kBrickAreaWidth, kBrickAreaHeight));
     const auto v0 = pf.layer(0).pictureVersion();
     pf.invalidateLayerPixels(0, {15, 15, 30, 30});
     const auto v1 = pf.layer(0).pictureVersion();
@@ -118,7 +119,7 @@ TEST(Layers, PixelChangesSinceAVersion) {
     EXPECT_EQ(pf.layer(0).pixelChangesSince(v0), (IntRect{15, 15, 615, 465}));
     EXPECT_EQ(pf.layer(0).pixelChangesSince(v1), (IntRect{600, 450, 615, 465}));
     EXPECT_EQ(pf.layer(0).pixelChangesSince(pf.layer(0).pictureVersion()), IntRect{});
-    pf.assignPicture(0, Picture(630, 480));
+    pf.assignPicture(0, Picture(kBrickAreaWidth, kBrickAreaHeight));
     EXPECT_FALSE(pf.layer(0).pixelChangesSince(v1).has_value()) << "the picture was replaced since";
     EXPECT_FALSE(pf.layer(0).pixelChangesSince(12345678).has_value());
 }

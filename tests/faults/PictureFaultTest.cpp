@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Geometry.h"
 #include "display/ImageFiles.h"
 #include "tests/faults/FaultFolder.h"
 
@@ -54,7 +55,7 @@ class PictureFault : public FaultFolder {
 protected:
     std::vector<BadPicture> badPictures() {
         const fs::path scratch = base_ / "scratch.jpg";
-        const std::string good = jpegBytes(scratch, 630, 528);
+        const std::string good = jpegBytes(scratch, kPlayfieldWidth, kPlayfieldHeight);
         std::string garbled = good;
         for (std::size_t i = 600; i < garbled.size(); i += 7) garbled[i] = static_cast<char>(garbled[i] ^ 0x5A);
         return {
@@ -81,9 +82,9 @@ TEST_F(PictureFault, WelcomePictureThatCannotBeDecoded) {
         bool blackBehindTheQuestion = false;
         host_.onNameQuestion = [&] {
             const display::Picture& base = playfield().base();
-            blackBehindTheQuestion = base.width() == 630 && base.height() == 528 &&
+            blackBehindTheQuestion = base.width() == kPlayfieldWidth && base.height() == kPlayfieldHeight &&
                                      base.pixel(0, 0) == display::kOpaqueBlack &&
-                                     base.pixel(629, 527) == display::kOpaqueBlack;
+                                     base.pixel(kPlayfieldWidth - 1, kPlayfieldHeight - 1) == display::kOpaqueBlack;
         };
         start();
         report(bad.what);
@@ -100,7 +101,7 @@ TEST_F(PictureFault, WelcomePictureThatCannotBeDecoded) {
 
 TEST_F(PictureFault, WelcomePictureOfOddSizeIsPlacedTopLeftAndCut) {
     writeLevels();
-    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {630, 529}, {4000, 3000}, {100, 700}}) {
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {kPlayfieldWidth, kPlayfieldHeight + 1}, {4000, 3000}, {100, 700}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         host_ = FaultHost{};
         const fs::path file = dir_ / "Welcome.jpg";
@@ -110,12 +111,12 @@ TEST_F(PictureFault, WelcomePictureOfOddSizeIsPlacedTopLeftAndCut) {
         bool fitted = false;
         host_.onNameQuestion = [&] {
             const display::Picture& base = playfield().base();
-            fitted = base.width() == 630 && base.height() == 528 && base.pixel(0, 0) == decoded.pixel(0, 0);
-            const int x = std::min(w, 630) - 1;
-            const int y = std::min(h, 528) - 1;
+            fitted = base.width() == kPlayfieldWidth && base.height() == kPlayfieldHeight && base.pixel(0, 0) == decoded.pixel(0, 0);
+            const int x = std::min(w, kPlayfieldWidth) - 1;
+            const int y = std::min(h, kPlayfieldHeight) - 1;
             fitted = fitted && base.pixel(x, y) == decoded.pixel(x, y);
-            if (w < 630) fitted = fitted && base.pixel(629, 0) == display::kOpaqueBlack;
-            if (h < 528) fitted = fitted && base.pixel(0, 527) == display::kOpaqueBlack;
+            if (w < kPlayfieldWidth) fitted = fitted && base.pixel(kPlayfieldWidth - 1, 0) == display::kOpaqueBlack;
+            if (h < kPlayfieldHeight) fitted = fitted && base.pixel(0, kPlayfieldHeight - 1) == display::kOpaqueBlack;
         };
         start();
         EXPECT_TRUE(host_.errors.empty());
@@ -155,7 +156,7 @@ TEST_F(PictureFault, BackgroundTileOfOddSize) {
     writeLevels();
     fs::create_directories(dir_ / "PixBack");
     const fs::path tile = dir_ / "PixBack" / "back0001.jpg";
-    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {630, 529}, {4000, 3000}, {200, 50}}) {
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {kPlayfieldWidth, kPlayfieldHeight + 1}, {4000, 3000}, {200, 50}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         host_ = FaultHost{};
         display::saveJpeg(tile.string(), pattern(w, h), 85);
@@ -164,17 +165,17 @@ TEST_F(PictureFault, BackgroundTileOfOddSize) {
         start();
         EXPECT_TRUE(host_.errors.empty());
         const display::Picture& base = playfield().base();
-        ASSERT_EQ(base.width(), 630);
-        ASSERT_EQ(base.height(), 528);
+        ASSERT_EQ(base.width(), kPlayfieldWidth);
+        ASSERT_EQ(base.height(), kPlayfieldHeight);
         EXPECT_EQ(base.pixel(0, 0), decoded.pixel(0, 0));
         if (w >= 128 && h >= 128) {
             EXPECT_EQ(base.pixel(300, 200), decoded.pixel(44, 72));
-            EXPECT_EQ(base.pixel(629, 479), decoded.pixel(117, 95));
+            EXPECT_EQ(base.pixel(kPlayfieldWidth - 1, kBrickAreaHeight - 1), decoded.pixel(117, 95));
         }
         if (w == 1) {
-            EXPECT_EQ(base.pixel(629, 479), decoded.pixel(0, 0));
+            EXPECT_EQ(base.pixel(kPlayfieldWidth - 1, kBrickAreaHeight - 1), decoded.pixel(0, 0));
         }
-        EXPECT_EQ(base.pixel(629, 480), display::kOpaqueBlack);
+        EXPECT_EQ(base.pixel(kPlayfieldWidth - 1, kBrickAreaHeight), display::kOpaqueBlack);
         expectPlayable();
         game_.reset();
     }

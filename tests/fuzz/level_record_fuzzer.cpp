@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "common/Errors.h"
+#include "common/Geometry.h"
 #include "display/BrickPainter.h"
 #include "display/Picture.h"
 #include "levels/LevelData.h"
@@ -56,12 +57,12 @@ void readOne(const std::string& path, const std::uint8_t* data, std::size_t size
     // One brick picture for the whole run, as the game keeps one: painting
     // covers every pixel, and a fresh 1.2 MB picture per input would make the
     // page faults the bulk of the run.
-    static vo::display::Picture bricks(630, 480);
+    static vo::display::Picture bricks(vo::kBrickAreaWidth, vo::kBrickAreaHeight);
     const int counted = vo::display::paintBricks(bricks, into.brickMap.bytes);
     const auto expected = std::count_if(into.brickMap.bytes.begin(), into.brickMap.bytes.end(),
                                         [](std::uint8_t c) { return c >= 1 && c <= 64; });
     check(counted == expected, "bricks counted are codes 1..64");
-    check(bricks.width() == 630 && bricks.height() == 480, "the brick picture keeps its size");
+    check(bricks.width() == vo::kBrickAreaWidth && bricks.height() == vo::kBrickAreaHeight, "the brick picture keeps its size");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/StoredPictures.h"
+#include "common/Geometry.h"
 #include "game/Game.h"
 #include "tests/game/GameFixture.h"
 
@@ -19,16 +20,16 @@ protected:
     }
     // A brick at column c, row r with a bonus; the hitting ball (slot 1) right beside it.
     int brickAt(int c, int r, int bonus = 0) {
-        const int cell = c + r * 42 + 1;
+        const int cell = c + r * kGridColumns + 1;
         state().level.brickMap[cell] = 5;
         state().level.bonusMap[cell] = static_cast<std::uint8_t>(bonus);
         ++state().bricksLeft;
-        putBall(1, static_cast<float>(c * 15), 300);
+        putBall(1, static_cast<float>(c * kCellSize), 300);
         return cell;
     }
     void fillBricks(int n) {
         state().bricksLeft = 0;
-        for (int i = 0; i < n; ++i) brickAt(i % 42, 20 + i / 42);
+        for (int i = 0; i < n; ++i) brickAt(i % kGridColumns, 20 + i / kGridColumns);
     }
     int activeSlots() {
         int n = 0;
@@ -47,8 +48,8 @@ TEST_F(Bricks, RemovalScoresErasesAndCounts) {
     EXPECT_EQ(state().bricksLeft, 50);
     EXPECT_EQ(state().ssScore.value(), score + 21);  // 20 + 12 div 10
     const auto& pic = playfield().layer(kBrickLayer).picture();
-    for (int dy = 0; dy < 15; ++dy) {
-        for (int dx = 0; dx < 15; ++dx) EXPECT_EQ(pic.pixel(150 + dx, 60 + dy), 0u);
+    for (int dy = 0; dy < kCellSize; ++dy) {
+        for (int dx = 0; dx < kCellSize; ++dx) EXPECT_EQ(pic.pixel(150 + dx, 60 + dy), 0u);
     }
     // Already gone: nothing changes.
     game_->DelBrick(cell, 1);
@@ -76,7 +77,7 @@ TEST_F(Bricks, DistanceGuard) {
 TEST_F(Bricks, LastSixBricksGoAtTheNextHit) {
     fillBricks(7);
     state().level.hitMap.bytes.fill(4);
-    game_->DelBrick(21 * 42 + 1 - 42, 1);  // one of the seven (column 0, row 20)
+    game_->DelBrick(21 * kGridColumns + 1 - kGridColumns, 1);  // one of the seven (column 0, row 20)
     EXPECT_EQ(state().bricksLeft, 6);
     for (std::uint8_t h : state().level.hitMap.bytes) ASSERT_EQ(h, 1);  // empty cells too
 }
@@ -178,7 +179,7 @@ TEST_F(Bricks, FloorBonusAndKindChanges) {
     state().floorTicks = 2000;
     game_->DelBrick(brickAt(1, 1, 12), 1);
     EXPECT_EQ(state().floorTicks, 500);
-    EXPECT_EQ(playfield().base().pixel(629, 527), display::kOpaqueRed);
+    EXPECT_EQ(playfield().base().pixel(kPlayfieldWidth - 1, kPlayfieldHeight - 1), display::kOpaqueRed);
 
     for (int s = 1; s <= kBallSlots; ++s) state().balls.ballKind[s] = kNormalBall;
     state().balls.ballActive[5] = false;

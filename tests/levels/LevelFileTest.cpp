@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Errors.h"
+#include "common/Geometry.h"
 #include "levels/LevelData.h"
 #include "levels/LevelFile.h"
 
@@ -55,11 +56,11 @@ TEST_F(LevelFileTest, RecordLayoutAndOffsets) {
         EXPECT_EQ(d.levelHeader[0], file[base]) << level;
         EXPECT_EQ(d.levelHeader[99], file[base + 99]);
         EXPECT_EQ(d.brickMap[1], file[base + 100]);
-        EXPECT_EQ(d.brickMap[1344], file[base + 1443]);
+        EXPECT_EQ(d.brickMap[kCellCount], file[base + 1443]);
         EXPECT_EQ(d.bonusMap[1], file[base + 1444]);
-        EXPECT_EQ(d.bonusMap[1344], file[base + 2787]);
+        EXPECT_EQ(d.bonusMap[kCellCount], file[base + 2787]);
         EXPECT_EQ(d.hitMap[1], file[base + 2788]);
-        EXPECT_EQ(d.hitMap[1344], file[base + 4131]);
+        EXPECT_EQ(d.hitMap[kCellCount], file[base + 4131]);
     }
     EXPECT_EQ(recordOffset(100), 409068);
 }

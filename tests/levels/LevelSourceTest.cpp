@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Geometry.h"
 #include "levels/LevelSource.h"
 
 namespace vo::levels {
@@ -15,7 +16,7 @@ std::string settings(const std::string& extra = "") {
 
 std::string emptyRows(int n, char fill = '.') {
     std::string s;
-    for (int i = 0; i < n; ++i) s += std::string(kColumns, fill) + "\n";
+    for (int i = 0; i < n; ++i) s += std::string(kGridColumns, fill) + "\n";
     return s;
 }
 
@@ -45,14 +46,14 @@ TEST(LevelSourceRead, SettingsGridsAndListsFillTheRecord) {
     EXPECT_EQ(d.brickMap[1], 4);
     EXPECT_EQ(d.brickMap[2], 4);
     EXPECT_EQ(d.brickMap[3], 0);
-    EXPECT_EQ(d.brickMap[42 + 42], 70);
+    EXPECT_EQ(d.brickMap[kGridColumns + kGridColumns], 70);
     EXPECT_EQ(d.hitMap[1], 3);                  // from the grid
     EXPECT_EQ(d.hitMap[2], 1);                  // default under a brick
     EXPECT_EQ(d.hitMap[3], 0);                  // default under an empty cell
-    EXPECT_EQ(d.hitMap[42 + 42], 9);            // from the list
+    EXPECT_EQ(d.hitMap[kGridColumns + kGridColumns], 9);            // from the list
     EXPECT_EQ(d.bonusMap[2], 3);                // extra-life by name
-    EXPECT_EQ(d.bonusMap[42 + 42], 200);        // a code that releases nothing
-    for (int cell : {5 + 2 * 42 + 1, 6 + 2 * 42 + 1, 5 + 3 * 42 + 1, 6 + 3 * 42 + 1}) {
+    EXPECT_EQ(d.bonusMap[kGridColumns + kGridColumns], 200);        // a code that releases nothing
+    for (int cell : {5 + 2 * kGridColumns + 1, 6 + 2 * kGridColumns + 1, 5 + 3 * kGridColumns + 1, 6 + 3 * kGridColumns + 1}) {
         EXPECT_EQ(d.brickMap[cell], 12);
         EXPECT_EQ(d.hitMap[cell], 1);           // defaults follow the final brick map
     }
@@ -99,7 +100,7 @@ TEST(LevelSourceRoundTrip, OddBytesOfAnOrdinaryLevel) {
     d.levelHeader[3] = 9;     // speed class the game takes as 4
     d.levelHeader[2] = 1;
     d.levelHeader[4] = 255;
-    for (int c = 0; c < kColumns; ++c) d.brickMap.bytes[c] = static_cast<std::uint8_t>(1 + c);
+    for (int c = 0; c < kGridColumns; ++c) d.brickMap.bytes[c] = static_cast<std::uint8_t>(1 + c);
     d.brickMap.bytes[100] = 65;
     d.brickMap.bytes[101] = 255;
     d.bonusMap.bytes[5] = 18;
@@ -108,14 +109,14 @@ TEST(LevelSourceRoundTrip, OddBytesOfAnOrdinaryLevel) {
     d.hitMap.bytes[7] = 0;         // a brick that goes at once, written as 0
     d.hitMap.bytes[300] = 5;       // hits under an empty cell
     d.hitMap.bytes[8] = 250;
-    for (int i = 0; i < kColumns; ++i)
+    for (int i = 0; i < kGridColumns; ++i)
         if (i != 7 && i != 8) d.hitMap.bytes[i] = 1;
     d.hitMap.bytes[100] = d.hitMap.bytes[101] = 1;
     level.solidInvisible = true;
     EXPECT_EQ(roundTrip(level), level);
 
     // Many hits values under 36 use the grid, the rest the list.
-    for (int i = 0; i < kColumns; ++i) d.hitMap.bytes[i] = static_cast<std::uint8_t>(i * 6);
+    for (int i = 0; i < kGridColumns; ++i) d.hitMap.bytes[i] = static_cast<std::uint8_t>(i * 6);
     EXPECT_EQ(roundTrip(level), level);
 }
 

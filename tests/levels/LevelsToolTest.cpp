@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Geometry.h"
 #include "tools/levels/LevelCheck.h"
 #include "tools/levels/LevelSet.h"
 #include "tools/levels/LevelShow.h"
@@ -23,7 +24,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-constexpr int cell(int column, int row) { return column + row * kColumns + 1; }
+constexpr int cell(int column, int row) { return column + row * kGridColumns + 1; }
 
 // A plain level: background, paddle code 4, speed class 4 and the given bricks.
 NamedLevel plainLevel(const std::string& name, std::initializer_list<std::pair<int, int>> bricks) {
@@ -83,12 +84,12 @@ TEST(LevelCheck, OneLevelsFaultsAreNamed) {
 std::vector<NamedLevel> fullSet() {
     std::vector<NamedLevel> set;
     for (int i = 0; i < kLevelCount; ++i) {
-        NamedLevel level = plainLevel("level" + std::to_string(i + 1), {{cell(i % 42, i / 42), i % 64 + 1}});
+        NamedLevel level = plainLevel("level" + std::to_string(i + 1), {{cell(i % kGridColumns, i / kGridColumns), i % 64 + 1}});
         auto& d = level.source.data;
         d.levelHeader[kHeaderBackground] = static_cast<std::uint8_t>(i % 64);
         d.levelHeader[kHeaderPaddleWidth] = static_cast<std::uint8_t>(i % 3);
         d.levelHeader[kHeaderSpeedClass] = static_cast<std::uint8_t>(3 + i % 3);
-        d.bonusMap[cell(i % 42, i / 42)] = static_cast<std::uint8_t>(i % 17 + 1);
+        d.bonusMap[cell(i % kGridColumns, i / kGridColumns)] = static_cast<std::uint8_t>(i % 17 + 1);
         set.push_back(level);
     }
     return set;
@@ -194,17 +195,17 @@ TEST(LevelShow, BricksFloorAndPaddleAsTheGameDrawsThem) {
     level.source.data.levelHeader[kHeaderFloor] = 3;
     level.source.data.levelHeader[kHeaderPaddleWidth] = 0;  // 48 pixels
     const display::Picture picture = drawLevel(level.source.data, "/nonexistent-game-folder");
-    ASSERT_EQ(picture.width(), 630);
-    ASSERT_EQ(picture.height(), 528);
+    ASSERT_EQ(picture.width(), kPlayfieldWidth);
+    ASSERT_EQ(picture.height(), kPlayfieldHeight);
     EXPECT_EQ(picture.pixel(7, 7), display::brickShades(4).face);
     EXPECT_EQ(picture.pixel(0, 0), display::brickShades(4).light);
     // The brick layer is drawn one pixel smaller than its picture, as in the game,
     // so the last cell is looked at in its middle.
     EXPECT_EQ(picture.pixel(622, 472), display::brickShades(64).face);
     // Code 70 is not painted: the background shows through, as it does in the game.
-    display::Picture base(630, 528);
+    display::Picture base(kPlayfieldWidth, kPlayfieldHeight);
     display::paintBackground(base, assets::defaultTile());
-    EXPECT_EQ(picture.pixel(5 * 15 + 7, 5 * 15 + 7), base.pixel(5 * 15 + 7, 5 * 15 + 7));
+    EXPECT_EQ(picture.pixel(5 * kCellSize + 7, 5 * kCellSize + 7), base.pixel(5 * kCellSize + 7, 5 * kCellSize + 7));
     display::paintFloor(base, true);
     EXPECT_EQ(picture.pixel(100, 526), base.pixel(100, 526));
     // The paddle stands from x 270 for its 48 pixels.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/Geometry.h"
 #include "levels/LevelData.h"
 
 namespace vo::sim::testing {
@@ -28,9 +29,9 @@ inline void writeFixtureLevels(const std::string& path) {
         d.levelHeader[levels::kHeaderFloor] = static_cast<std::uint8_t>(level % 4 == 0 ? 2 : 0);
         const int rows = 2 + level % 6;
         for (int r = 2; r < 2 + rows; ++r) {
-            for (int c = 0; c < 42; ++c) {
+            for (int c = 0; c < kGridColumns; ++c) {
                 if (next(5) == 0) continue;
-                const int cell = c + r * 42 + 1;
+                const int cell = c + r * kGridColumns + 1;
                 d.brickMap[cell] = static_cast<std::uint8_t>(1 + next(64));
                 d.hitMap[cell] = static_cast<std::uint8_t>(next(4) == 0 ? 2 + next(3) : 0);
                 if (next(6) == 0) d.bonusMap[cell] = static_cast<std::uint8_t>(1 + next(17));

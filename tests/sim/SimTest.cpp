@@ -8,6 +8,7 @@
 #include <string>
 
 #include "assets/StoredPictures.h"
+#include "common/Geometry.h"
 #include "display/ImageFiles.h"
 #include "tests/sim/FixtureLevels.h"
 #include "tools/sim/InputScript.h"
@@ -171,8 +172,8 @@ TEST_F(SimRun, FramesAndStoredPicturesArePngFiles) {
     runSimulation(o);
     const display::Picture f0 = display::loadPng(frame0);
     const display::Picture f20 = display::loadPng(frame20);
-    EXPECT_EQ(f0.width(), 630);
-    EXPECT_EQ(f0.height(), 528);
+    EXPECT_EQ(f0.width(), kPlayfieldWidth);
+    EXPECT_EQ(f0.height(), kPlayfieldHeight);
     EXPECT_NE(f0, f20);  // the ball has moved
     for (int k = 0; k <= 10; ++k) {
         char name[32];

@@ -3,11 +3,13 @@
 #include <map>
 #include <set>
 
+#include "common/Geometry.h"
+
 namespace vo::levels {
 
 namespace {
 
-std::string cellText(int i) { return std::to_string(i % kColumns) + "," + std::to_string(i / kColumns); }
+std::string cellText(int i) { return std::to_string(i % kGridColumns) + "," + std::to_string(i / kGridColumns); }
 
 void checkOne(const NamedLevel& level, std::vector<std::string>& problems) {
     const LevelData& d = level.source.data;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "assets/StoredPictures.h"
+#include "common/Geometry.h"
 #include "display/Background.h"
 #include "display/BrickPainter.h"
 #include "display/Compositor.h"
@@ -22,7 +23,7 @@ display::Picture drawLevel(const LevelData& level, const std::string& gameDir) {
     if (std::filesystem::exists(tilePath)) display::loadJpeg(tilePath.string(), tile);
 
     display::Playfield playfield;
-    display::Picture base(display::Playfield::kWidth, display::Playfield::kHeight);
+    display::Picture base(kPlayfieldWidth, kPlayfieldHeight);
     display::paintBackground(base, tile);
     if (level.levelHeader[kHeaderFloor] != 0) display::paintFloor(base, true);
     playfield.setBase(std::move(base));
@@ -31,7 +32,7 @@ display::Picture drawLevel(const LevelData& level, const std::string& gameDir) {
     display::Picture brickPicture = assets::storedPicture(0);
     display::paintBricks(brickPicture, level.brickMap.bytes);
     playfield.assignPicture(bricks, brickPicture);
-    playfield.setLocation(bricks, {0, 0, 629, 479});
+    playfield.setLocation(bricks, {0, 0, kBrickAreaWidth - 1, kBrickAreaHeight - 1});
 
     const int code = level.levelHeader[kHeaderPaddleWidth];
     const int width = code <= 36 ? code * 16 + 48 : 48;
@@ -54,8 +55,8 @@ void showSheet(const std::vector<LevelData>& levels, const std::string& gameDir,
     constexpr int kScale = 3;
     constexpr int kGap = 4;
     constexpr int kPerRow = 10;
-    constexpr int kWidth = display::Playfield::kWidth / kScale;
-    constexpr int kHeight = display::Playfield::kHeight / kScale;
+    constexpr int kWidth = kPlayfieldWidth / kScale;
+    constexpr int kHeight = kPlayfieldHeight / kScale;
     const int count = static_cast<int>(levels.size());
     const int rows = (count + kPerRow - 1) / kPerRow;
     display::Picture sheet(kPerRow * (kWidth + kGap) - kGap, rows * (kHeight + kGap) - kGap, display::kOpaqueBlack);
