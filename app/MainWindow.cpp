@@ -180,14 +180,14 @@ void MainWindow::confinePointer() {
 void MainWindow::releasePointer() { confinement_.release(); }
 
 std::unique_ptr<QMessageBox> MainWindow::makeMessageBox(const QString& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, windowTitle(), boxText(text),
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, applicationTitle(), boxText(text),
                                              QMessageBox::Ok, this);
     box->setObjectName("MessageBox");
     return box;
 }
 
 std::unique_ptr<QMessageBox> MainWindow::makeErrorBox(const QString& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, windowTitle(), boxText(text),
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, applicationTitle(), boxText(text),
                                              QMessageBox::Ok, this);
     box->setObjectName("ErrorBox");
     return box;

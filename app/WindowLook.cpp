@@ -10,6 +10,8 @@ QString webSite() { return QStringLiteral(VELMORA_WEBSITE); }
 
 QString windowCaption() { return " Velmora Ostrany 1.02 (100 levels) - " + webSite(); }
 
+QString applicationTitle() { return QStringLiteral("Velmora Ostrany"); }
+
 QFont gameFont(int pixelSize) {
     QFont font("Liberation Sans");
     font.setStyleHint(QFont::SansSerif);

@@ -14,6 +14,9 @@ namespace vo::app {
 [[nodiscard]] QString webSite();
 // " Velmora Ostrany 1.02 (100 levels) - " and the web address.
 [[nodiscard]] QString windowCaption();
+// "Velmora Ostrany": the application's title, the caption of its message and
+// error boxes (short enough for every window manager to show whole).
+[[nodiscard]] QString applicationTitle();
 // The game's typeface (Liberation Sans, metric twin of Arial) at a pixel height.
 [[nodiscard]] QFont gameFont(int pixelSize);
 

@@ -1,6 +1,13 @@
-# Warnings for our own code: everything the compiler can tell us, as errors.
+# Warnings for our own code: everything the compiler can tell us. Our presets
+# and our CI turn them into errors; a distribution building with its own flags
+# or a newer compiler gets them as warnings, so a new warning never fails its build.
+option(VELMORA_WERROR "Treat the compiler's warnings on our own code as errors" OFF)
+
 function(vo_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  if(VELMORA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # A folder of the core: an object library whose headers are included as

@@ -215,14 +215,16 @@ TEST_F(MainWindowTest, MinimisingWhilePlayingPauses) {
     EXPECT_FALSE(f.window->gameTimer().isActive());
 }
 
-TEST_F(MainWindowTest, MessageAndErrorBoxesCarryTheCaptionIconAndOk) {
+TEST_F(MainWindowTest, MessageAndErrorBoxesCarryTheTitleIconAndOk) {
+    // The application's title alone, not the window's long caption that
+    // window managers would cut off.
     auto message = f.window->makeMessageBox("GAME OVER");
-    EXPECT_EQ(message->windowTitle(), windowCaption());
+    EXPECT_EQ(message->windowTitle(), "Velmora Ostrany");
     EXPECT_EQ(message->text(), "GAME OVER");
     EXPECT_EQ(message->icon(), QMessageBox::NoIcon);
     EXPECT_EQ(message->standardButtons(), QMessageBox::Ok);
     auto error = f.window->makeErrorBox("File not found.");
-    EXPECT_EQ(error->windowTitle(), windowCaption());
+    EXPECT_EQ(error->windowTitle(), "Velmora Ostrany");
     EXPECT_EQ(error->text(), "File not found.");
     EXPECT_EQ(error->icon(), QMessageBox::Critical);
     EXPECT_EQ(error->standardButtons(), QMessageBox::Ok);

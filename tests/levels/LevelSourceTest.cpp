@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -174,6 +175,9 @@ struct BadSource {
     std::string text;
     std::string message;  // the whole error text
 };
+
+// A case is listed and reported by its name, not as the bytes of its struct.
+void PrintTo(const BadSource& source, std::ostream* out) { *out << source.name; }
 
 class LevelSourceErrors : public ::testing::TestWithParam<BadSource> {};
 

@@ -40,8 +40,11 @@ void checkOne(const NamedLevel& level, std::vector<std::string>& problems) {
 template <typename Set>
 std::string missing(const Set& used, int low, int high) {
     std::string out;
-    for (int v = low; v <= high; ++v)
-        if (!used.count(v)) out += (out.empty() ? "" : " ") + std::to_string(v);
+    for (int v = low; v <= high; ++v) {
+        if (used.count(v)) continue;
+        if (!out.empty()) out += ' ';
+        out += std::to_string(v);
+    }
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include "assets/StoredPictures.h"
@@ -38,9 +39,19 @@ private:
 std::string rawBool(bool b) { return b ? "true" : "false"; }
 std::string rawInt(long long v) { return std::to_string(v); }
 
+// "[a, b, c]": the numbers appended one by one to one string.
+std::string rawList(std::initializer_list<std::string> items) {
+    std::string out = "[";
+    for (const std::string& item : items) {
+        if (out.size() > 1) out += ", ";
+        out += item;
+    }
+    out += ']';
+    return out;
+}
+
 std::string rawRect(const display::FloatRect& r) {
-    return "[" + jsonNumber(r.left) + ", " + jsonNumber(r.top) + ", " + jsonNumber(r.right) + ", " +
-           jsonNumber(r.bottom) + "]";
+    return rawList({jsonNumber(r.left), jsonNumber(r.top), jsonNumber(r.right), jsonNumber(r.bottom)});
 }
 
 std::uint32_t crcOf(const levels::CellMap& map) {
@@ -106,11 +117,11 @@ void writeTickLine(std::ostream& out, long long step, const Game& g) {
         if (!s.balls.ballActive[slot] || pf.layerCount() <= game::ballLayer(slot)) continue;
         const display::FloatRect r = pf.layer(game::ballLayer(slot)).location();
         if (balls.size() > 1) balls += ", ";
-        balls += "[" + rawInt(slot) + ", " + rawInt(s.balls.ballKind[slot]) + ", " + jsonNumber(r.left) + ", " +
-                 jsonNumber(r.top) + ", " + jsonNumber(r.right) + ", " + jsonNumber(r.bottom) + ", " +
-                 jsonNumber(s.balls.ballDirX[slot]) + ", " + jsonNumber(s.balls.ballDirY[slot]) + ", " +
-                 jsonNumber(s.balls.ballStepX[slot]) + ", " + jsonNumber(s.balls.ballStepY[slot]) + ", " +
-                 rawInt(s.balls.ballSpeedClass[slot]) + ", " + rawInt(s.balls.ballAngle[slot]) + "]";
+        balls += rawList({rawInt(slot), rawInt(s.balls.ballKind[slot]), jsonNumber(r.left), jsonNumber(r.top),
+                          jsonNumber(r.right), jsonNumber(r.bottom), jsonNumber(s.balls.ballDirX[slot]),
+                          jsonNumber(s.balls.ballDirY[slot]), jsonNumber(s.balls.ballStepX[slot]),
+                          jsonNumber(s.balls.ballStepY[slot]), rawInt(s.balls.ballSpeedClass[slot]),
+                          rawInt(s.balls.ballAngle[slot])});
     }
     balls += "]";
     line.add("balls", balls);
@@ -198,8 +209,7 @@ std::string jsonNumber(float value) {
 
 void runSimulation(const SimOptions& options) {
     if (options.picturesDir) writePictures(*options.picturesDir);
-    std::string dir = options.dir;
-    if (dir.empty()) dir = ".";
+    std::string dir = options.dir.empty() ? std::string("./") : options.dir;
     if (dir.back() != '/') dir += '/';
 
     long long step = 0;
