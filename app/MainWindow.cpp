@@ -87,27 +87,29 @@ void MainWindow::buildLayout() {
 void MainWindow::connectControls() {
     connect(playfield_, &PlayfieldView::mousePressed, this, [this](Qt::MouseButton b, QPoint) {
         if (b == Qt::RightButton) {
-            game_->Image321MouseDown(game::MouseButton::Right);
+            play(game::PlayfieldPressed{game::MouseButton::Right});
         } else if (b == Qt::LeftButton) {
-            game_->Image321MouseDown(game::MouseButton::Left);
+            play(game::PlayfieldPressed{game::MouseButton::Left});
         } else if (b == Qt::MiddleButton) {
-            game_->Image321MouseDown(game::MouseButton::Middle);
+            play(game::PlayfieldPressed{game::MouseButton::Middle});
         }
     });
     connect(playfield_, &PlayfieldView::mouseMoved, this,
-            [this](QPoint at) { game_->Image321MouseMove(at.x()); });
-    connect(side_->modeButton(0), &PowerButton::clicked, this,
-            [this] { game_->VrPowerButton1Click(); });
-    connect(side_->modeButton(1), &PowerButton::clicked, this,
-            [this] { game_->VrPowerButton2Click(); });
-    connect(side_->modeButton(2), &PowerButton::clicked, this,
-            [this] { game_->VrPowerButton3Click(); });
-    connect(side_->spinner(), &Spinner::upClicked, this, [this] { game_->VrSpinner1UpClick(); });
+            [this](QPoint at) { play(game::PointerMoved{at.x()}); });
+    const game::Mode modes[] = {game::Mode::Championship, game::Mode::FreeLevel, game::Mode::Demo};
+    for (int i = 0; i < 3; ++i) {
+        connect(side_->modeButton(i), &PowerButton::clicked, this,
+                [this, mode = modes[i]] { play(game::ModeClicked{mode}); });
+    }
+    connect(side_->spinner(), &Spinner::upClicked, this,
+            [this] { play(game::SpinnerClicked{game::Arrow::Up}); });
     connect(side_->spinner(), &Spinner::downClicked, this,
-            [this] { game_->VrSpinner1DownClick(); });
+            [this] { play(game::SpinnerClicked{game::Arrow::Down}); });
     connect(side_->webButton(), &PictureButton::clicked, this,
             [this] { game_->SpeedButton1Click(); });
 }
+
+void MainWindow::play(const game::Input& input) { game_->handle(input); }
 
 // ---------------------------------------------------------------- life cycle
 
@@ -154,7 +156,7 @@ void MainWindow::leftByPlayer() {
     if (!confinement_.isConfined()) return;
     // Inside a dialog of the game a handler is still running: the game cannot
     // pause now, but the pointer must go free all the same.
-    if (modalDepth_ == 0) game_->Image321MouseDown(game::MouseButton::Right);
+    if (modalDepth_ == 0) play(game::FocusLost{});
     confinement_.release();
 }
 

@@ -77,6 +77,8 @@ protected:
 private:
     void buildLayout();
     void connectControls();
+    // Every input of the player reaches the game here.
+    void play(const game::Input& input);
     void refreshSidePanel();
     void showModal(QMessageBox& box);
 

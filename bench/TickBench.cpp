@@ -44,7 +44,7 @@ fs::path denseGameFolder() {
 std::unique_ptr<Game> busyGame(vo::game::SilentHost& host, const fs::path& dir) {
     auto g = std::make_unique<Game>(host, dir.string() + "/", 1234u);
     g->FormActivate();
-    g->VrPowerButton3Click();
+    g->handle(vo::game::ModeClicked{vo::game::Mode::Demo});
     auto& s = g->stateForTesting();
     s.floorActive = true;
     s.floorTicks = 1'000'000'000;

@@ -245,7 +245,8 @@ void Game::startUp() {
     }
     loadScores();
     host_.refresh();
-    s_.highScores.answerName(host_.askName(s_.highScores.playerName()));
+    const std::string offered = s_.highScores.playerName();
+    answerNameQuestion(NameAnswered{offered, host_.askName(offered)});
     writeScoreFile();
     TekenLevel();
 }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/Compositor.h"
@@ -12,14 +14,13 @@
 #include "display/Rect.h"
 #include "game/BallTable.h"
 #include "game/Host.h"
+#include "game/Input.h"
 #include "game/NumericDisplay.h"
 #include "game/Random.h"
 #include "levels/LevelData.h"
 #include "scores/HighScores.h"
 
 namespace vo::game {
-
-enum class MouseButton { Left, Middle, Right };
 
 // Places of the layers in the playfield's stack.
 inline constexpr int kBannerLayer = 0;
@@ -96,6 +97,15 @@ public:
     // game whose data folder is not the player's). Call before FormActivate.
     void setScoreFolder(std::string scoreDir);
 
+    // --- the player's input: the one way in for the window and the tools ---
+    // Runs one input through the handler the game has for it. An input that
+    // comes before the start-up or while another handler runs is dropped, as
+    // the window framework drops it; so is a name answer with no question open.
+    void handle(const Input& input);
+    // Sees every input that the game takes, just before it acts on it, the
+    // name answer of the start-up included (the recorder listens here).
+    void setInputObserver(std::function<void(const Input&)> observer) { inputObserver_ = std::move(observer); }
+
     // --- handlers ---
     void FormActivate();  // the start-up sequence; runs once, later calls do nothing
     void Image321MouseDown(MouseButton button);
@@ -141,6 +151,7 @@ public:
 private:
     template <typename Step>
     void runHandler(Step&& step);
+    void answerNameQuestion(const NameAnswered& answer);
     void reportError(const std::string& message);
     void startUp();
     void buildLayerStack();
@@ -169,6 +180,7 @@ private:
     std::optional<std::uint32_t> seed_;
     display::Compositor compositor_;
     bool inHandler_ = false;
+    std::function<void(const Input&)> inputObserver_;
 };
 
 }  // namespace vo::game

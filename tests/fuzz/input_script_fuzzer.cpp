@@ -9,10 +9,10 @@
 #include <string>
 
 #include "tests/fuzz/FuzzInput.h"
-#include "tools/sim/InputScript.h"
+#include "replay/InputScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    namespace sim = vo::sim;
+    namespace sim = vo::replay;
     using vo::fuzz::check;
     std::vector<sim::ScriptEvent> events;
     try {

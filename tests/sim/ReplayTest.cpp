@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "tests/sim/FixtureLevels.h"
-#include "tools/sim/InputScript.h"
+#include "replay/InputScript.h"
 #include "tools/sim/Simulation.h"
 
 namespace vo::sim {
 namespace {
 
+using replay::parseInputScript;
 namespace fs = std::filesystem;
 
 struct Replay {

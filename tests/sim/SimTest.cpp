@@ -11,11 +11,15 @@
 #include "common/Geometry.h"
 #include "display/ImageFiles.h"
 #include "tests/sim/FixtureLevels.h"
-#include "tools/sim/InputScript.h"
+#include "replay/InputScript.h"
 #include "tools/sim/Simulation.h"
 
 namespace vo::sim {
 namespace {
+
+using replay::EventKind;
+using replay::parseInputScript;
+using replay::ScriptError;
 
 namespace fs = std::filesystem;
 

@@ -162,20 +162,6 @@ void writePictures(const std::string& dir) {
     display::savePngRgba(dir + "/tile.png", assets::defaultTile());
 }
 
-void runEvent(Game& g, const ScriptEvent& ev) {
-    switch (ev.kind) {
-        case EventKind::Mouse: g.Image321MouseMove(ev.value); break;
-        case EventKind::Left: g.Image321MouseDown(game::MouseButton::Left); break;
-        case EventKind::Middle: g.Image321MouseDown(game::MouseButton::Middle); break;
-        case EventKind::Right: g.Image321MouseDown(game::MouseButton::Right); break;
-        case EventKind::Championship: g.VrPowerButton1Click(); break;
-        case EventKind::Free: g.VrPowerButton2Click(); break;
-        case EventKind::Demo: g.VrPowerButton3Click(); break;
-        case EventKind::Up: g.VrSpinner1UpClick(); break;
-        case EventKind::Down: g.VrSpinner1DownClick(); break;
-    }
-}
-
 }  // namespace
 
 std::string jsonText(const std::string& text) {
@@ -223,7 +209,7 @@ void runSimulation(const SimOptions& options) {
 
     auto next = options.events.begin();
     for (step = 1; step <= options.steps; ++step) {
-        for (; next != options.events.end() && next->step == step; ++next) runEvent(g, *next);
+        for (; next != options.events.end() && next->step == step; ++next) g.handle(replay::inputOf(*next));
         if (g.state().timerEnabled) {
             g.Timer1Timer();
             if (options.trace) writeTickLine(*options.trace, step, g);

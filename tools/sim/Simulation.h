@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/sim/InputScript.h"
+#include "replay/InputScript.h"
 
 namespace vo::sim {
 
@@ -17,7 +17,7 @@ struct SimOptions {
     std::optional<std::uint32_t> seed;
     std::optional<std::string> name;  // the name question's answer (OK after setting the field)
     long long steps = 0;
-    std::vector<ScriptEvent> events;
+    std::vector<replay::ScriptEvent> events;
     std::ostream* trace = nullptr;                        // JSON Lines, or none
     std::map<long long, std::vector<std::string>> frames;  // step -> PNG files
     std::optional<std::string> picturesDir;

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "common/GameFolders.h"
-#include "tools/sim/InputScript.h"
+#include "replay/InputScript.h"
 #include "tools/sim/Simulation.h"
 
 namespace {
@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
         std::stringstream text;
         text << in.rdbuf();
         try {
-            options.events = vo::sim::parseInputScript(text.str());
-        } catch (const vo::sim::ScriptError& e) {
+            options.events = vo::replay::parseInputScript(text.str());
+        } catch (const vo::replay::ScriptError& e) {
             std::cerr << e.what() << '\n';
             return kUnusable;
         }

@@ -1,0 +1,57 @@
+// The one way in for the player's input: each input value runs the handler
+// that the game has for it.
+#include <algorithm>
+#include <variant>
+
+#include "game/Game.h"
+
+namespace vo::game {
+
+namespace {
+
+template <typename... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+
+}  // namespace
+
+void Game::handle(const Input& input) {
+    if (!s_.started || inHandler_ || std::holds_alternative<NameAnswered>(input)) return;
+    Input taken = input;
+    if (auto* moved = std::get_if<PointerMoved>(&taken)) {
+        moved->x = std::clamp(moved->x, -kPointerReach, kPointerReach);
+    }
+    if (inputObserver_) inputObserver_(taken);
+    std::visit(Overloaded{
+                   [this](const PointerMoved& m) { Image321MouseMove(m.x); },
+                   [this](const PlayfieldPressed& p) { Image321MouseDown(p.button); },
+                   [this](const ModeClicked& m) {
+                       switch (m.mode) {
+                           case Mode::Championship: VrPowerButton1Click(); break;
+                           case Mode::FreeLevel: VrPowerButton2Click(); break;
+                           case Mode::Demo: VrPowerButton3Click(); break;
+                       }
+                   },
+                   [this](const SpinnerClicked& c) {
+                       if (c.arrow == Arrow::Up) {
+                           VrSpinner1UpClick();
+                       } else {
+                           VrSpinner1DownClick();
+                       }
+                   },
+                   [](const NameAnswered&) {},
+                   // Leaving the window pauses exactly as a right click does.
+                   [this](const FocusLost&) { Image321MouseDown(MouseButton::Right); },
+               },
+               taken);
+}
+
+// The start-up's name question has closed: OK takes the field as typed,
+// Cancel keeps the stored name.
+void Game::answerNameQuestion(const NameAnswered& answer) {
+    if (inputObserver_) inputObserver_(answer);
+    s_.highScores.answerName(answer.typed);
+}
+
+}  // namespace vo::game
