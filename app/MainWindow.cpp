@@ -247,7 +247,7 @@ void MainWindow::refreshSidePanel() {
         const auto k = static_cast<std::size_t>(row);
         const QString name = fromLatin1Text(rows[k].name);
         if (side_->nameLabel(row)->text() != name) side_->nameLabel(row)->setText(name);
-        side_->highScore(row)->setValue(s.highScoreDisplays[k].value());
+        side_->highScore(row)->setValue(rows[k].value);
     }
 }
 

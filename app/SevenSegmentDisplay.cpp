@@ -7,7 +7,7 @@ namespace vo::app {
 
 SevenSegmentDisplay::SevenSegmentDisplay(const Settings& settings, QWidget* parent)
     : QWidget(parent),
-      display_(settings.min, settings.max, settings.value, settings.digits),
+      display_(game::DisplayRange{settings.min, settings.max, settings.value, settings.digits}),
       style_(settings.style),
       transparent_(settings.transparent),
       strip_(SegmentCells::strip(settings.style, settings.low, settings.high)) {

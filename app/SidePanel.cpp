@@ -14,6 +14,13 @@ const QColor kNavy(0, 0, 128);
 const QColor kWhite(255, 255, 255);
 const QColor kPaleLow(36, 36, 255);
 
+// A display of the game's: its range comes from the game, its lit segments
+// are aqua.
+SevenSegmentDisplay::Settings settingsFor(const game::DisplayRange& range, SegmentStyle style, QColor low,
+                                          bool transparent) {
+    return {style, range.digits, range.min, range.max, range.initial, low, kAqua, transparent};
+}
+
 template <typename W>
 W* place(W* widget, const char* name, QRect geometry) {
     widget->setObjectName(name);
@@ -62,15 +69,11 @@ SidePanel::SidePanel(QWidget* parent)
 }
 
 void SidePanel::addDisplays() {
-    using S = SevenSegmentDisplay::Settings;
-    level_ = place(new SevenSegmentDisplay(
-                       S{SegmentStyle::ns13x24, 3, 1, 100, 1, kPaleLow, kAqua, true}, this),
+    level_ = place(new SevenSegmentDisplay(settingsFor(game::kLevelRange, SegmentStyle::ns13x24, kPaleLow, true), this),
                    "ssLevel", {68, 12, 53, 33});
-    score_ = place(new SevenSegmentDisplay(
-                       S{SegmentStyle::ns13x24, 8, 0, 999999999, 0, kNavy, kAqua, false}, this),
+    score_ = place(new SevenSegmentDisplay(settingsFor(game::kScoreRange, SegmentStyle::ns13x24, kNavy, false), this),
                    "ssScore", {12, 52, 133, 29});
-    lifes_ = place(new SevenSegmentDisplay(
-                       S{SegmentStyle::ns13x24, 3, 0, 999, 2, kPaleLow, kAqua, true}, this),
+    lifes_ = place(new SevenSegmentDisplay(settingsFor(game::kLifesRange, SegmentStyle::ns13x24, kPaleLow, true), this),
                    "ssLifes", {80, 260, 53, 33});
 }
 
@@ -109,7 +112,6 @@ void SidePanel::addHighScoreRows() {
     const std::array<const char*, kHighScoreRows> labels{
         "Label4",  "Label8",  "Label9",  "Label10", "Label11",
         "Label12", "Label13", "Label14", "Label15", "Label16"};
-    using S = SevenSegmentDisplay::Settings;
     for (int row = 0; row < kHighScoreRows; ++row) {
         const auto k = static_cast<std::size_t>(row);
         const int top = 363 + 16 * row;
@@ -117,8 +119,7 @@ void SidePanel::addHighScoreRows() {
                           Qt::AlignHCenter);
         const QByteArray displayName = "VrNum" + QByteArray::number(row + 2);
         highScores_[k] = place(
-            new SevenSegmentDisplay(S{SegmentStyle::ns7x13, 7, 0, 9999999, 0, kNavy, kAqua, true},
-                                    this),
+            new SevenSegmentDisplay(settingsFor(game::kHighScoreRange, SegmentStyle::ns7x13, kNavy, true), this),
             displayName.constData(), {89, top + 2, 61, 13});
     }
 }

@@ -57,8 +57,7 @@ std::unique_ptr<Game> busyGame(vo::game::SilentHost& host, const fs::path& dir) 
         s.balls.ballKind[slot] = kKinds[slot % 3];
         const float left = static_cast<float>(20 + (slot * 37) % 580);
         const float top = static_cast<float>(340 + (slot * 13) % 120);
-        s.playfield.setVisible(vo::game::ballLayer(slot), true);
-        s.playfield.setLocation(vo::game::ballLayer(slot), {left, top, left + 11, top + 11});
+        s.balls.ballRect[slot] = {left, top, left + 11, top + 11};
     }
     s.ballsInPlay = vo::game::kBallSlots;
     for (int i = 0; i < 200; ++i) g->Timer1Timer();  // settle
@@ -80,8 +79,6 @@ void BM_tick_32_balls_core_only(benchmark::State& state) {
     auto g = busyGame(host, dir);
     for (auto _ : state) {
         g->Timer1Timer();
-        g->stateForTesting().playfield.clearDamage();
-        g->stateForTesting().playfield.clearRepaintRequest();
         keepBusy(state, g, host, dir);
     }
     fs::remove_all(dir);

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 
+#include "display/Rect.h"
+
 namespace vo::game {
 
 inline constexpr int kBallSlots = 32;
 
-// The six ball kinds; a kind is also the number of the stored picture its layer shows.
+// The six ball kinds.
 enum BallKind : std::int32_t {
     kNormalBall = 1,
     kPiercingBall = 2,
@@ -18,13 +20,15 @@ enum BallKind : std::int32_t {
 };
 
 // The 32 ball slots as parallel arrays indexed by slot number 1..32 (element 0
-// is unused). A ball's position is its layer's location, not a field here.
+// is unused). A ball's rectangle is single-precision playfield pixels, 11 x 11
+// as the rules move it; the playfield shows it as it stands.
 struct BallTable {
     template <typename T>
     using PerSlot = std::array<T, kBallSlots + 1>;
 
     PerSlot<bool> ballActive{};
     PerSlot<std::int32_t> ballKind{};
+    PerSlot<display::FloatRect> ballRect{};
     PerSlot<float> ballDirX{};  // +1 right, -1 left
     PerSlot<float> ballDirY{};  // -1 up, +1 down
     PerSlot<float> ballStepX{};

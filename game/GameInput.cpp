@@ -22,7 +22,7 @@ void Game::handle(const Input& input) {
     if (auto* moved = std::get_if<PointerMoved>(&taken)) {
         moved->x = std::clamp(moved->x, -kPointerReach, kPointerReach);
     }
-    if (inputObserver_) inputObserver_(taken);
+    controls_.observe(taken);
     std::visit(Overloaded{
                    [this](const PointerMoved& m) { Image321MouseMove(m.x); },
                    [this](const PlayfieldPressed& p) { Image321MouseDown(p.button); },
@@ -45,13 +45,6 @@ void Game::handle(const Input& input) {
                    [this](const FocusLost&) { Image321MouseDown(MouseButton::Right); },
                },
                taken);
-}
-
-// The start-up's name question has closed: OK takes the field as typed,
-// Cancel keeps the stored name.
-void Game::answerNameQuestion(const NameAnswered& answer) {
-    if (inputObserver_) inputObserver_(answer);
-    s_.highScores.answerName(answer.typed);
 }
 
 }  // namespace vo::game

@@ -4,34 +4,49 @@
 
 namespace vo::game {
 
-// A seven-segment numeric display as game state: a value within Min..Max. Every
-// set stores the nearest bound for a value outside the range; nothing is refused.
+// What a seven-segment display of the side panel may show: its bounds, its
+// digits and the value it shows before the game sets one. The game's displays
+// and the window's widgets are both made from these.
+struct DisplayRange {
+    std::int64_t min;
+    std::int64_t max;
+    std::int64_t initial;
+    int digits;
+
+    // The nearest bound for a value outside the range: nothing is refused.
+    [[nodiscard]] constexpr std::int64_t clamp(std::int64_t v) const noexcept {
+        return v < min ? min : (v > max ? max : v);
+    }
+};
+
+inline constexpr DisplayRange kLevelRange{1, 100, 1, 3};               // ssLevel
+inline constexpr DisplayRange kScoreRange{0, 999'999'999, 0, 8};       // ssScore
+inline constexpr DisplayRange kLifesRange{0, 999, 2, 3};               // ssLifes
+inline constexpr DisplayRange kHighScoreRange{0, 9'999'999, 0, 7};     // VrNum2..VrNum11
+
+// A seven-segment numeric display as game state: a value within its range.
+// Every set stores the nearest bound for a value outside the range.
 class NumericDisplay {
 public:
-    constexpr NumericDisplay(std::int64_t min, std::int64_t max, std::int64_t value,
-                             int digits) noexcept
-        : min_(min), max_(max), value_(clamp(value)), digits_(digits) {}
+    constexpr explicit NumericDisplay(const DisplayRange& range) noexcept
+        : range_(range), value_(range.clamp(range.initial)) {}
 
     [[nodiscard]] constexpr std::int64_t value() const noexcept { return value_; }
     // Returns whether the stored value changed (the widget repaints only then).
     constexpr bool set(std::int64_t v) noexcept {
-        const std::int64_t c = clamp(v);
+        const std::int64_t c = range_.clamp(v);
         if (c == value_) return false;
         value_ = c;
         return true;
     }
-    [[nodiscard]] constexpr std::int64_t min() const noexcept { return min_; }
-    [[nodiscard]] constexpr std::int64_t max() const noexcept { return max_; }
-    [[nodiscard]] constexpr int digits() const noexcept { return digits_; }
+    [[nodiscard]] constexpr const DisplayRange& range() const noexcept { return range_; }
+    [[nodiscard]] constexpr std::int64_t min() const noexcept { return range_.min; }
+    [[nodiscard]] constexpr std::int64_t max() const noexcept { return range_.max; }
+    [[nodiscard]] constexpr int digits() const noexcept { return range_.digits; }
 
 private:
-    [[nodiscard]] constexpr std::int64_t clamp(std::int64_t v) const noexcept {
-        return v < min_ ? min_ : (v > max_ ? max_ : v);
-    }
-    std::int64_t min_;
-    std::int64_t max_;
+    DisplayRange range_;
     std::int64_t value_;
-    int digits_;
 };
 
 }  // namespace vo::game

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "levels/Bonus.h"
 #include "levels/LevelData.h"
 
 namespace vo::levels {
@@ -56,8 +57,5 @@ public:
 // The name of bonus code 1..17 ("paddle-grows", ..., "wandering-to-normal");
 // empty for any other code.
 [[nodiscard]] std::string_view bonusName(int code) noexcept;
-
-// The number of bonus kinds.
-inline constexpr int kBonusKinds = 17;
 
 }  // namespace vo::levels

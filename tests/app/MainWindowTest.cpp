@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, SidePanelShowsWhatTheGameHolds) {
     for (int row = 0; row < SidePanel::kHighScoreRows; ++row) {
         const auto k = static_cast<std::size_t>(row);
         EXPECT_EQ(side->nameLabel(row)->text(), fromLatin1Text(s.highScores.panel()[k].name));
-        EXPECT_EQ(side->highScore(row)->value(), s.highScoreDisplays[k].value());
+        EXPECT_EQ(side->highScore(row)->value(), s.highScoreShown(row));
     }
     EXPECT_EQ(side->nameLabel(0)->text(), "................") << "a new score file";
     EXPECT_EQ(side->level()->value(), s.ssLevel.value());

@@ -164,7 +164,7 @@ protected:
     }
 
     game::GameState& state() { return game_->stateForTesting(); }
-    display::Playfield& playfield() { return state().playfield; }
+    const display::Playfield& playfield() { return game_->playfield(); }
     display::FloatRect ballRect(int slot) { return playfield().layer(game::ballLayer(slot)).location(); }
 
     void ticks(int n) {

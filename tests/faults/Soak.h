@@ -131,7 +131,7 @@ private:
     void afterStep(const char* what) {
         game_.composeChanges();
         const game::GameState& s = game_.state();
-        const display::Playfield& pf = s.playfield;
+        const display::Playfield& pf = game_.playfield();
         if (pf.updateCount() != 0) fail(what, "an update bracket is left open");
 
         // A fresh level set-up: bricks counted are the codes 1..64.
@@ -187,7 +187,7 @@ private:
         expectWithin<std::int64_t>(what, "ssLevel", s.ssLevel.value(), 1, 100);
         expectWithin<std::int64_t>(what, "ssScore", s.ssScore.value(), 0, 999'999'999);
         expectWithin<std::int64_t>(what, "ssLifes", s.ssLifes.value(), 0, 999);
-        for (const auto& d : s.highScoreDisplays) expectWithin<std::int64_t>(what, "high score", d.value(), 0, 9'999'999);
+        for (int row = 0; row < scores::kRows; ++row) expectWithin<std::int64_t>(what, "high score", s.highScoreShown(row), 0, 9'999'999);
         expectWithin(what, "paddleWidth", s.paddleWidth, 48, 624);
         if ((s.paddleWidth - 48) % 16 != 0) fail(what, "paddleWidth not 48 + 16 k");
         expectWithin(what, "bannerTicks", s.bannerTicks, 0, 40);

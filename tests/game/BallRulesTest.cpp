@@ -63,7 +63,7 @@ TEST(RandomBalstartTest, DirectionAndTheNineLaunches) {
     for (int i = 0; i < 2000; ++i) {
         g.stateForTesting().random.seed(static_cast<std::uint32_t>(i * 7919));
         const std::uint32_t before = g.stateForTesting().random.state();
-        g.RandomBalstart(1, i % 2 ? "UP" : "DOWN");
+        g.RandomBalstart(1, i % 2 ? Launch::Up : Launch::Down);
         const BallTable& b = g.state().balls;
         EXPECT_EQ(b.ballDirY[1], i % 2 ? -1.0f : 1.0f);
         const int angle = b.ballAngle[1];
@@ -82,10 +82,6 @@ TEST(RandomBalstartTest, DirectionAndTheNineLaunches) {
         EXPECT_EQ(b.ballDirX[1], second > 5 ? 1.0f : -1.0f);
     }
     EXPECT_EQ(seen.size(), 9u);
-    for (const char* other : {"up", "", "DOWN", "UP "}) {
-        g.RandomBalstart(2, other);
-        EXPECT_EQ(g.state().balls.ballDirY[2], 1.0f) << other;
-    }
 }
 
 TEST_F(BallRules, CollisionRulesByKindAndHits) {

@@ -102,7 +102,7 @@ TEST_F(Bricks, PaddleBonuses) {
     const Case cases[] = {{1, 592, 608, 9}, {1, 608, 608, 0}, {2, 64, 48, 8}, {2, 48, 48, 0}, {1, 64, 80, 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bonus * 1000 + c.widthBefore);
-        playfield().assignPicture(kPaddleLayer, assets::storedPicture(7));
+        state().paddleLook = PaddleLook::Normal;
         state().paddleWidth = c.widthBefore;
         game_->DelBrick(brickAt(5, 5, c.bonus), 1);
         EXPECT_EQ(state().paddleWidth, c.widthAfter);
@@ -291,7 +291,7 @@ TEST_F(KindBonuses, NormalBallsBecomeTheBonusKind) {
             const int expected = s % 2 ? kind : kCrusherBall;
             ASSERT_EQ(state().balls.ballKind[s], expected) << "bonus " << bonus << " slot " << s;
             ASSERT_EQ(playfield().layer(ballLayer(s)).picture().pixels(),
-                      assets::storedPicture(s % 2 ? kind : 1).pixels())
+                      assets::storedPicture(s % 2 ? kind : kCrusherBall).pixels())
                 << "bonus " << bonus << " slot " << s;
         }
     }

@@ -89,11 +89,9 @@ protected:
     }
 
     GameState& state() { return game_->stateForTesting(); }
-    display::Playfield& playfield() { return state().playfield; }
+    const display::Playfield& playfield() { return game_->playfield(); }
     display::FloatRect ballRect(int slot) { return playfield().layer(ballLayer(slot)).location(); }
-    void putBall(int slot, float left, float top) {
-        playfield().setLocation(ballLayer(slot), {left, top, left + 11, top + 11});
-    }
+    void putBall(int slot, float left, float top) { state().balls.ballRect[slot] = {left, top, left + 11, top + 11}; }
     std::string scoreFile() const { return (dir_ / "score.vo2").string(); }
 
     std::filesystem::path dir_;

@@ -41,20 +41,21 @@ TEST_F(GameFixture, FirstStartInAnEmptyFolder) {
     EXPECT_EQ(file.substr(0, 26), "Mister X        00000001\r\n");
     EXPECT_EQ(file.size(), 11u * 26u);
     const GameState& s = g.state();
+    const display::Playfield& pf = g.playfield();
     EXPECT_FALSE(s.timerEnabled);
     EXPECT_EQ(s.timerInterval, 20);
     EXPECT_EQ(s.ssLevel.value(), 1);
     EXPECT_EQ(s.ssLifes.value(), 2);
     EXPECT_EQ(s.modeLights, (std::array<bool, 3>{false, true, false}));
     EXPECT_TRUE(s.spinnerVisible);
-    EXPECT_EQ(s.playfield.layerCount(), 35);
+    EXPECT_EQ(pf.layerCount(), 35);
     EXPECT_EQ(s.bricksLeft, 1);
     EXPECT_EQ(s.ballsInPlay, 1);
     EXPECT_TRUE(s.balls.ballActive[1]);
     EXPECT_FALSE(s.balls.ballActive[2]);
     EXPECT_EQ(s.balls.ballSpeedClass[1], 4);
-    EXPECT_EQ(s.playfield.layer(kPaddleLayer).location(), (display::FloatRect{291, 504, 339, 523}));
-    for (const auto& d : s.highScoreDisplays) EXPECT_EQ(d.value(), 0);
+    EXPECT_EQ(pf.layer(kPaddleLayer).location(), (display::FloatRect{291, 504, 339, 523}));
+    for (int row = 0; row < scores::kRows; ++row) EXPECT_EQ(s.highScoreShown(row), 0);
     EXPECT_EQ(s.highScores.panel()[0].name, "................");
     // Activation again (a dialog closed, another program left) runs nothing.
     game_->FormActivate();
@@ -96,8 +97,8 @@ TEST_F(GameFixture, MissingLevelFileIsReportedAndNothingBreaks) {
     game_->FormActivate();
     ASSERT_EQ(host_.errors.size(), 1u);
     EXPECT_EQ(host_.errors[0], "File not found.");
-    EXPECT_EQ(state().playfield.layerCount(), 35);
-    EXPECT_EQ(state().playfield.updateCount(), 0);  // no bracket left open
+    EXPECT_EQ(playfield().layerCount(), 35);
+    EXPECT_EQ(playfield().updateCount(), 0);  // no bracket left open
     game_->Image321MouseDown(MouseButton::Left);
     for (int i = 0; i < 10; ++i) game_->Timer1Timer();
     game_->VrPowerButton1Click();
@@ -174,7 +175,7 @@ TEST_F(GameFixture, WidePaddleInDemoMovesOnlyWhenTheBallIsNearItsEnds) {
     state().timerEnabled = true;
     state().paddleWidth = 96;
     for (const auto& [ballLeft, moves] : {std::pair{214.0f, false}, {281.0f, false}, {213.0f, true}, {282.0f, true}}) {
-        playfield().setLocation(kPaddleLayer, {200, 504, 295, 523});
+        state().paddle = {200, 504, 295, 523};
         putBall(1, ballLeft, 430);
         state().balls.ballDirY[1] = -1;
         game_->Timer1Timer();

@@ -28,7 +28,7 @@ float demoMouseX(const game::Game& g) {
     const std::int32_t tick = s.tickCount < kTickCountLimit ? s.tickCount + 1 : s.tickCount;
     const float half = static_cast<float>(s.paddleWidth / 2);
     if (const auto left = g.demoPaddleLeft(tick)) return *left + half;
-    return s.playfield.layer(game::kPaddleLayer).location().left + half;
+    return s.paddle.left + half;
 }
 
 }  // namespace

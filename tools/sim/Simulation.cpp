@@ -90,7 +90,7 @@ private:
 
 void writeTickLine(std::ostream& out, long long step, const Game& g) {
     const game::GameState& s = g.state();
-    const display::Playfield& pf = s.playfield;
+    const display::Playfield& pf = g.playfield();
     Line line;
     line.add("step", rawInt(step));
     line.add("tick", rawInt(s.tickCount));
@@ -148,7 +148,7 @@ void writeEndLine(std::ostream& out, long long steps, const Game& g) {
 void writeFrames(const SimOptions& options, long long step, const Game& g) {
     const auto it = options.frames.find(step);
     if (it == options.frames.end()) return;
-    const display::Picture frame = display::composeReference(g.state().playfield);
+    const display::Picture frame = display::composeReference(g.playfield());
     for (const std::string& file : it->second) display::savePngRgb(file, frame);
 }
 

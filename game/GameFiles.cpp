@@ -1,0 +1,108 @@
+#include "game/GameFiles.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "assets/StoredPictures.h"
+#include "common/Errors.h"
+#include "display/ImageFiles.h"
+#include "game/Controls.h"
+#include "levels/LevelData.h"
+
+namespace vo::game {
+
+namespace {
+
+bool fileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+GameFiles::GameFiles(std::string appDir) : appDir_(std::move(appDir)), scoreDir_(appDir_) {}
+
+std::string GameFiles::levelFilePath() const { return appDir_ + levels::kLevelFileName; }
+std::string GameFiles::scoreFilePath() const { return scoreDir_ + scores::kScoreFileName; }
+
+void GameFiles::createScoreFileIfMissing(Controls& controls) {
+    const std::string path = scoreFilePath();
+    if (fileExists(path)) return;
+    try {
+        scores::HighScores::createDefaultFile(path);
+    } catch (const InOutError& e) {
+        // The folder cannot take the score file: say so once and play on with
+        // the scores in memory.
+        scoreWriteErrorReported_ = true;
+        controls.reportError(e.what());
+    }
+}
+
+void GameFiles::loadScores(scores::HighScores& table, Controls& controls) {
+    const std::string path = scoreFilePath();
+    if (!fileExists(path) && scoreWriteErrorReported_) {
+        table.completeWithDefaultRows();
+        return;
+    }
+    try {
+        table.load(path);
+        return;
+    } catch (const std::exception& e) {
+        controls.reportError(e.what());
+    }
+    if (fileExists(path)) {
+        try {
+            table.keepDamagedFileAside(path);
+        } catch (const std::exception& e) {
+            // Without the copy, writing the table would lose the rows after
+            // the damage: the file is left as it is for this session.
+            scoreFileKeptAsIs_ = true;
+            controls.reportError(e.what());
+        }
+    }
+    table.completeWithDefaultRows();
+}
+
+void GameFiles::writeScores(const scores::HighScores& table, Controls& controls) {
+    if (scoreFileKeptAsIs_) return;
+    try {
+        table.write(scoreFilePath());
+    } catch (const InOutError& e) {
+        if (scoreWriteErrorReported_) return;
+        scoreWriteErrorReported_ = true;
+        controls.reportError(e.what());
+    }
+}
+
+bool GameFiles::loadWelcomePicture(Controls& controls) {
+    const std::string path = appDir_ + "Welcome.jpg";
+    if (!fileExists(path)) return false;
+    display::Picture welcome;
+    try {
+        display::loadJpeg(path, welcome);
+    } catch (const std::exception& e) {
+        controls.reportError(e.what());
+        return false;
+    }
+    welcome_ = std::move(welcome);
+    return true;
+}
+
+void GameFiles::useDefaultTile() { tile_ = assets::defaultTile(); }
+
+void GameFiles::loadBackgroundTile(int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "PixBack/back0%03d.jpg", n);
+    const std::string path = appDir_ + name;
+    if (!fileExists(path)) return;
+    // Decoded aside first: a damaged file leaves the last good tile in place.
+    display::Picture tile;
+    tile.setDrawMode(tile_.drawMode());
+    display::loadJpeg(path, tile);
+    tile_ = std::move(tile);
+}
+
+}  // namespace vo::game

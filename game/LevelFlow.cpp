@@ -1,0 +1,142 @@
+#include "game/LevelFlow.h"
+
+#include "game/BallMotion.h"
+#include "game/BricksAndBonuses.h"
+#include "game/StartUpAndScores.h"
+#include "levels/LevelFile.h"
+#include "levels/LevelSetup.h"
+
+namespace vo::game {
+
+namespace {
+
+constexpr const char* kCongratulation =
+    "Congratulations from the Brumfeld team!!!\rYou are wonderfull !!! :-)";
+
+// The header's paddle width, floor and ball speed.
+void applyHeader(GameState& s) {
+    auto& header = s.level.levelHeader;
+    s.paddleWidth = levels::paddleWidthFromCode(header[levels::kHeaderPaddleWidth]);
+    s.paddleLook = PaddleLook::Normal;
+    s.ballsInPlay = 1;
+    s.floorActive = false;
+    s.floorTicks = 0;
+    if (header[levels::kHeaderFloor] != 0) {
+        s.floorActive = true;
+        s.floorTicks = header[levels::kHeaderFloor] * 100;
+    }
+    header[levels::kHeaderSpeedClass] = levels::normalizedSpeedClass(header[levels::kHeaderSpeedClass]);
+    for (int slot = 1; slot <= s.ballsInPlay; ++slot) {
+        s.balls.ballActive[slot] = true;
+        s.balls.ballSpeedClass[slot] = header[levels::kHeaderSpeedClass];
+    }
+}
+
+}  // namespace
+
+void TekenLevel(Rules& r) {
+    GameState& s = r.s;
+    s.tickCount = 0;
+    s.levelReady = false;
+    r.controls.setTimer(false);
+    r.controls.setCursorHidden(false);
+    resetBallSlots(s);
+    levels::readLevelRecord(r.files.levelFilePath(), static_cast<int>(s.ssLevel.value()), s.level);
+    applyHeader(s);
+    s.bricksLeft = 0;
+    HertekenBricks(s);
+    s.levelReady = true;
+    Draw_Background(r, s.level.levelHeader[levels::kHeaderBackground]);
+}
+
+void Draw_Background(Rules& r, int n) {
+    GameState& s = r.s;
+    if (n < 0 || n > 63) n = 0;
+    s.level.levelHeader[levels::kHeaderBackground] = static_cast<std::uint8_t>(n);
+    r.files.loadBackgroundTile(n);
+    s.backdrop = Backdrop::Background;
+    ++s.backdropPaints;
+    s.floorLit = false;  // the background leaves the floor line dark
+    if (s.floorActive) TekenFloor(s, true);
+}
+
+void TekenFloor(GameState& s, bool on) {
+    s.floorLit = on;
+    ++s.floorPaints;
+}
+
+void levelCleared(Rules& r) {
+    GameState& s = r.s;
+    r.controls.setCursorHidden(false);
+    if (s.ssLevel.value() == 100) {
+        r.controls.showMessage(kCongratulation);
+    } else {
+        s.ssLevel.set(s.ssLevel.value() + 1);
+    }
+    s.bannerTicks = 20;
+}
+
+void levelChange(Rules& r) {
+    GameState& s = r.s;
+    r.controls.setTimer(false);
+    r.controls.setCursorHidden(false);
+    if (s.demoMode) {
+        auto n = static_cast<std::int32_t>(s.random.next(43));
+        if (n < 1) n = 44;
+        s.ssLevel.set(n);
+    }
+    // Each spare ball is worth 100 points.
+    const std::int64_t score = s.ssScore.value();
+    s.ssScore.set(score + s.ssLifes.value() * 100);
+    if (!s.demoMode) HighScore(r);
+    TekenLevel(r);
+    s.resetPaddle();
+    if (s.demoMode) {
+        r.controls.setTimer(true);
+    } else {
+        r.controls.SetPause();
+    }
+}
+
+void startNewGame(Rules& r, bool championship) {
+    GameState& s = r.s;
+    s.demoMode = false;
+    r.controls.SetPause();
+    r.controls.setTimerInterval(kNormalInterval);
+    r.controls.setModeLights(championship, !championship, false);
+    s.spinnerVisible = !championship;
+    s.ssLevel.set(1);
+    s.ssLifes.set(2);
+    s.ssScore.set(0);
+    TekenLevel(r);
+}
+
+void startDemo(Rules& r) {
+    GameState& s = r.s;
+    r.controls.setTimerInterval(kDemoInterval);
+    r.controls.setModeLights(false, false, true);
+    s.spinnerVisible = false;
+    const auto n = static_cast<std::int32_t>(s.random.next(100));
+    s.ssLevel.set(n == 0 ? 100 : n);
+    s.ssLifes.set(2);
+    s.ssScore.set(0);
+    TekenLevel(r);
+    s.demoMode = true;
+    r.controls.setTimer(true);
+}
+
+void levelUp(Rules& r) {
+    GameState& s = r.s;
+    const std::int64_t next = s.ssLevel.value() + 1;
+    if (next <= s.highScores.bestLevel()) s.ssLevel.set(next);
+    TekenLevel(r);
+}
+
+void levelDown(Rules& r) {
+    GameState& s = r.s;
+    const std::int64_t next = s.ssLevel.value() - 1;
+    if (next >= 1) s.ssLevel.set(next);
+    TekenLevel(r);
+}
+
+}  // namespace vo::game

@@ -1,0 +1,49 @@
+#include "game/Losses.h"
+
+#include "game/StartUpAndScores.h"
+
+namespace vo::game {
+
+namespace {
+
+constexpr const char* kGameOver = "GAME OVER";
+
+// A replacement ball waits above the paddle. It climbs 4 pixels a tick until
+// its first paddle rebound gives it steps from its class.
+void replacementBall(GameState& s, int slot) {
+    BallTable& b = s.balls;
+    b.ballRect[slot] = {316, 492, 331, 503};
+    b.ballDirY[slot] = -1.0f;
+    b.ballStepX[slot] = 1.0f;
+    b.ballStepY[slot] = 4.0f;
+    b.ballAngle[slot] = 1;
+    b.ballKind[slot] = kNormalBall;
+    b.ballSpeedClass[slot] = 4;
+    b.ballActive[slot] = true;
+    s.ballsInPlay = 1;
+}
+
+}  // namespace
+
+void lossProcedure(Rules& r, int slot, display::FloatRect& copy) {
+    GameState& s = r.s;
+    s.balls.ballActive[slot] = false;
+    --s.ballsInPlay;
+    if (s.ballsInPlay >= 1) return;
+
+    const std::int64_t lives = s.ssLifes.value();
+    s.ssLifes.set(lives - 1);
+    r.controls.setTimer(false);
+    r.controls.setCursorHidden(false);
+    if (lives < 1) {
+        r.controls.showMessage(kGameOver);
+        if (!s.demoMode) HighScore(r);
+        return;
+    }
+    replacementBall(s, slot);
+    s.resetPaddle();
+    copy.top = 492;
+    copy.left = 316;
+}
+
+}  // namespace vo::game
