@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/LevelSource.h"
+#include "tools/levels/LevelSource.h"
 
 namespace {
 

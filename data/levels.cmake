@@ -30,8 +30,9 @@ add_test(NAME levels_extract_build_same_bytes
                  -DSOURCES=${CMAKE_CURRENT_SOURCE_DIR}/levels
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/levels-roundtrip
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/RoundTrip.cmake)
-# The playtest: every level, five seeds, at least four clears within 60,000
-# ticks. It plays about 8 million ticks, some seconds on one core.
+# The playtest: every level, five seeds, at least four clears by the perfect
+# player within 60,000 ticks; the human-like player plays the same seeds. It
+# plays some 15 million ticks, a few seconds on one core.
 add_test(NAME levels_playtest
          COMMAND velmora-levels playtest ${CMAKE_CURRENT_SOURCE_DIR}/levels)
 set_tests_properties(levels_check levels_extract_build_same_bytes levels_playtest

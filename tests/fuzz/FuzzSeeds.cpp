@@ -13,7 +13,7 @@
 #include "display/ImageFiles.h"
 #include "display/Picture.h"
 #include "levels/LevelData.h"
-#include "levels/LevelSource.h"
+#include "tools/levels/LevelSource.h"
 #include "scores/HighScores.h"
 #include "tests/sim/FixtureLevels.h"
 

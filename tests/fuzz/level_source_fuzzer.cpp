@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "levels/LevelSource.h"
+#include "tools/levels/LevelSource.h"
 #include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/Geometry.h"
-#include "levels/LevelSource.h"
+#include "tools/levels/LevelSource.h"
 
 namespace vo::levels {
 namespace {

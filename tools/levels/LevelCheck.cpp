@@ -1,9 +1,11 @@
 #include "tools/levels/LevelCheck.h"
 
+#include <cstdio>
 #include <map>
 #include <set>
 
 #include "common/Geometry.h"
+#include "tools/levels/Twins.h"
 
 namespace vo::levels {
 
@@ -35,6 +37,19 @@ void checkOne(const NamedLevel& level, std::vector<std::string>& problems) {
         report("paddle code " + std::to_string(d.levelHeader[kHeaderPaddleWidth]) + " is not 0 to 36");
     const int speed = d.levelHeader[kHeaderSpeedClass];
     if (speed < 3 || speed > 5) report("speed class " + std::to_string(speed) + " is not 3 to 5");
+}
+
+std::vector<LevelData> layouts(const std::vector<NamedLevel>& levels) {
+    std::vector<LevelData> out;
+    out.reserve(levels.size());
+    for (const NamedLevel& level : levels) out.push_back(level.source.data);
+    return out;
+}
+
+std::string twoPlaces(double v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
 }
 
 template <typename Set>
@@ -81,6 +96,20 @@ std::vector<std::string> checkLevels(const std::vector<NamedLevel>& levels) {
         problems.push_back("set: only " + std::to_string(paddles.size()) + " paddle width(s); use at least 3");
     if (auto m = missing(speeds, 3, 5); !m.empty()) problems.push_back("set: speed classes never used: " + m);
     return problems;
+}
+
+std::vector<std::string> twinReport(const std::vector<NamedLevel>& levels) {
+    const std::vector<Twin> twins = nearestTwins(layouts(levels));
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < twins.size(); ++i) {
+        if (twins[i].twin < 0) continue;
+        lines.push_back(levels[i].name + "  nearest twin " + levels[static_cast<std::size_t>(twins[i].twin)].name +
+                        "  " + twoPlaces(twins[i].similarity));
+    }
+    const TwinFigures f = twinFigures(twins);
+    lines.push_back("twins: median nearest twin " + twoPlaces(f.median) + ", " + std::to_string(f.atLeast08) +
+                    " level(s) with a twin at 0.8 or more, " + std::to_string(f.atLeast09) + " at 0.9 or more");
+    return lines;
 }
 
 }  // namespace vo::levels

@@ -16,4 +16,9 @@ namespace vo::levels {
 // paddle widths and all three speed classes.
 [[nodiscard]] std::vector<std::string> checkLevels(const std::vector<NamedLevel>& levels);
 
+// One line per level naming its nearest twin and how alike the two layouts
+// are, then a line of the set's figures: what a designer reads to see which
+// levels repeat one another.
+[[nodiscard]] std::vector<std::string> twinReport(const std::vector<NamedLevel>& levels);
+
 }  // namespace vo::levels

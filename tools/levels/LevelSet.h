@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/LevelSource.h"
+#include "tools/levels/LevelSource.h"
 
 namespace vo::levels {
 

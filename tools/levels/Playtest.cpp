@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
+#include <variant>
 
 #include "game/Game.h"
 #include "game/SilentHost.h"
@@ -16,43 +16,53 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder of its own under the system's temporary folder, removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() : path_(fs::temp_directory_path() / ("velmora-playtest-" + std::to_string(::getpid()))) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    [[nodiscard]] const fs::path& path() const { return path_; }
 
-constexpr int kLives = 99;
-constexpr std::int32_t kTickCountLimit = 111111111;  // where the game stops counting ticks
+private:
+    fs::path path_;
+};
 
-// The mouse x under which the coming tick places the paddle where the demo
-// paddle would go: under the highest-numbered ball in play that has come low
-// enough, with the demo paddle's wobble; otherwise where the paddle stands.
-float demoMouseX(const game::Game& g) {
-    const game::GameState& s = g.state();
-    const std::int32_t tick = s.tickCount < kTickCountLimit ? s.tickCount + 1 : s.tickCount;
-    const float half = static_cast<float>(s.paddleWidth / 2);
-    if (const auto left = g.demoPaddleLeft(tick)) return *left + half;
-    return s.paddle.left + half;
+void throwOnError(const game::SilentHost& host) {
+    if (!host.errors.empty()) throw std::runtime_error(host.errors.front());
 }
 
 }  // namespace
 
-PlaytestRun playLevel(const std::string& gameDir, int level, std::uint32_t seed, int tickLimit) {
+PlaytestRun playLevel(const std::string& gameDir, std::uint32_t seed, int tickLimit, PlayerKind kind,
+                      const HumanStyle& style) {
     game::SilentHost host("Playtest");
     std::string dir = gameDir;
     if (!dir.empty() && dir.back() != '/') dir += '/';
     game::Game g(host, dir, seed);
+    std::variant<PerfectPlayer, HumanPlayer> player = PerfectPlayer{};
+    if (kind == PlayerKind::Human) player = HumanPlayer(style, seed);
+    const auto pointer = [&] { return std::visit([&](auto& p) { return p.pointerX(g); }, player); };
+    const game::GameState& s = g.state();
+
     g.FormActivate();
-    g.VrPowerButton1Click();  // Championship
-    game::GameState& s = g.stateForTesting();
-    s.ssLevel.set(level);
-    s.ssLifes.set(kLives);
-    g.TekenLevel();
-    if (!host.errors.empty()) throw std::runtime_error("level " + std::to_string(level) + ": " + host.errors.front());
+    g.VrPowerButton1Click();  // Championship, level 1
+    throwOnError(host);
     const LevelData start = s.level;
 
     PlaytestRun run;
     run.seed = seed;
-    s.mouseX = demoMouseX(g);
+    g.Image321MouseMove(pointer());
     g.Image321MouseDown(game::MouseButton::Left);
-    for (int tick = 1; tick <= tickLimit; ++tick) {
-        s.mouseX = demoMouseX(g);
+    for (int tick = 1; tick <= std::min(tickLimit, kMostTicks); ++tick) {
+        g.Image321MouseMove(pointer());
         const auto before = s.balls.ballActive;
         g.Timer1Timer();
         run.ticks = tick;
@@ -63,13 +73,18 @@ PlaytestRun playLevel(const std::string& gameDir, int level, std::uint32_t seed,
             run.cleared = true;
             break;
         }
-        if (!s.timerEnabled) {  // the last ball was lost and replaced: play resumes at once
-            ++run.ballsLost;
-            s.ssLifes.set(kLives);
+        if (!s.timerEnabled) {  // the last ball was lost
+            ++run.lastBallsLost;
+            if (s.ballsInPlay == 0) {  // and no spare ball was left: the game is over
+                ++run.gamesOver;
+                g.VrPowerButton1Click();
+            } else {
+                ++run.ballsLost;  // its replacement took its slot at once
+            }
             g.Image321MouseDown(game::MouseButton::Left);
         }
     }
-    if (!host.errors.empty()) throw std::runtime_error("level " + std::to_string(level) + ": " + host.errors.front());
+    throwOnError(host);
     for (int i = 0; i < kCellCount; ++i) {
         const int bonus = start.bonusMap.bytes[i];
         if (start.brickMap.bytes[i] != 0 && s.level.brickMap.bytes[i] == 0 && bonus >= 1 && bonus <= kBonusKinds)
@@ -78,7 +93,8 @@ PlaytestRun playLevel(const std::string& gameDir, int level, std::uint32_t seed,
     return run;
 }
 
-PlaytestLevel summarise(int level, std::vector<PlaytestRun> runs, int clearsNeeded) {
+PlaytestLevel summarise(int level, std::vector<PlaytestRun> runs, int clearsNeeded,
+                        std::vector<PlaytestRun> humanRuns) {
     PlaytestLevel out;
     out.level = level;
     std::vector<int> ticks;
@@ -91,35 +107,48 @@ PlaytestLevel summarise(int level, std::vector<PlaytestRun> runs, int clearsNeed
         out.medianTicks = ticks[ticks.size() / 2];
         out.worstTicks = ticks.back();
     }
+    int lost = 0;
+    for (const PlaytestRun& r : humanRuns) lost += r.lastBallsLost;
+    if (!humanRuns.empty()) out.losses = static_cast<double>(lost) / static_cast<double>(humanRuns.size());
     out.runs = std::move(runs);
+    out.humanRuns = std::move(humanRuns);
     return out;
 }
 
 std::vector<PlaytestLevel> playtest(const std::vector<NamedLevel>& levels, const PlaytestOptions& options,
-                                    const std::function<void(const PlaytestLevel&)>& onLevel) {
-    const fs::path dir = fs::temp_directory_path() / ("velmora-playtest-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+                                    const std::function<void(const PlaytestLevel&)>& onLevel, int only) {
+    if (only < 0 || only > static_cast<int>(levels.size()))
+        throw std::runtime_error("no level " + std::to_string(only) + " in a set of " + std::to_string(levels.size()));
+    const ScratchFolder scratch;
+    const std::string file = (scratch.path() / kLevelFileName).string();
     std::vector<PlaytestLevel> results;
-    try {
-        writeLevelFile((dir / kLevelFileName).string(), levels);
-        for (int level = 1; level <= static_cast<int>(levels.size()); ++level) {
-            std::vector<PlaytestRun> runs;
-            for (int k = 0; k < options.seeds; ++k)
-                runs.push_back(playLevel(dir.string(), level, options.firstSeed + static_cast<std::uint32_t>(k),
-                                         options.tickLimit));
-            results.push_back(summarise(level, std::move(runs), options.clearsNeeded));
-            if (onLevel) onLevel(results.back());
+    for (int level = 1; level <= static_cast<int>(levels.size()); ++level) {
+        if (only != 0 && level != only) continue;
+        // Each level is played as level 1 of a file of its own: the game starts
+        // a Championship there, and the level number changes nothing in play.
+        writeLevelFile(file, {levels[static_cast<std::size_t>(level - 1)]});
+        std::vector<PlaytestRun> runs;
+        std::vector<PlaytestRun> humanRuns;
+        for (int k = 0; k < options.seeds; ++k) {
+            const std::uint32_t seed = options.firstSeed + static_cast<std::uint32_t>(k);
+            try {
+                runs.push_back(playLevel(scratch.path().string(), seed, options.tickLimit, PlayerKind::Perfect));
+                if (options.human)
+                    humanRuns.push_back(playLevel(scratch.path().string(), seed, options.tickLimit, PlayerKind::Human,
+                                                  options.style));
+            } catch (const std::runtime_error& e) {
+                throw std::runtime_error("level " + std::to_string(level) + ": " + e.what());
+            }
         }
-    } catch (...) {
-        fs::remove_all(dir);
-        throw;
+        results.push_back(summarise(level, std::move(runs), options.clearsNeeded, std::move(humanRuns)));
+        if (onLevel) onLevel(results.back());
     }
-    fs::remove_all(dir);
     return results;
 }
 
 std::string reportHeading() {
-    return "per level: runs that cleared it, ticks to clear (median, worst), balls lost and bonuses released per run";
+    return "per level: runs that cleared it, ticks to clear (median, worst), balls lost and bonuses released per run;"
+           " spare balls the human-like player lost per run";
 }
 
 std::string reportLine(const PlaytestLevel& r) {
@@ -130,11 +159,18 @@ std::string reportLine(const PlaytestLevel& r) {
         bonuses += run.bonusesReleased;
     }
     const int n = std::max<int>(1, static_cast<int>(r.runs.size()));
-    char line[160];
+    char line[200];
     std::snprintf(line, sizeof line,
-                  "level %03d  %d/%zu cleared  median %5d  worst %5d  lost %4.1f  bonuses %4.1f  %s", r.level,
-                  r.clears, r.runs.size(), r.medianTicks, r.worstTicks, static_cast<double>(lost) / n,
-                  static_cast<double>(bonuses) / n, r.passed ? "ok" : "FAILED");
+                  "level %03d  %d/%zu cleared  median %5d  worst %5d  lost %4.1f  bonuses %4.1f  human lost %5.1f  %s",
+                  r.level, r.clears, r.runs.size(), r.medianTicks, r.worstTicks, static_cast<double>(lost) / n,
+                  static_cast<double>(bonuses) / n, r.losses, r.passed ? "ok" : "FAILED");
+    return line;
+}
+
+std::string jsonLine(const PlaytestLevel& r) {
+    char line[120];
+    std::snprintf(line, sizeof line, "{\"level\":%d,\"cleared\":%d,\"ticks\":%d,\"losses\":%.2f}", r.level, r.clears,
+                  r.medianTicks, r.losses);
     return line;
 }
 

@@ -2,13 +2,18 @@
 // lints, a picture of a level for reviews, and the playtest of every level.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <unistd.h>
 
 #include "common/GameFolders.h"
+#include "display/ImageFiles.h"
+#include "tools/levels/CurvePlot.h"
 #include "tools/levels/LevelCheck.h"
 #include "tools/levels/LevelSet.h"
 #include "tools/levels/LevelShow.h"
@@ -43,6 +48,8 @@ int extract(const std::string& file, const std::string& dir) {
 int check(const std::string& path) {
     const auto levels = readLevels(path);
     const auto problems = checkLevels(levels);
+    if (levels.size() > 1)
+        for (const std::string& line : twinReport(levels)) std::cout << line << "\n";
     for (const std::string& p : problems) std::cout << p << "\n";
     std::cout << "check: " << levels.size() << " levels, " << problems.size() << " problem(s)\n";
     return problems.empty() ? 0 : 1;
@@ -66,27 +73,16 @@ int sheet(const std::string& path, const std::string& out, const std::string& ga
     return 0;
 }
 
-int playtestCommand(const std::string& path, const PlaytestOptions& options, int only) {
-    auto levels = readLevels(path);
+int playtestCommand(const std::string& path, const PlaytestOptions& options, int only, bool json) {
+    const auto levels = readLevels(path);
     const auto started = std::chrono::steady_clock::now();
-    std::vector<PlaytestLevel> results;
-    std::cout << reportHeading() << "\n";
-    if (only > 0) {
-        if (only > static_cast<int>(levels.size())) throw std::runtime_error("no level " + std::to_string(only));
-        // Level numbers stay those of the set: the one level is played in its place.
-        const auto dir = fs::temp_directory_path() / ("velmora-playtest-one-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        writeLevelFile((dir / kLevelFileName).string(), levels);
-        std::vector<PlaytestRun> runs;
-        for (int k = 0; k < options.seeds; ++k)
-            runs.push_back(playLevel(dir.string(), only, options.firstSeed + static_cast<std::uint32_t>(k),
-                                     options.tickLimit));
-        fs::remove_all(dir);
-        results.push_back(summarise(only, std::move(runs), options.clearsNeeded));
-        std::cout << reportLine(results.back()) << std::endl;
-    } else {
-        results = playtest(levels, options, [](const PlaytestLevel& r) { std::cout << reportLine(r) << std::endl; });
-    }
+    if (!json) std::cout << reportHeading() << "\n";
+    const auto results = playtest(
+        levels, options,
+        [json](const PlaytestLevel& r) { std::cout << (json ? jsonLine(r) : reportLine(r)) << std::endl; }, only);
+    const bool allPassed =
+        std::all_of(results.begin(), results.end(), [](const PlaytestLevel& r) { return r.passed; });
+    if (json) return allPassed ? 0 : 1;
     std::vector<const PlaytestLevel*> slow;
     for (const auto& r : results) slow.push_back(&r);
     std::sort(slow.begin(), slow.end(), [](auto* a, auto* b) { return a->worstTicks > b->worstTicks; });
@@ -96,7 +92,30 @@ int playtestCommand(const std::string& path, const PlaytestOptions& options, int
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "\nplayed in " << static_cast<int>(seconds + 0.5) << " s\n";
     std::cout << summaryLine(results) << std::endl;
-    return std::all_of(results.begin(), results.end(), [](const PlaytestLevel& r) { return r.passed; }) ? 0 : 1;
+    return allPassed ? 0 : 1;
+}
+
+int plot(const std::string& curvePath, const std::string& out, bool checkGoals) {
+    std::ifstream in(curvePath, std::ios::binary);
+    if (!in) throw std::runtime_error(curvePath + ": cannot open the playtest results");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<CurvePoint> points;
+    try {
+        points = readCurve(text.str());
+    } catch (const CurveError& e) {
+        throw std::runtime_error(curvePath + ": " + e.what());
+    }
+    vo::display::savePngRgb(out, drawCurve(points));
+    const CurveFigures f = curveFigures(points);
+    std::printf("curve of %d levels drawn into %s\n", f.levels, out.c_str());
+    std::printf("spearman(level, losses) %.2f; losses per run: levels 1-10 %.2f, levels 91-100 %.2f; "
+                "cleared by the perfect player in 4 of 5 seeds: %d of %d\n",
+                f.spearman, f.firstTen, f.lastTen, f.clearedEnough, f.levels);
+    if (!checkGoals) return 0;
+    const auto problems = curveProblems(f);
+    for (const std::string& p : problems) std::cout << "curve: " << p << "\n";
+    return problems.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -105,7 +124,6 @@ int main(int argc, char** argv) {
     CLI::App app{"Velmora Ostrany level sources and level file"};
     app.set_version_flag("--version", std::string("velmora-levels ") + VELMORA_VERSION);
     app.require_subcommand(1);
-    app.set_version_flag("--version", std::string("velmora-levels ") + VELMORA_VERSION);
 
     std::string buildDir, buildOut = "VO.lev";
     auto* cmdBuild = app.add_subcommand("build", "Build VO.lev from level001.txt .. level100.txt");
@@ -138,6 +156,8 @@ int main(int argc, char** argv) {
     std::string playPath;
     PlaytestOptions options;
     int only = 0;
+    bool json = false;
+    bool perfectOnly = false;
     auto* cmdPlay = app.add_subcommand("playtest", "Play every level through the game's core");
     cmdPlay->add_option("path", playPath, "Folder of sources or level file (default: the game's VO.lev)");
     cmdPlay->add_option("--seeds", options.seeds, "Runs per level")->check(CLI::Range(1, 100));
@@ -145,6 +165,15 @@ int main(int argc, char** argv) {
     cmdPlay->add_option("--ticks", options.tickLimit, "Tick limit per run")->check(CLI::Range(1, 10'000'000));
     cmdPlay->add_option("--clears", options.clearsNeeded, "Runs that must clear a level")->check(CLI::Range(0, 100));
     cmdPlay->add_option("--level", only, "Play this level only")->check(CLI::Range(1, 100));
+    cmdPlay->add_flag("--json", json, "One JSON object a line per level: level, cleared, ticks, losses");
+    cmdPlay->add_flag("--perfect-only", perfectOnly, "Leave out the human-like player (losses read 0)");
+
+    std::string curvePath, plotOut;
+    bool plotCheck = false;
+    auto* cmdPlot = app.add_subcommand("plot", "Draw the difficulty curve of a playtest --json result as a PNG");
+    cmdPlot->add_option("results", curvePath, "File of playtest --json lines")->required();
+    cmdPlot->add_option("-o,--output", plotOut, "PNG to write")->required();
+    cmdPlot->add_flag("--check", plotCheck, "Fail when the curve misses its goals");
 
     try {
         app.parse(argc, argv);
@@ -156,12 +185,14 @@ int main(int argc, char** argv) {
         if (*cmdBuild) return build(buildDir, buildOut);
         if (*cmdExtract) return extract(extractFile, extractDir);
         if (*cmdCheck) return check(checkPath);
+        if (*cmdPlot) return plot(curvePath, plotOut, plotCheck);
         const std::string defaultFile = (fs::path(gameDataDir()) / kLevelFileName).string();
         if (*cmdShow) return show(showPath.empty() ? defaultFile : showPath, showLevelNumber, showOut, gameDir);
         if (*cmdSheet) return sheet(sheetPath.empty() ? defaultFile : sheetPath, sheetOut, gameDir);
         if (*cmdPlay) {
             if (options.clearsNeeded > options.seeds) options.clearsNeeded = options.seeds;
-            return playtestCommand(playPath.empty() ? defaultFile : playPath, options, only);
+            options.human = !perfectOnly;
+            return playtestCommand(playPath.empty() ? defaultFile : playPath, options, only, json);
         }
     } catch (const std::exception& e) {
         std::cerr << "velmora-levels: " << e.what() << "\n";

@@ -1,4 +1,4 @@
-#include "levels/LevelSource.h"
+#include "tools/levels/LevelSource.h"
 
 #include <algorithm>
 #include <array>
