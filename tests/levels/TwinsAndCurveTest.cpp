@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Geometry.h"
 #include "tools/levels/CurvePlot.h"
 #include "tools/levels/Players.h"
 #include "tools/levels/Playtest.h"
@@ -22,7 +23,7 @@ LevelData layout(const std::vector<std::string>& rows, int column = 0, int row =
     LevelData d;
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c)
-            if (rows[r][c] == '#') d.brickMap.bytes[(row + r) * 42 + column + c] = 5;
+            if (rows[r][c] == '#') d.brickMap.bytes[(row + r) * kGridColumns + column + c] = 5;
     return d;
 }
 

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <optional>
 
+#include "common/Geometry.h"
+
 namespace vo::levels {
 
 namespace {
 
-constexpr float kPlayfieldWidth = 630;
 constexpr float kBallSize = 12;
 constexpr float kBallTopAtPaddle = 492;  // a ball this low meets the paddle on its way down
 constexpr float kBallTopPastPaddle = 502;
@@ -30,7 +31,7 @@ int PerfectPlayer::pointerX(const game::Game& game) {
 
 float landingLeft(float left, float top, float dirX, float stepX, float stepY) {
     const float ticks = (kBallTopAtPaddle - top) / std::max(stepY, 0.5f);
-    const float span = kPlayfieldWidth - kBallSize;
+    const float span = static_cast<float>(kPlayfieldWidth) - kBallSize;
     float x = left + dirX * stepX * std::max(ticks, 0.0f);
     // Fold the straight flight back off the two side walls.
     x = std::fmod(x, 2 * span);

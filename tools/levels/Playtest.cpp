@@ -52,17 +52,21 @@ PlaytestRun playLevel(const std::string& gameDir, std::uint32_t seed, int tickLi
     const auto pointer = [&] { return std::visit([&](auto& p) { return p.pointerX(g); }, player); };
     const game::GameState& s = g.state();
 
+    const auto championship = [&] { g.handle(game::ModeClicked{game::Mode::Championship}); };  // level 1
+    const auto click = [&] { g.handle(game::PlayfieldPressed{game::MouseButton::Left}); };
+    const auto movePointer = [&] { g.handle(game::PointerMoved{pointer()}); };
+
     g.FormActivate();
-    g.VrPowerButton1Click();  // Championship, level 1
+    championship();
     throwOnError(host);
     const LevelData start = s.level;
 
     PlaytestRun run;
     run.seed = seed;
-    g.Image321MouseMove(pointer());
-    g.Image321MouseDown(game::MouseButton::Left);
+    movePointer();
+    click();
     for (int tick = 1; tick <= std::min(tickLimit, kMostTicks); ++tick) {
-        g.Image321MouseMove(pointer());
+        movePointer();
         const auto before = s.balls.ballActive;
         g.Timer1Timer();
         run.ticks = tick;
@@ -77,11 +81,11 @@ PlaytestRun playLevel(const std::string& gameDir, std::uint32_t seed, int tickLi
             ++run.lastBallsLost;
             if (s.ballsInPlay == 0) {  // and no spare ball was left: the game is over
                 ++run.gamesOver;
-                g.VrPowerButton1Click();
+                championship();
             } else {
                 ++run.ballsLost;  // its replacement took its slot at once
             }
-            g.Image321MouseDown(game::MouseButton::Left);
+            click();
         }
     }
     throwOnError(host);

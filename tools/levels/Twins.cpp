@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <bit>
 
+#include "common/Geometry.h"
+
 namespace vo::levels {
 
 namespace {
 
-constexpr int kGridColumns = 42;
-constexpr int kGridRows = 32;
 constexpr std::uint64_t kRowMask = (std::uint64_t{1} << kGridColumns) - 1;
 
 std::uint64_t mirrored(std::uint64_t row) {

@@ -4,14 +4,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/Geometry.h"
 #include "levels/LevelData.h"
 
 namespace vo::levels {
 
 // Which cells of a level hold a brick (any code 1..255), one row a word,
 // column c in bit c.
+static_assert(kGridColumns <= 64, "a row of the grid fits in one word");
 struct Occupancy {
-    std::array<std::uint64_t, 32> rows{};
+    std::array<std::uint64_t, kGridRows> rows{};
     int count = 0;
 };
 
