@@ -19,16 +19,25 @@
 namespace vo::app {
 namespace {
 
-// Counts the game's open dialogs for as long as one is open.
+// Counts the game's open dialogs for as long as one is open, and lets the
+// pointer reach them.
 class ModalScope {
 public:
-    explicit ModalScope(int& depth) : depth_(depth) { ++depth_; }
-    ~ModalScope() { --depth_; }
+    ModalScope(int& depth, PointerConfinement& confinement)
+        : depth_(depth), confinement_(confinement) {
+        ++depth_;
+        confinement_.modalOpened();
+    }
+    ~ModalScope() {
+        confinement_.modalClosed();
+        --depth_;
+    }
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
 
 private:
     int& depth_;
+    PointerConfinement& confinement_;
 };
 
 // The game breaks its lines with a carriage return, which a message box shows
@@ -176,7 +185,7 @@ void MainWindow::cursorChanged(bool hidden) {
 }
 
 void MainWindow::confinePointer() {
-    confinement_.confine(confinementRect(playfield_->mapToGlobal(QPoint(0, 0))));
+    confinement_.confine(confinementRect(playfield_->mapTo(this, QPoint(0, 0))));
 }
 
 void MainWindow::releasePointer() { confinement_.release(); }
@@ -196,7 +205,7 @@ std::unique_ptr<QMessageBox> MainWindow::makeErrorBox(const QString& text) {
 }
 
 void MainWindow::showModal(QMessageBox& box) {
-    ModalScope scope(modalDepth_);
+    ModalScope scope(modalDepth_, confinement_);
     box.exec();
 }
 
@@ -214,7 +223,7 @@ void MainWindow::showError(const std::string& text) {
 
 std::optional<std::string> MainWindow::askName(const std::string& prefill) {
     if (nameAnswer_) return nameAnswer_(prefill);
-    ModalScope scope(modalDepth_);
+    ModalScope scope(modalDepth_, confinement_);
     NameDialog dialog(fromLatin1Text(prefill), this);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return toLatin1Text(dialog.text());

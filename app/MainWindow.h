@@ -86,7 +86,7 @@ private:
     SidePanel* side_ = nullptr;
     PlayfieldView* playfield_ = nullptr;
     QTimer timer_;
-    PointerConfinement confinement_;
+    PointerConfinement confinement_{*this};
     QMetaObject::Connection appStateConnection_;
     NameAnswer nameAnswer_;
     MessageSink messageSink_;

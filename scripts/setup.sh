@@ -6,11 +6,13 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev libx11-dev libxfixes-dev
+  qt6-base-private-dev qt6-wayland libwayland-dev wayland-protocols
   libjpeg62-turbo-dev libpng-dev zlib1g-dev
   libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
   fonts-liberation
   xvfb xauth xdotool python3
+  openbox weston xwayland
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream
 )

@@ -175,17 +175,19 @@ TEST(ConfinementRectTest, SitsOverThePlayfieldAsThePlayerExpects) {
     EXPECT_EQ(r.top() + r.height(), playfield.y() + kPlayfieldHeight - 11);  // 11 above its bottom
 }
 
-TEST_F(MainWindowTest, EveryLeftClickConfinesFromWhereTheWindowStandsNow) {
+// The rectangle is held in the window's own coordinates: it goes where the
+// window goes, and needs no screen coordinates, which Wayland does not give.
+TEST_F(MainWindowTest, EveryLeftClickConfinesOverThePlayfieldWhereverTheWindowStands) {
     showAndActivate();
     clickPlayfield(Qt::LeftButton);
-    const QPoint first = f.window->playfield()->mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(f.window->confinement().rect(), confinementRect(first));
+    const QRect overPlayfield = confinementRect(f.window->playfield()->mapTo(f.window.get(), QPoint(0, 0)));
+    EXPECT_EQ(overPlayfield, QRect(1, 27, 621, 492));
+    EXPECT_EQ(f.window->confinement().rect(), overPlayfield);
     f.window->move(f.window->pos() + QPoint(37, 11));
     QTest::qWait(20);
-    const QPoint moved = f.window->playfield()->mapToGlobal(QPoint(0, 0));
-    ASSERT_NE(moved, first);
     clickPlayfield(Qt::LeftButton);
-    EXPECT_EQ(f.window->confinement().rect(), confinementRect(moved));
+    EXPECT_TRUE(f.window->confinement().isConfined());
+    EXPECT_EQ(f.window->confinement().rect(), overPlayfield);
 }
 
 TEST_F(MainWindowTest, LosingTheFocusWhilePlayingPausesAndLetsThePointerGo) {
