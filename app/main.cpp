@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/WindowLook.h"
 #include "common/GameFolders.h"
+#include "common/ProgramVersion.h"
 
 namespace {
 
@@ -27,11 +28,21 @@ int takeScreenshot(vo::app::MainWindow& window, const QString& file) {
     return 0;
 }
 
+// --version names the licence too, so it is answered here rather than by Qt.
+const QCommandLineOption& versionOption() {
+    static const QCommandLineOption option({"v", "version"}, "Displays version and licence information.");
+    return option;
+}
+
 void describe(QCommandLineParser& parser, const QCommandLineOption& screenshot) {
     parser.setApplicationDescription("Velmora Ostrany, a brick-breaking game with 100 levels.");
     parser.addHelpOption();
-    parser.addVersionOption();
+    parser.addOption(versionOption());
     parser.addOption(screenshot);
+}
+
+void printVersion() {
+    std::printf("%s\n", vo::versionText("velmora", VELMORA_VERSION).c_str());
 }
 
 // --help and --version answer without a screen.
@@ -60,7 +71,8 @@ int main(int argc, char* argv[]) {
     if (asksForTextOnly(argc, argv)) {
         QCoreApplication app(argc, argv);
         nameTheProgram();
-        parser.process(app);  // prints and exits
+        parser.process(app);  // --help prints and exits
+        if (parser.isSet(versionOption())) printVersion();
         return 0;
     }
 

@@ -1,13 +1,23 @@
 # Installing the game under a prefix (cmake --install) and its Debian package
-# (cpack -G DEB). An installed game finds its data in share/velmora/ beside its
-# bin/ folder and keeps its score file in the player's data folder (see
-# common/GameFolders.h).
+# (cpack -G DEB, see scripts/package.sh). An installed game finds its data in
+# share/velmora/ beside its games/ folder and keeps its score file in
+# the player's data folder (see common/GameFolders.h).
 include(GNUInstallDirs)
 
 # Installing and packaging take what the build made and build nothing
 # themselves: build the game first (cpack would otherwise build every target,
 # tests and benchmarks included, outside the build lock).
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+# The programs go where a system keeps its games (games/, as Debian's policy
+# has it for a package of the games section), the game's tools with the game.
+# From there the game's data is ../share/velmora/.
+set(VELMORA_INSTALL_GAMEDIR games CACHE PATH "Where the game's programs are installed, under the prefix")
+if(IS_ABSOLUTE ${VELMORA_INSTALL_GAMEDIR})
+  set(VELMORA_GAME_PROGRAM ${VELMORA_INSTALL_GAMEDIR}/velmora)
+else()
+  set(VELMORA_GAME_PROGRAM ${CMAKE_INSTALL_PREFIX}/${VELMORA_INSTALL_GAMEDIR}/velmora)
+endif()
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)
 
@@ -16,7 +26,7 @@ set(velmora_programs velmora-sim velmora-levels)
 if(TARGET velmora)
   list(PREPEND velmora_programs velmora)
 endif()
-install(TARGETS ${velmora_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${velmora_programs} RUNTIME DESTINATION ${VELMORA_INSTALL_GAMEDIR})
 
 # The game's data, as the build laid it out in the game folder.
 set(velmora_data_dir ${CMAKE_INSTALL_DATADIR}/velmora)
@@ -38,9 +48,12 @@ if(TARGET velmora)
   install(FILES ${VELMORA_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${VELMORA_SCREENSHOT} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
-install(FILES ${CMAKE_BINARY_DIR}/packaging/man/velmora.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/man/velmora-sim.1 ${CMAKE_BINARY_DIR}/packaging/man/velmora-levels.1
+install(FILES ${CMAKE_BINARY_DIR}/packaging/man/velmora.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/man/velmora-sim.1.gz ${CMAKE_BINARY_DIR}/packaging/man/velmora-levels.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The licence in Debian's machine-readable form, and the changelog.
+install(FILES ${VELMORA_COPYRIGHT_FILE} ${VELMORA_CHANGELOG_FILE} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package: velmora_<version>_<arch>.deb, installed under /usr.
 set(CPACK_GENERATOR DEB)
@@ -56,7 +69,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "or slower balls, a safety floor. Three modes: Championship, Free Level and a\n"
     "demonstration. The ten best scores are kept.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Installed under the prefix the build was configured for: scripts/package.sh
+# configures with /usr, and the desktop entry names the game by that path.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -67,4 +82,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 # font whose metrics the window's texts are laid out with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's platform plugin for a native Wayland session; without it the game runs
+# through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -10,7 +10,7 @@ if(NOT result EQUAL 0)
 endif()
 
 function(check_no_stray_score)
-  foreach(stray ${WORK}/usr/bin/score.vo2 ${WORK}/usr/share/velmora/score.vo2)
+  foreach(stray ${WORK}/usr/games/score.vo2 ${WORK}/usr/share/velmora/score.vo2)
     if(EXISTS ${stray})
       message(FATAL_ERROR "a score file was written to ${stray}")
     endif()
@@ -26,7 +26,7 @@ file(CHMOD ${WORK}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EX
 
 # The headless runner, without --dir: the installed level 1 is set up and the
 # score file is made in $XDG_DATA_HOME/velmora/.
-execute_process(COMMAND ${WORK}/usr/bin/velmora-sim --seed 7 --name Tester --steps 0 --trace -
+execute_process(COMMAND ${WORK}/usr/games/velmora-sim --seed 7 --name Tester --steps 0 --trace -
                 RESULT_VARIABLE result OUTPUT_VARIABLE trace ERROR_VARIABLE errors)
 if(NOT result EQUAL 0 OR NOT trace MATCHES "\"playerName\": \"Tester\"")
   message(FATAL_ERROR "installed velmora-sim failed (${result}): ${errors}\n${trace}")
@@ -41,7 +41,7 @@ endif()
 check_no_stray_score()
 
 # The level tool reads the installed level file by default.
-execute_process(COMMAND ${WORK}/usr/bin/velmora-levels show 1 -o ${WORK}/level1.png
+execute_process(COMMAND ${WORK}/usr/games/velmora-levels show 1 -o ${WORK}/level1.png
                 RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET)
 if(NOT result EQUAL 0 OR NOT EXISTS ${WORK}/level1.png)
   message(FATAL_ERROR "installed velmora-levels cannot read the installed levels (${result}): ${errors}")
@@ -50,7 +50,7 @@ endif()
 # The window program, offscreen, without XDG_DATA_HOME: ~/.local/share/velmora/.
 if(WINDOW)
   unset(ENV{XDG_DATA_HOME})
-  execute_process(COMMAND ${WORK}/usr/bin/velmora --screenshot ${WORK}/shot.png
+  execute_process(COMMAND ${WORK}/usr/games/velmora --screenshot ${WORK}/shot.png
                   RESULT_VARIABLE result ERROR_VARIABLE errors TIMEOUT 60)
   if(NOT result EQUAL 0 OR NOT EXISTS ${WORK}/shot.png)
     message(FATAL_ERROR "installed velmora --screenshot failed (${result}): ${errors}")

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# End-to-end test of the Debian package: builds velmora_<version>_<arch>.deb,
-# installs it with apt, starts the installed game from its desktop entry's
-# command under Xvfb with --screenshot, checks the screenshot, the score file in
-# the player's data folder and the installed files, and removes the package.
-# Needs root (or sudo) for apt. Run after a build of the default preset.
+# End-to-end test of the Debian package: builds velmora_<version>_<arch>.deb
+# with scripts/package.sh, installs it with apt, starts the installed game from
+# its desktop entry's command under Xvfb with --screenshot, checks the
+# screenshot, the score file in the player's data folder and the installed
+# files, and removes the package. Needs root (or sudo) for apt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -12,11 +12,7 @@ build=$root/build
 if [ "$(id -u)" -eq 0 ]; then sudo_cmd=(); else sudo_cmd=(sudo); fi
 fail() { echo "package-test: $*" >&2; exit 1; }
 
-# What the package holds, built under the machine's build lock (cpack installs
-# what the build made and builds nothing itself).
-./scripts/dev-build.sh --target velmora velmora-sim velmora-levels velmora_levels_file game_pictures velmora_packaging_files
-rm -rf "$build/package"
-flock /tmp/velmora-build.lock cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build/package" >/dev/null
+./scripts/package.sh "$build/package" >/dev/null
 debs=("$build"/package/velmora_*_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no package built"
 deb=${debs[0]}
@@ -24,6 +20,7 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 echo "$(dpkg-deb -f "$deb" Depends | sed 's/^/Depends: /')"
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation' || fail "fonts-liberation missing from Depends"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the Qt libraries missing from Depends"
+dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || fail "qt6-wayland missing from Recommends"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 
 work=$(mktemp -d)
@@ -47,10 +44,11 @@ installed=1
 app_id=$(basename "$(dpkg -L velmora | grep '^/usr/share/applications/.*\.desktop$')" .desktop)
 [ -n "$app_id" ] || fail "no desktop entry installed"
 desktop=/usr/share/applications/$app_id.desktop
-for f in /usr/bin/velmora /usr/bin/velmora-sim /usr/bin/velmora-levels /usr/share/velmora/VO.lev \
+for f in /usr/games/velmora /usr/games/velmora-sim /usr/games/velmora-levels /usr/share/velmora/VO.lev \
          /usr/share/velmora/Welcome.jpg /usr/share/velmora/PixBack/back0000.jpg /usr/share/velmora/PixBack/back0063.jpg \
-         /usr/share/metainfo/$app_id.metainfo.xml /usr/share/man/man6/velmora.6 \
-         /usr/share/man/man1/velmora-sim.1 /usr/share/man/man1/velmora-levels.1; do
+         /usr/share/metainfo/$app_id.metainfo.xml /usr/share/man/man6/velmora.6.gz \
+         /usr/share/man/man1/velmora-sim.1.gz /usr/share/man/man1/velmora-levels.1.gz \
+         /usr/share/doc/velmora/copyright /usr/share/doc/velmora/changelog.gz; do
   [ -e "$f" ] || fail "$f not installed"
 done
 for size in 16 32 48 64 128 256; do
@@ -64,7 +62,7 @@ appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml" >/dev/
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1 | sed 's/ *%[fFuUick]//g')
 [ -n "$exec_line" ] || fail "no Exec line in $desktop"
 read -r -a exec_cmd <<<"$exec_line"
-[ "$(command -v "${exec_cmd[0]}")" = /usr/bin/velmora ] || fail "${exec_cmd[0]} is not the installed game"
+[ "${exec_cmd[0]}" = /usr/games/velmora ] || fail "${exec_cmd[0]} is not the installed game"
 
 play() {  # play HOME XDG_DATA_HOME(or empty) SCREENSHOT
   local env_cmd=(env -u XDG_DATA_HOME HOME="$1" XDG_RUNTIME_DIR="$work/runtime")
@@ -79,18 +77,18 @@ play "$work/home" "$work/data" "$work/shot.png"
 [ -f "$work/data/velmora/score.vo2" ] || fail "no score file in \$XDG_DATA_HOME/velmora/"
 [ "$(stat -c %a "$work/data/velmora")" = 700 ] || fail "the score folder is not the player's alone"
 [ ! -e /usr/share/velmora/score.vo2 ] || fail "a score file was written into the data folder"
-[ ! -e /usr/bin/score.vo2 ] || fail "a score file was written beside the executable"
+[ ! -e /usr/games/score.vo2 ] || fail "a score file was written beside the executable"
 
 # Without XDG_DATA_HOME the score file goes to ~/.local/share/velmora/.
 play "$work/home" "" "$work/shot2.png"
 [ -f "$work/home/.local/share/velmora/score.vo2" ] || fail "no score file in ~/.local/share/velmora/"
 
-# The tools answer as installed programs.
-/usr/bin/velmora-sim --version >/dev/null
-/usr/bin/velmora-levels --help >/dev/null
-man -l /usr/share/man/man6/velmora.6 >/dev/null 2>&1 || true
+# The tools answer as installed programs, and name the licence.
+/usr/games/velmora-sim --version | grep -q "GPL version 3 or later" || fail "velmora-sim --version names no licence"
+/usr/games/velmora-levels --help >/dev/null
+/usr/games/velmora --version | grep -q "GPL version 3 or later" || fail "velmora --version names no licence"
 
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq velmora >/dev/null
 installed=0
-[ ! -e /usr/bin/velmora ] || fail "velmora still installed after removal"
+[ ! -e /usr/games/velmora ] || fail "velmora still installed after removal"
 echo "package-test: passed"

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "common/GameFolders.h"
+#include "common/ProgramVersion.h"
 #include "display/ImageFiles.h"
 #include "tools/levels/CurvePlot.h"
 #include "tools/levels/LevelCheck.h"
@@ -122,7 +123,7 @@ int plot(const std::string& curvePath, const std::string& out, bool checkGoals) 
 
 int main(int argc, char** argv) {
     CLI::App app{"Velmora Ostrany level sources and level file"};
-    app.set_version_flag("--version", std::string("velmora-levels ") + VELMORA_VERSION);
+    app.set_version_flag("--version", vo::versionText("velmora-levels", VELMORA_VERSION));
     app.require_subcommand(1);
 
     std::string buildDir, buildOut = "VO.lev";

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "common/GameFolders.h"
+#include "common/ProgramVersion.h"
 #include "replay/InputScript.h"
 #include "tools/sim/Simulation.h"
 
@@ -19,7 +20,7 @@ constexpr int kUnusable = 2;
 
 int main(int argc, char** argv) {
     CLI::App app{"velmora-sim: runs Velmora Ostrany without a window and writes down what happened"};
-    app.set_version_flag("--version", std::string("velmora-sim ") + VELMORA_VERSION);
+    app.set_version_flag("--version", vo::versionText("velmora-sim", VELMORA_VERSION));
     // Without --dir, the game's own folders: beside the executable, or those of
     // an installed game (data in share/velmora/, scores in the player's folder).
     const vo::GameFolders folders = vo::findGameFolders(vo::executableFolder(), vo::PlayerEnvironment::current());
