@@ -63,6 +63,7 @@ public:
     // --- what the window, the tools and the tests read ---
     [[nodiscard]] const GameState& state() const noexcept { return s_; }
     [[nodiscard]] const display::Playfield& playfield() const noexcept { return presenter_.playfield(); }
+    [[nodiscard]] const Presenter& presenter() const noexcept { return presenter_; }
     // Composes what changed since the last call when the playfield asked to be
     // repainted; returns the rectangles redone (empty when nothing was asked).
     const std::vector<display::IntRect>& composeChanges() { return presenter_.composeChanges(); }
@@ -73,8 +74,6 @@ public:
     [[nodiscard]] std::optional<float> demoPaddleLeft(std::int32_t tick) const {
         return game::demoPaddleLeft(s_, tick);
     }
-    [[nodiscard]] std::string levelFilePath() const { return files_.levelFilePath(); }
-    [[nodiscard]] std::string scoreFilePath() const { return files_.scoreFilePath(); }
 
     // --- single rules, for tests: each shows its outcome on the playfield ---
     GameState& stateForTesting() noexcept { return s_; }

@@ -156,6 +156,20 @@ void Presenter::presentBalls() {
     }
 }
 
+bool Presenter::bannerShown() const {
+    return playfield_.layerCount() > kBannerLayer && playfield_.layer(kBannerLayer).visible();
+}
+
+std::optional<FloatRect> Presenter::paddlePlace() const {
+    if (playfield_.layerCount() <= kPaddleLayer) return std::nullopt;
+    return playfield_.layer(kPaddleLayer).location();
+}
+
+std::optional<FloatRect> Presenter::ballPlace(int slot) const {
+    if (playfield_.layerCount() <= ballLayer(slot)) return std::nullopt;
+    return playfield_.layer(ballLayer(slot)).location();
+}
+
 const std::vector<display::IntRect>& Presenter::composeChanges() {
     static const std::vector<display::IntRect> kNothing;
     if (!playfield_.repaintRequested()) return kNothing;

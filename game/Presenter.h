@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "display/Compositor.h"
@@ -28,6 +29,11 @@ public:
     void present();
 
     [[nodiscard]] const display::Playfield& playfield() const noexcept { return playfield_; }
+    // Where the playfield shows things now, as its layers hold them; nothing
+    // before the layers exist.
+    [[nodiscard]] bool bannerShown() const;
+    [[nodiscard]] std::optional<display::FloatRect> paddlePlace() const;
+    [[nodiscard]] std::optional<display::FloatRect> ballPlace(int slot) const;
     // Composes what changed since the last call when the playfield asked to be
     // repainted; returns the rectangles redone (empty when nothing was asked).
     const std::vector<display::IntRect>& composeChanges();

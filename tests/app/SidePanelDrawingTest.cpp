@@ -180,6 +180,24 @@ TEST(SevenSegmentDisplayTest, ClampsEverySetAndPadsOnTheLeft) {
     EXPECT_EQ(signedOne.cells(), (std::vector<int>{12, 10, 5}));
 }
 
+// The side panel's displays show what the game's displays hold: the same
+// first value, digits and bounds.
+TEST(SidePanelTest, DisplaysTakeTheGameRanges) {
+    SidePanel panel;
+    std::vector<std::pair<SevenSegmentDisplay*, game::DisplayRange>> displays{
+        {panel.level(), game::kLevelRange}, {panel.score(), game::kScoreRange}, {panel.lifes(), game::kLifesRange}};
+    for (int row = 0; row < SidePanel::kHighScoreRows; ++row) displays.emplace_back(panel.highScore(row), game::kHighScoreRange);
+    for (const auto& [display, range] : displays) {
+        SCOPED_TRACE(display->objectName().toStdString());
+        EXPECT_EQ(display->value(), range.initial);
+        EXPECT_EQ(display->cells().size(), static_cast<std::size_t>(range.digits));
+        display->setValue(range.max + 1);
+        EXPECT_EQ(display->value(), range.max);
+        display->setValue(range.min - 1);
+        EXPECT_EQ(display->value(), range.min);
+    }
+}
+
 TEST(SegmentCellsTest, CellsKeepLitUnlitAndEmptyPixelsApart) {
     for (SegmentStyle style : {SegmentStyle::ns13x24, SegmentStyle::ns7x13}) {
         const QImage strip = SegmentCells::strip(style, Qt::blue, Qt::cyan);

@@ -304,6 +304,36 @@ TEST_F(GameFixture, LevelHeaderSettings) {
     }
 }
 
+// In Demo mode the tick that removes the last brick also sets up the next
+// level. A floor bonus on that brick lights the floor line, and the new level's
+// background darkens it again when the new level has no floor.
+TEST_F(GameFixture, FloorBonusOnTheLastBrickOfADemoLevelEndsWithTheLevel) {
+    for (auto& level : levels_) level.bonusMap[1] = 12;
+    start();
+    game_->VrPowerButton3Click();
+    ASSERT_TRUE(state().demoMode);
+    putBall(1, 0, 16);  // moving up, the probe above meets cell 1
+    state().balls.ballDirY[1] = -1;
+    state().balls.ballDirX[1] = 1;
+    state().balls.ballStepY[1] = 5;
+    state().balls.ballKind[1] = kNormalBall;
+    game_->Timer1Timer();
+    EXPECT_EQ(state().bricksLeft, 1) << "the next level is set up in the same tick";
+    EXPECT_FALSE(state().floorActive);
+    for (int x : {0, 315, 629}) EXPECT_EQ(playfield().base().pixel(x, 527), display::kOpaqueBlack) << x;
+    // The floor bonus in play lights the line.
+    state().balls.ballActive[1] = true;
+    putBall(1, 0, 16);
+    state().balls.ballDirY[1] = -1;
+    state().bricksLeft = 30;
+    state().level.brickMap[2] = 1;
+    state().level.bonusMap[2] = 12;
+    putBall(1, 15, 16);
+    game_->Timer1Timer();
+    EXPECT_TRUE(state().floorActive);
+    EXPECT_EQ(playfield().base().pixel(629, 527), display::kOpaqueRed);
+}
+
 TEST_F(GameFixture, LevelWithOnlyUnpaintedBricksIsClearedAtTheFirstTick) {
     levels_[0].brickMap[1] = 0;
     levels_[0].brickMap[2] = 70;

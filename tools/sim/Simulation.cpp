@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "assets/StoredPictures.h"
@@ -90,7 +91,7 @@ private:
 
 void writeTickLine(std::ostream& out, long long step, const Game& g) {
     const game::GameState& s = g.state();
-    const display::Playfield& pf = g.playfield();
+    const game::Presenter& shown = g.presenter();
     Line line;
     line.add("step", rawInt(step));
     line.add("tick", rawInt(s.tickCount));
@@ -101,12 +102,12 @@ void writeTickLine(std::ostream& out, long long step, const Game& g) {
     line.add("ballsInPlay", rawInt(s.ballsInPlay));
     line.add("brickBonus", rawInt(s.brickBonus));
     line.add("bannerTicks", rawInt(s.bannerTicks));
-    line.add("bannerVisible", rawBool(pf.layerCount() > game::kBannerLayer && pf.layer(game::kBannerLayer).visible()));
+    line.add("bannerVisible", rawBool(shown.bannerShown()));
     line.add("floorActive", rawBool(s.floorActive));
     line.add("floorTicks", rawInt(s.floorTicks));
     line.add("paddleWidth", rawInt(s.paddleWidth));
-    line.add("paddle", pf.layerCount() > game::kPaddleLayer ? rawRect(pf.layer(game::kPaddleLayer).location())
-                                                            : "null");
+    const std::optional<display::FloatRect> paddle = shown.paddlePlace();
+    line.add("paddle", paddle ? rawRect(*paddle) : "null");
     line.add("timer", rawBool(s.timerEnabled));
     line.add("cursorHidden", rawBool(s.cursorHidden));
     line.add("demo", rawBool(s.demoMode));
@@ -114,8 +115,9 @@ void writeTickLine(std::ostream& out, long long step, const Game& g) {
     line.add("hitMap", rawInt(crcOf(s.level.hitMap)));
     std::string balls = "[";
     for (int slot = 1; slot <= game::kBallSlots; ++slot) {
-        if (!s.balls.ballActive[slot] || pf.layerCount() <= game::ballLayer(slot)) continue;
-        const display::FloatRect r = pf.layer(game::ballLayer(slot)).location();
+        const std::optional<display::FloatRect> place = shown.ballPlace(slot);
+        if (!s.balls.ballActive[slot] || !place) continue;
+        const display::FloatRect& r = *place;
         if (balls.size() > 1) balls += ", ";
         balls += rawList({rawInt(slot), rawInt(s.balls.ballKind[slot]), jsonNumber(r.left), jsonNumber(r.top),
                           jsonNumber(r.right), jsonNumber(r.bottom), jsonNumber(s.balls.ballDirX[slot]),
