@@ -31,10 +31,15 @@ add_test(NAME levels_extract_build_same_bytes
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/levels-roundtrip
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/RoundTrip.cmake)
 # The playtest: every level, five seeds, at least four clears by the perfect
-# player within 60,000 ticks; the human-like player plays the same seeds. It
-# plays some 15 million ticks, a few seconds on one core.
-add_test(NAME levels_playtest
-         COMMAND velmora-levels playtest ${CMAKE_CURRENT_SOURCE_DIR}/levels)
-set_tests_properties(levels_check levels_extract_build_same_bytes levels_playtest
+# player within 60,000 ticks; the human-like player plays the same seeds, and
+# the difficulty curve it gives meets its goals. Some 15 million ticks, a few
+# seconds on one core.
+add_test(NAME levels_playtest_curve
+         COMMAND ${CMAKE_COMMAND}
+                 -DTOOL=$<TARGET_FILE:velmora-levels>
+                 -DSOURCES=${CMAKE_CURRENT_SOURCE_DIR}/levels
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/levels-curve
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/CurveCheck.cmake)
+set_tests_properties(levels_check levels_extract_build_same_bytes levels_playtest_curve
                      PROPERTIES LABELS levels)
-set_tests_properties(levels_playtest PROPERTIES TIMEOUT 600)
+set_tests_properties(levels_playtest_curve PROPERTIES TIMEOUT 600)

@@ -76,16 +76,28 @@ TEST(LevelCheck, OneLevelsFaultsAreNamed) {
                             "level003.txt: background 64 is not 0 to 63",
                             "level003.txt: paddle code 37 is not 0 to 36",
                             "level003.txt: speed class 6 is not 3 to 5",
+                            // One brick each: the same layout moved, so each is the other's twin.
+                            "level001.txt: layout 1.00 like level002.txt (0.9 or more is a twin)",
+                            "level002.txt: layout 1.00 like level001.txt (0.9 or more is a twin)",
+                            "level003.txt: layout 1.00 like level001.txt (0.9 or more is a twin)",
                             "the set has 4 levels, not 100"));
 }
 
 // A set of 100 distinct levels that uses every colour, bonus and background,
-// three paddle widths and all speed classes; each case below spoils one thing.
+// three paddle widths and all speed classes, each layout a scatter of its own;
+// each case below spoils one thing.
 std::vector<NamedLevel> fullSet() {
     std::vector<NamedLevel> set;
+    std::uint32_t random = 12345;
     for (int i = 0; i < kLevelCount; ++i) {
         NamedLevel level = plainLevel("level" + std::to_string(i + 1), {{cell(i % kGridColumns, i / kGridColumns), i % 64 + 1}});
         auto& d = level.source.data;
+        for (int k = 0; k < 40; ++k) {
+            random = random * 1664525u + 1013904223u;
+            const int at = static_cast<int>((random >> 8) % static_cast<std::uint32_t>(kCellCount)) + 1;
+            d.brickMap[at] = static_cast<std::uint8_t>(i % 64 + 1);
+            d.hitMap[at] = 1;
+        }
         d.levelHeader[kHeaderBackground] = static_cast<std::uint8_t>(i % 64);
         d.levelHeader[kHeaderPaddleWidth] = static_cast<std::uint8_t>(i % 3);
         d.levelHeader[kHeaderSpeedClass] = static_cast<std::uint8_t>(3 + i % 3);
@@ -102,7 +114,23 @@ TEST(LevelCheck, WholeSetRules) {
     same[70].source.data.brickMap = same[6].source.data.brickMap;
     same[70].source.data.hitMap = same[6].source.data.hitMap;
     same[70].source.data.bonusMap = same[6].source.data.bonusMap;
-    EXPECT_THAT(checkLevels(same), ElementsAre("level71: same brick map as level7"));
+    EXPECT_THAT(checkLevels(same), ElementsAre("level7: layout 1.00 like level71 (0.9 or more is a twin)",
+                                               "level71: layout 1.00 like level7 (0.9 or more is a twin)",
+                                               "level71: same brick map as level7"));
+
+    // A layout mirrored left to right is still a twin.
+    auto moved = fullSet();
+    auto& copy = moved[40].source.data.brickMap.bytes;
+    copy.fill(0);
+    const auto& original = moved[39].source.data.brickMap.bytes;
+    for (int i = 0; i < kCellCount; ++i) {
+        const int c = i % kGridColumns, r = i / kGridColumns;
+        if (original[static_cast<std::size_t>(i)] != 0)
+            copy[static_cast<std::size_t>(r * kGridColumns + (kGridColumns - 1 - c))] = 41;
+    }
+    const auto problems = checkLevels(moved);
+    EXPECT_THAT(problems, ::testing::Contains("level41: layout 1.00 like level40 (0.9 or more is a twin)"));
+    EXPECT_THAT(problems, ::testing::Contains("level40: layout 1.00 like level41 (0.9 or more is a twin)"));
 
     auto narrow = fullSet();
     for (auto& level : narrow) {

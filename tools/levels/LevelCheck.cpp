@@ -52,6 +52,21 @@ std::string twoPlaces(double v) {
     return text;
 }
 
+void checkTwins(const std::vector<NamedLevel>& levels, std::vector<std::string>& problems) {
+    const std::vector<Twin> twins = nearestTwins(layouts(levels));
+    for (std::size_t i = 0; i < twins.size(); ++i)
+        if (twins[i].twin >= 0 && twins[i].similarity >= kTwinLimit)
+            problems.push_back(levels[i].name + ": layout " + twoPlaces(twins[i].similarity) + " like " +
+                               levels[static_cast<std::size_t>(twins[i].twin)].name + " (0.9 or more is a twin)");
+    if (static_cast<int>(levels.size()) != kLevelCount) return;
+    const TwinFigures f = twinFigures(twins);
+    if (f.atLeast08 > kMostCloseTwins)
+        problems.push_back("set: " + std::to_string(f.atLeast08) + " levels have a twin at 0.8 or more; at most " +
+                           std::to_string(kMostCloseTwins));
+    if (f.median > kMedianTwinGoal)
+        problems.push_back("set: the median nearest twin is " + twoPlaces(f.median) + "; keep it at 0.6 or less");
+}
+
 template <typename Set>
 std::string missing(const Set& used, int low, int high) {
     std::string out;
@@ -68,6 +83,7 @@ std::string missing(const Set& used, int low, int high) {
 std::vector<std::string> checkLevels(const std::vector<NamedLevel>& levels) {
     std::vector<std::string> problems;
     for (const NamedLevel& level : levels) checkOne(level, problems);
+    checkTwins(levels, problems);
 
     std::map<std::array<std::uint8_t, kCellCount>, std::string> seen;
     std::set<int> colours, bonuses, backgrounds, paddles, speeds;

@@ -25,8 +25,8 @@ public:
 struct HumanStyle {
     int reactionTicks = 12;     // sees the balls as they were 12 ticks (240 ms) ago
     int pointerSpeed = 12;      // moves the pointer at most 12 pixels a tick (600 pixels a second)
-    double aimError = 10;       // spread (standard deviation) of where it meets a ball, in pixels
-    double missChance = 0.02;   // chance that it misjudges a falling ball altogether
+    double aimError = 18;       // spread (standard deviation) of where it meets a ball, in pixels
+    double missChance = 0.01;   // chance that it misjudges a falling ball altogether
     int missDistance = 30;      // how far beyond the paddle's edge a misjudged ball is expected, at most
 };
 

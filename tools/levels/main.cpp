@@ -168,6 +168,15 @@ int main(int argc, char** argv) {
     cmdPlay->add_option("--level", only, "Play this level only")->check(CLI::Range(1, 100));
     cmdPlay->add_flag("--json", json, "One JSON object a line per level: level, cleared, ticks, losses");
     cmdPlay->add_flag("--perfect-only", perfectOnly, "Leave out the human-like player (losses read 0)");
+    cmdPlay->add_option("--reaction", options.style.reactionTicks, "Human-like player: reaction time in ticks")
+        ->check(CLI::Range(0, 500));
+    cmdPlay->add_option("--pointer-speed", options.style.pointerSpeed,
+                        "Human-like player: pointer pixels per tick at most")
+        ->check(CLI::Range(1, 1000));
+    cmdPlay->add_option("--aim-error", options.style.aimError, "Human-like player: aim error in pixels")
+        ->check(CLI::Range(0.0, 1000.0));
+    cmdPlay->add_option("--miss-chance", options.style.missChance, "Human-like player: share of falls misjudged")
+        ->check(CLI::Range(0.0, 1.0));
 
     std::string curvePath, plotOut;
     bool plotCheck = false;
