@@ -22,18 +22,24 @@ PLAYFIELD = (2, 2, 630, 528)   # inside the window: Panel2 and Panel4 edges
 SIDE = (634, 2)                # Panel3's inside corner (its children's origin + 1)
 
 
+def fresh_game_folder(game_dir):
+    """A copy of the game folder without a score file, in a new temporary folder."""
+    folder = tempfile.mkdtemp(prefix="velmora-e2e-")
+    for name in os.listdir(game_dir):
+        src = os.path.join(game_dir, name)
+        if name == "score.vo2":
+            continue
+        if os.path.isdir(src):
+            shutil.copytree(src, os.path.join(folder, name))
+        else:
+            shutil.copy2(src, os.path.join(folder, name))
+    return folder
+
+
 class Run:
     def __init__(self, game_dir):
         self.x = XServer()
-        self.folder = tempfile.mkdtemp(prefix="velmora-e2e-")
-        for name in os.listdir(game_dir):
-            src = os.path.join(game_dir, name)
-            if name == "score.vo2":
-                continue
-            if os.path.isdir(src):
-                shutil.copytree(src, os.path.join(self.folder, name))
-            else:
-                shutil.copy2(src, os.path.join(self.folder, name))
+        self.folder = fresh_game_folder(game_dir)
         self.proc = None
         self.window = None
         self.origin = None

@@ -74,13 +74,30 @@ class _CursorImage(ctypes.Structure):
 
 
 class XServer:
-    """Starts Xvfb on a free display number; stop() ends it."""
+    """Starts Xvfb on a free display number; stop() ends it. Given a display
+    (an X server someone else started, such as a compositor's Xwayland), only
+    connects to it."""
 
     WIDTH, HEIGHT = 1024, 768
 
-    def __init__(self):
+    def __init__(self, display=None, connect_timeout=10):
         self.proc = None
-        self.display = None
+        self.display = display
+        if display is None:
+            self._start_xvfb()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self._bind_xlib()
+        try:
+            self._dpy = wait_until(lambda: self._x11.XOpenDisplay(self.display.encode()),
+                                   connect_timeout,
+                                   f"display {self.display} to accept clients", interval=0.1)
+        except TestFailure:
+            self.stop()
+            raise
+
+    def _start_xvfb(self):
         # A display number of our own: the lock file must name our Xvfb, so a
         # server started by someone else at the same moment is never taken
         # for ours. Numbers are drawn at random, away from the usual ones.
@@ -114,9 +131,8 @@ class XServer:
                 break
         if not self.proc:
             raise TestFailure("could not start Xvfb on a free display")
-        self.env = dict(os.environ, DISPLAY=self.display)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
+
+    def _bind_xlib(self):
         self._x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
         self._x11.XOpenDisplay.restype = ctypes.c_void_p
         self._x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -132,12 +148,19 @@ class XServer:
                                          ctypes.c_long, ctypes.POINTER(_XEvent)]
         self._x11.XFlush.argtypes = [ctypes.c_void_p]
         self._x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        try:
-            self._dpy = wait_until(lambda: self._x11.XOpenDisplay(self.display.encode()), 10,
-                                   f"display {self.display} to accept clients", interval=0.1)
-        except TestFailure:
-            self.stop()
-            raise
+        self._x11.XTranslateCoordinates.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+            ctypes.POINTER(ctypes.c_ulong)]
+        self._x11.XGrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                            ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+        self._x11.XUngrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self._x11.XGetWindowProperty.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+            ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        self._x11.XFree.argtypes = [ctypes.c_void_p]
 
     def cursor_visible(self):
         """Whether the pointer shows any pixel (a blank cursor shows none)."""
@@ -166,6 +189,40 @@ class XServer:
         out = self.xdotool("getmouselocation", "--shell")
         values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
         return int(values["X"]), int(values["Y"])
+
+    def client_origin(self, window):
+        """Where the window's client area starts on the screen (its frame, if
+        a window manager gave it one, left out)."""
+        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        root = self._x11.XDefaultRootWindow(self._dpy)
+        self._x11.XTranslateCoordinates(self._dpy, window, root, 0, 0, ctypes.byref(x),
+                                        ctypes.byref(y), ctypes.byref(child))
+        return x.value, y.value
+
+    def keyboard_free(self):
+        """Whether another program may take the keyboard, as a window manager's
+        Alt+Tab does: nobody holds it grabbed."""
+        root = self._x11.XDefaultRootWindow(self._dpy)
+        grab_mode_async, grab_success, current_time = 1, 0, 0
+        status = self._x11.XGrabKeyboard(self._dpy, root, 0, grab_mode_async,
+                                         grab_mode_async, current_time)
+        if status == grab_success:
+            self._x11.XUngrabKeyboard(self._dpy, current_time)
+            self._x11.XFlush(self._dpy)
+        return status == grab_success
+
+    def has_window_manager(self):
+        """Whether a window manager has announced itself on the root window."""
+        root = self._x11.XDefaultRootWindow(self._dpy)
+        atom = self._x11.XInternAtom(self._dpy, b"_NET_SUPPORTING_WM_CHECK", 0)
+        kind, fmt = ctypes.c_ulong(), ctypes.c_int()
+        n, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        ok = self._x11.XGetWindowProperty(self._dpy, root, atom, 0, 1, 0, 0, ctypes.byref(kind),
+                                          ctypes.byref(fmt), ctypes.byref(n),
+                                          ctypes.byref(after), ctypes.byref(data)) == 0
+        if data.value:
+            self._x11.XFree(data)
+        return ok and n.value > 0
 
     def stop(self):
         if getattr(self, "_dpy", None):

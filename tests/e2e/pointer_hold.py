@@ -1,0 +1,551 @@
+#!/usr/bin/env python3
+"""End-to-end: while the player plays, the pointer stays over the playfield on
+every desktop, whatever moves it; a right click lets it go.
+
+    pointer_hold.py --game-dir DIR --desktop x11|wayland|xwayland
+
+x11:      Xvfb with a window manager (openbox). The pointer is moved with
+          absolute jumps (xdotool mousemove), as a tablet or the pointer of a
+          virtual machine moves it.
+wayland:  weston nested on Xvfb (its X11 backend), the game on Wayland
+          itself. Xvfb's pointer is driven; weston turns its moves into Wayland
+          pointer events. The game's protocol log (WAYLAND_DEBUG=client) shows
+          the confinement asked, the compositor's answer and every pointer
+          position the game receives.
+xwayland: the same weston, the game on its X11 platform on weston's Xwayland.
+
+The rectangle is 621 x 492, from one pixel left of the playfield and 25 below
+its top, the playfield starting 2 pixels into the window's client area. Exit
+77 (skipped) only when a server cannot start here."""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_play import fresh_game_folder  # noqa: E402
+from xserver import TestFailure, XServer, wait_until  # noqa: E402
+
+SKIP = 77
+RECT = (1, 27, 621, 492)        # in the window's client area
+PLAYFIELD_POINT = (300, 300)    # a point of the playfield inside the rectangle
+SIDE_PANEL_POINT = (700, 300)   # a point of the side panel
+OUTPUT = (1000, 740)            # weston's output, nested at the top-left of Xvfb
+
+
+class Skip(Exception):
+    pass
+
+
+def check(name, ok, detail=""):
+    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""),
+          flush=True)
+    if not ok:
+        raise TestFailure(name)
+
+
+def clamp(v, lo, hi):
+    return max(lo, min(hi, v))
+
+
+class Game:
+    """velmora in a fresh game folder, its output going to a log file."""
+
+    def __init__(self, game_dir, env):
+        self.folder = fresh_game_folder(game_dir)
+        self.log_path = os.path.join(self.folder, "velmora.log")
+        self.log = open(self.log_path, "wb")
+        self.proc = subprocess.Popen([os.path.join(self.folder, "velmora")], env=env, cwd="/",
+                                     stdout=self.log, stderr=subprocess.STDOUT)
+
+    def output(self):
+        with open(self.log_path, "rb") as f:
+            return f.read().decode(errors="replace")
+
+    def named(self):
+        """Whether the name question has been answered: a new score file is
+        written once more, with the name given (OK on the empty field)."""
+        try:
+            with open(os.path.join(self.folder, "score.vo2"), "rb") as f:
+                return f.read(8) == b"Mister X"
+        except OSError:
+            return False
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait(5)
+        self.log.close()
+
+    def remove(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class Weston:
+    """weston nested in an X server, with a runtime folder of its own."""
+
+    def __init__(self, host, xwayland):
+        self.runtime = tempfile.mkdtemp(prefix="velmora-weston-")
+        os.chmod(self.runtime, 0o700)
+        self.socket = f"velmora-{os.getpid()}"
+        self.log_path = os.path.join(self.runtime, "weston.log")
+        self.log = open(self.log_path, "wb")
+        env = dict(host.env, XDG_RUNTIME_DIR=self.runtime)
+        if xwayland:
+            # Xwayland, a client of weston, writes its own protocol log here:
+            # it shows whether the grab reaches the compositor.
+            env["WAYLAND_DEBUG"] = "client"
+        args = ["weston", "--backend=x11-backend.so", f"--socket={self.socket}", "--no-config",
+                "--use-pixman", f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}",
+                "--shell=desktop-shell.so"]
+        if xwayland:
+            args.append("--xwayland")
+        self.proc = subprocess.Popen(args, env=env, stdout=self.log, stderr=subprocess.STDOUT,
+                                     start_new_session=True)
+        try:
+            wait_until(lambda: self.proc.poll() is not None or os.path.exists(
+                os.path.join(self.runtime, self.socket)), 20, "weston's socket")
+        except TestFailure:
+            self.stop()
+            raise Skip("weston did not start")
+        if self.proc.poll() is not None:
+            out = self.output()
+            self.stop()
+            raise Skip("weston cannot run here:\n" + out[-2000:])
+        self.x_display = None
+        if xwayland:
+            found = wait_until(lambda: re.search(r"xserver listening on display (:\d+)",
+                                                 self.output()), 20, "weston's Xwayland")
+            self.x_display = found.group(1)
+
+    def output(self):
+        with open(self.log_path, "rb") as f:
+            return f.read().decode(errors="replace")
+
+    def client_env(self):
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket)
+        for name in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DEBUG"):
+            env.pop(name, None)
+        return env
+
+    def stop(self):
+        if self.proc.poll() is None:
+            os.killpg(self.proc.pid, signal.SIGTERM)
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.proc.pid, signal.SIGKILL)
+                self.proc.wait(5)
+        self.log.close()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+def move(x, at):
+    x.xdotool("mousemove", at[0], at[1])
+
+
+def answer_name(x, game, dialog_visible):
+    """Answers the name question with Return once it shows. The keyboard may
+    reach the dialog a moment after it shows: Return is pressed again until
+    the answer is written (on the main window it does nothing)."""
+    wait_until(dialog_visible, 20, "the name question")
+
+    def answered():
+        x.xdotool("key", "Return")
+        try:
+            return wait_until(game.named, 1, "the answered name in score.vo2")
+        except TestFailure:
+            return False
+
+    wait_until(answered, 15, "the name question answered", interval=0)
+
+
+# --------------------------------------------------------------------- X11
+
+def targets_outside(origin, screen):
+    """Far corners of the screen, the side panel and the title bar."""
+    w, h = screen
+    return [(0, 0), (w - 1, h - 1), (w - 1, 0), (0, h - 1),
+            (origin[0] + SIDE_PANEL_POINT[0], origin[1] + SIDE_PANEL_POINT[1]),
+            (origin[0] + PLAYFIELD_POINT[0], max(0, origin[1] - 10))]
+
+
+def held_at(origin, target):
+    """Where the pointer stops when sent to target: the rectangle's nearest pixel."""
+    left, top = origin[0] + RECT[0], origin[1] + RECT[1]
+    return (clamp(target[0], left, left + RECT[2] - 1), clamp(target[1], top, top + RECT[3] - 1))
+
+
+def inside(origin, at):
+    left, top = origin[0] + RECT[0], origin[1] + RECT[1]
+    return left <= at[0] < left + RECT[2] and top <= at[1] < top + RECT[3]
+
+
+def check_x_pointer_held(mover, x, origin, targets, exact):
+    """Sends the pointer to each target through `mover` (the X server itself,
+    or the compositor's host) and checks where x reports it: at the
+    rectangle's pixel nearest the target when the server sees absolute moves
+    (exact), else anywhere inside (Xwayland with the pointer locked moves the
+    X pointer by the steps the compositor reports)."""
+    for target in targets:
+        move(mover, target)
+        want = held_at(origin, target)
+        if exact:
+            try:
+                wait_until(lambda: x.pointer() == want, 3, f"the pointer at {want}")
+            except TestFailure:
+                pass
+            got = x.pointer()
+            check(f"sent to {target}, the pointer stays in the rectangle at {want}",
+                  got == want, f"it is at {got}")
+        else:
+            time.sleep(0.3)
+            got = x.pointer()
+            check(f"sent to {target}, the pointer stays in the rectangle", inside(origin, got),
+                  f"it is at {got}")
+
+
+def check_x_pointer_free(mover, x, targets):
+    for target in targets:
+        move(mover, target)
+        try:
+            wait_until(lambda: x.pointer() == target, 3, f"the pointer at {target}")
+        except TestFailure:
+            pass
+        got = x.pointer()
+        check(f"after a right click the pointer reaches {target}", got == target,
+              f"it is at {got}")
+
+
+def x11(game_dir):
+    x = XServer()
+    wm = game = None
+    try:
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=x.env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            wait_until(x.has_window_manager, 15, "openbox")
+        except TestFailure:
+            raise Skip("openbox did not start")
+        game = Game(game_dir, x.env)
+        window = wait_until(lambda: x.find_window("Velmora Ostrany", game.proc.pid), 15,
+                            "the main window")[0]
+        answer_name(x, game, lambda: x.find_window("^Name$", game.proc.pid))
+        _, _, w, h = x.geometry(window)
+        check("the window keeps its 792 x 532 client area", (w, h) == (792, 532), f"{w} x {h}")
+        origin = x.client_origin(window)
+        start = (origin[0] + PLAYFIELD_POINT[0], origin[1] + PLAYFIELD_POINT[1])
+        move(x, start)
+        x.xdotool("click", 1)
+        wait_until(lambda: not x.cursor_visible(), 5, "the pointer to hide while playing")
+        targets = targets_outside(origin, (x.WIDTH, x.HEIGHT))
+        check_x_pointer_held(x, x, origin, targets, exact=True)
+        check("the keyboard stays free while playing (Alt+Tab works)", x.keyboard_free())
+
+        x.xdotool("click", 3)
+        wait_until(x.cursor_visible, 5, "the arrow after a right click")
+        check_x_pointer_free(x, x, targets)
+    finally:
+        if game:
+            game.stop()
+            game.remove()
+        if wm and wm.poll() is None:
+            wm.terminate()
+            wm.wait(5)
+        x.stop()
+
+
+# ----------------------------------------------------------------- Wayland
+
+class ProtocolLog:
+    """The game's WAYLAND_DEBUG=client lines, read as they come."""
+
+    LINE = re.compile(r"^\[\s*[\d.]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
+
+    def __init__(self, game):
+        self.game = game
+
+    def messages(self):
+        """(sent, interface, id, message, arguments text) for every line."""
+        out = []
+        for line in self.game.output().splitlines():
+            m = self.LINE.match(line)
+            if m:
+                out.append((bool(m.group(1)), m.group(2), int(m.group(3)), m.group(4),
+                            m.group(5)))
+        return out
+
+    @staticmethod
+    def numbers(args):
+        return [float(v) for v in re.findall(r"-?\d+(?:\.\d+)?", re.sub(r"\w+@\d+", "", args))]
+
+
+def pointer_events(log, since=0):
+    """The game's own wl_pointer events from message index `since` on."""
+    return [(i, m) for i, m in enumerate(log.messages()) if i >= since and not m[0] and
+            m[1] == "wl_pointer" and m[3] in ("enter", "motion", "leave")]
+
+
+def last_position(log, since=0):
+    """The last pointer position the game received, in surface coordinates, or
+    None when the last event was a leave."""
+    pos = None
+    for _, m in pointer_events(log, since):
+        n = ProtocolLog.numbers(m[4])
+        if m[3] == "enter":
+            pos = (n[-2], n[-1])
+        elif m[3] == "motion":
+            pos = (n[-2], n[-1])
+        else:
+            pos = None
+    return pos
+
+
+def settle(log, host, at):
+    """Moves the host pointer and waits until the game has seen the move end:
+    its last pointer event has stayed the same for a while."""
+    move(host, at)
+    last = [None, time.monotonic()]
+
+    def quiet():
+        n = len(pointer_events(log))
+        if n != last[0]:
+            last[0], last[1] = n, time.monotonic()
+        return time.monotonic() - last[1] > 0.4
+
+    wait_until(quiet, 10, "the pointer events to settle")
+    return last_position(log)
+
+
+def wayland(game_dir):
+    host = XServer()
+    weston = game = None
+    try:
+        weston = Weston(host, xwayland=False)
+        middle = (OUTPUT[0] // 2, OUTPUT[1] // 2)
+        move(host, middle)
+        env = dict(weston.client_env(), QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
+        game = Game(game_dir, env)
+        log = ProtocolLog(game)
+        answer_name(host, game, lambda: 'set_title("Name")' in game.output())
+        msgs = log.messages()
+        main_title = [m for m in msgs if m[0] and m[3] == "set_title" and "Velmora" in m[4]]
+        check("the main window is a Wayland toplevel", len(main_title) == 1)
+        main_toplevel = main_title[0][2]
+        check("the window keeps its 792 x 532 client area",
+              any(m[1] == "xdg_toplevel" and m[2] == main_toplevel and m[3] == "set_max_size"
+                  and m[4] == "792, 532" for m in msgs))
+        check("the name question is parented to the main window",
+              any(m[3] == "set_parent" and f"xdg_toplevel@{main_toplevel}" in m[4] for m in msgs))
+
+        # Where the window lies on weston's output: from a position the game receives.
+        seen = settle(log, host, (middle[0] + 3, middle[1] + 3))
+        check("the game receives the pointer over its window", seen is not None)
+        offset = (middle[0] + 3 - seen[0], middle[1] + 3 - seen[1])
+        start = (int(offset[0] + 320), int(offset[1] + 300))
+        settle(log, host, start)
+        mark = len(log.messages())
+        host.xdotool("click", 1)
+        found = wait_until(lambda: [m for m in log.messages()[mark:] if m[0] and
+                                    m[3] == "confine_pointer"], 10, "confine_pointer")
+        confine = found[0]
+        region_id = int(re.search(r"wl_region@(\d+)", confine[4]).group(1))
+        adds = [m for m in log.messages()[mark:] if m[0] and m[1] == "wl_region" and
+                m[2] == region_id and m[3] == "add"]
+        rx, ry, rw, rh = (int(v) for v in ProtocolLog.numbers(adds[-1][4]))
+        check("the confinement asks for the 621 x 492 rectangle", (rw, rh) == (621, 492),
+              f"{rw} x {rh}")
+        confined_id = int(re.search(r"zwp_confined_pointer_v1@(\d+)", confine[4]).group(1))
+        wait_until(lambda: any(not m[0] and m[1] == "zwp_confined_pointer_v1" and
+                               m[2] == confined_id and m[3] == "confined"
+                               for m in log.messages()), 10, "the compositor's confined event")
+        check("the compositor confirms the confinement", True)
+        confined_at = len(log.messages())
+
+        # The host pointer walks far outside; the game receives positions inside.
+        right, bottom = rx + rw, ry + rh
+        targets = [(2, 2), (OUTPUT[0] - 3, OUTPUT[1] - 3), (OUTPUT[0] - 3, 2),
+                   (2, OUTPUT[1] - 3),
+                   (int(offset[0] + right + 80), int(offset[1] + ry + 200))]
+        for target in targets:
+            pos = settle(log, host, target)
+            # The compositor stops the pointer where its path meets the
+            # rectangle's edge: on the edge facing the target, inside.
+            tx, ty = target[0] - offset[0], target[1] - offset[1]
+            on_edges = pos is not None and rx <= pos[0] < right and ry <= pos[1] < bottom and \
+                (rx <= tx < right or abs(pos[0] - clamp(tx, rx, right - 1)) <= 1) and \
+                (ry <= ty < bottom or abs(pos[1] - clamp(ty, ry, bottom - 1)) <= 1)
+            check(f"host pointer at {target}: the game's pointer stops at the rectangle's edge",
+                  on_edges, f"received {pos}, rectangle {rx},{ry} {rw} x {rh}")
+        events = pointer_events(log, confined_at)
+        outside = [m for _, m in events if m[3] == "leave" or
+                   (m[3] == "motion" and not (rx <= ProtocolLog.numbers(m[4])[-2] < right and
+                                              ry <= ProtocolLog.numbers(m[4])[-1] < bottom))]
+        check(f"every one of {len(events)} positions received while playing is inside",
+              events and not outside, f"outside: {outside[:3]}")
+        check("the pointer is hidden while playing",
+              any(m[0] and m[3] == "set_cursor" and ", nil," in m[4]
+                  for m in log.messages()[mark:]))
+
+        # A right click destroys the confinement and frees the pointer.
+        mark = len(log.messages())
+        host.xdotool("click", 3)
+        wait_until(lambda: any(m[0] and m[1] == "zwp_confined_pointer_v1" and
+                               m[2] == confined_id and m[3] == "destroy"
+                               for m in log.messages()[mark:]), 10, "the confinement destroyed")
+        check("a right click destroys the confinement", True)
+        # weston's X11 backend moves its pointer by the host pointer's steps,
+        # so from where the confinement left it the pointer goes 120 further.
+        before = last_position(log)
+        hx, hy = host.pointer()
+        pos = settle(log, host, (hx + 120, hy))
+        check("after a right click the pointer goes on into the side panel",
+              pos is not None and before is not None and pos[0] >= right + 40 and
+              abs(pos[0] - before[0] - 120) <= 1, f"from {before} to {pos}")
+        settle(log, host, (2, 2))
+        check("and out of the window",
+              any(m[3] == "leave" for _, m in pointer_events(log, mark)))
+    finally:
+        if game:
+            game.stop()
+            if os.environ.get("VELMORA_KEEP_LOG"):
+                print(game.output()[-20000:])
+            game.remove()
+        if weston:
+            weston.stop()
+        host.stop()
+
+
+def xwayland(game_dir):
+    host = XServer()
+    weston = game = xw = None
+    try:
+        weston = Weston(host, xwayland=True)
+        move(host, (OUTPUT[0] // 2, OUTPUT[1] // 2))
+        try:
+            xw = XServer(weston.x_display, connect_timeout=30)
+        except TestFailure:
+            raise Skip("weston's Xwayland did not start")
+        env = dict(weston.client_env(), DISPLAY=weston.x_display, QT_QPA_PLATFORM="xcb")
+        env.pop("WAYLAND_DISPLAY", None)
+        game = Game(game_dir, env)
+        window = wait_until(lambda: xw.find_window("Velmora Ostrany", game.proc.pid), 20,
+                            "the main window")[0]
+        answer_name(host, game, lambda: xw.find_window("^Name$", game.proc.pid))
+        origin = xw.client_origin(window)
+        start = (origin[0] + PLAYFIELD_POINT[0], origin[1] + PLAYFIELD_POINT[1])
+        steps = [0]
+
+        def x_pointer_at_start():
+            # Moved there anew now and then: weston reports the host's moves
+            # to the window under its pointer only.
+            if steps[0] % 10 == 0:
+                move(host, (start[0] + 5, start[1] + 5))
+                move(host, start)
+            steps[0] += 1
+            return xw.pointer() == start
+
+        try:
+            wait_until(x_pointer_at_start, 10, f"the X pointer at {start}", interval=0.1)
+        except TestFailure:
+            raise TestFailure(f"the X pointer is at {xw.pointer()}, not at {start} where "
+                              f"the host's is, {host.pointer()}")
+        # weston hands the keyboard to an X window only once it is clicked, and
+        # holds a pointer only for the window with the keyboard: a right click
+        # (while paused it changes nothing) gives the window the keyboard first.
+        mark = len(weston.output())
+        host.xdotool("click", 3)
+        nudge = [0]
+
+        def has_keyboard():
+            nudge[0] ^= 1
+            move(host, (start[0] + nudge[0], start[1]))
+            return re.search(r"wl_keyboard@\d+\.enter\(", weston.output()[mark:])
+
+        wait_until(has_keyboard, 10, "weston to give the game's window the keyboard",
+                   interval=0.3)
+        mark = len(weston.output())
+        host.xdotool("click", 1)
+        # Xwayland asks weston to confine the pointer to the window's surface,
+        # or, with the cursor hidden, to lock it there and moves the X pointer
+        # by the pointer's steps.
+        wait_until(lambda: re.search(r"\.(confine|lock)_pointer\(", weston.output()[mark:]), 10,
+                   "Xwayland to ask weston to hold the pointer")
+        check("Xwayland passes the game's grab on to the compositor", True)
+        # A small step first: the X pointer follows it once the hold is in place.
+        step = (start[0] + 5, start[1] + 3)
+        move(host, step)
+        wait_until(lambda: xw.pointer() == step, 5, f"the X pointer to follow to {step}")
+        targets = [(2, 2), (OUTPUT[0] - 3, OUTPUT[1] - 3),
+                   (origin[0] + SIDE_PANEL_POINT[0], origin[1] + SIDE_PANEL_POINT[1])]
+        check_x_pointer_held(host, xw, origin, targets, exact=False)
+
+        mark = len(weston.output())
+        host.xdotool("click", 3)
+        wait_until(lambda: re.search(r"zwp_(confined|locked)_pointer_v1@\d+\.destroy\(\)",
+                                     weston.output()[mark:]), 10, "the hold destroyed")
+        check("a right click ends the compositor's hold", True)
+        # weston moves its pointer by the host pointer's steps: from where the
+        # grab held it, a step up to 20 pixels above the rectangle.
+        before = xw.pointer()
+        hx, hy = host.pointer()
+        up = before[1] - (origin[1] + RECT[1]) + 20
+        move(host, (hx, hy - up))
+        want = (before[0], before[1] - up)
+        try:
+            wait_until(lambda: xw.pointer() == want, 5, f"the pointer at {want}")
+        except TestFailure:
+            pass
+        check("after a right click the pointer leaves the rectangle",
+              xw.pointer() == want and not inside(origin, want), f"it is at {xw.pointer()}")
+    finally:
+        if game:
+            game.stop()
+            game.remove()
+        if xw:
+            xw.stop()
+        if weston:
+            if os.environ.get("VELMORA_KEEP_LOG"):
+                print("\n".join(line for line in weston.output().splitlines() if re.search(
+                    r"pointer|keyboard\.(enter|leave)", line))[-6000:])
+            weston.stop()
+        host.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game-dir", required=True)
+    parser.add_argument("--desktop", required=True, choices=["x11", "wayland", "xwayland"])
+    args = parser.parse_args()
+    needed = {"x11": ["Xvfb", "xdotool", "openbox"],
+              "wayland": ["Xvfb", "xdotool", "weston"],
+              "xwayland": ["Xvfb", "xdotool", "weston", "Xwayland"]}[args.desktop]
+    for tool in needed:
+        if not shutil.which(tool):
+            print(f"skipped: {tool} is not installed")
+            return SKIP
+    if not os.path.exists(os.path.join(args.game_dir, "VO.lev")):
+        print(f"FAIL  no VO.lev in {args.game_dir}: build the game folder first")
+        return 1
+    run = {"x11": x11, "wayland": wayland, "xwayland": xwayland}[args.desktop]
+    started = time.monotonic()
+    try:
+        run(args.game_dir)
+    except Skip as e:
+        print(f"skipped: {e}")
+        return SKIP
+    except (TestFailure, subprocess.TimeoutExpired) as e:
+        print(f"FAIL  {e}")
+        return 1
+    print(f"done in {time.monotonic() - started:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
