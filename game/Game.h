@@ -18,6 +18,7 @@
 #include "game/Host.h"
 #include "game/Input.h"
 #include "game/Presenter.h"
+#include "game/Tick.h"
 
 namespace vo::game {
 
@@ -69,10 +70,10 @@ public:
     const std::vector<display::IntRect>& composeChanges() { return presenter_.composeChanges(); }
     // The composed playfield, kPlayfieldWidth x kPlayfieldHeight, memory layout of QImage::Format_ARGB32.
     [[nodiscard]] const display::Picture& frame() const noexcept { return presenter_.frame(); }
-    // Where the demo paddle goes in a tick whose tickCount is `tick` (see
-    // BallMotion.h); the playtest steers with it in place of the mouse.
-    [[nodiscard]] std::optional<float> demoPaddleLeft(std::int32_t tick) const {
-        return game::demoPaddleLeft(s_, tick);
+    // Where the demo paddle goes in the coming tick (see BallMotion.h); the
+    // playtest's perfect player puts the pointer there.
+    [[nodiscard]] std::optional<float> demoPaddleLeftInComingTick() const {
+        return game::demoPaddleLeft(s_, comingTickCount(s_));
     }
 
     // --- single rules, for tests: each shows its outcome on the playfield ---

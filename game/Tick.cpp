@@ -18,7 +18,7 @@ struct PaddleEdges {
 };
 
 void countTimeAndBrickPoints(GameState& s) {
-    if (s.tickCount < kTickCountLimit) ++s.tickCount;
+    s.tickCount = comingTickCount(s);
     s.brickBonus = static_cast<std::int32_t>(s.ssLevel.value()) + 20 - s.tickCount / 2000;
     if (s.brickBonus < 5) s.brickBonus = 5;
 }
@@ -61,6 +61,10 @@ void countDownBanner(GameState& s) {
 }
 
 }  // namespace
+
+std::int32_t comingTickCount(const GameState& s) noexcept {
+    return s.tickCount < kTickCountLimit ? s.tickCount + 1 : s.tickCount;
+}
 
 void tick(Rules& r) {
     GameState& s = r.s;

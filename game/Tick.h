@@ -8,4 +8,7 @@ namespace vo::game {
 // ball in play, the end of a level, the banner.
 void tick(Rules& r);
 
+// The tickCount that the coming tick runs with: one more, until the count stops.
+[[nodiscard]] std::int32_t comingTickCount(const GameState& s) noexcept;
+
 }  // namespace vo::game

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,51 @@ TEST(HumanPlayer, ForeseesWhereABallComesDown) {
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(landingLeft(c.left, c.top, c.dirX, c.stepX, c.stepY), c.expected) << c.what;
+}
+
+// A row of bricks taking `hits` each, with the given paddle code and speed class.
+NamedLevel rowLevel(int paddleCode, int speedClass, int hits) {
+    NamedLevel level;
+    level.name = "row";
+    LevelData& d = level.source.data;
+    d.levelHeader[kHeaderPaddleWidth] = static_cast<std::uint8_t>(paddleCode);
+    d.levelHeader[kHeaderSpeedClass] = static_cast<std::uint8_t>(speedClass);
+    for (int c = 4; c < 38; ++c) {
+        d.brickMap.bytes[static_cast<std::size_t>(6 * kGridColumns + c)] = 20;
+        d.hitMap.bytes[static_cast<std::size_t>(6 * kGridColumns + c)] = static_cast<std::uint8_t>(hits);
+    }
+    return level;
+}
+
+TEST(HumanPlayer, LosesMoreWithANarrowPaddleAndFastBallsThanTheWidestAndSlowest) {
+    PlaytestOptions options;
+    options.seeds = 3;
+    options.clearsNeeded = 0;
+    options.tickLimit = 20000;
+    const auto wide = playtest({rowLevel(10, 3, 3)}, options);
+    const auto narrow = playtest({rowLevel(0, 5, 3)}, options);
+    ASSERT_EQ(wide[0].humanRuns.size(), 3u);
+    EXPECT_LT(wide[0].losses, 1.0);
+    EXPECT_GT(narrow[0].losses, 3 * std::max(wide[0].losses, 1.0));
+    // The same seed plays the same way.
+    EXPECT_EQ(playtest({rowLevel(0, 5, 3)}, options)[0].humanRuns[1].ticks, narrow[0].humanRuns[1].ticks);
+}
+
+TEST(HumanPlayer, PlaysOnAfterTheGameIsOver) {
+    // A player that misjudges every fall loses every ball: after the two spare
+    // balls the game is over, and the level starts again until the tick limit.
+    PlaytestOptions options;
+    options.seeds = 1;
+    options.clearsNeeded = 0;
+    options.tickLimit = 6000;
+    options.style.missChance = 1.0;
+    const auto results = playtest({rowLevel(4, 4, 9)}, options);
+    const PlaytestRun& run = results[0].humanRuns.at(0);
+    EXPECT_FALSE(run.cleared);
+    EXPECT_EQ(run.ticks, 6000);
+    EXPECT_GE(run.gamesOver, 2);
+    EXPECT_GE(run.lastBallsLost, 3 * run.gamesOver);
+    EXPECT_DOUBLE_EQ(results[0].losses, run.lastBallsLost);
 }
 
 TEST(PlaytestReport, OneJsonObjectALine) {

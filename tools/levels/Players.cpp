@@ -23,9 +23,7 @@ constexpr double kPointerRight = 620;
 int PerfectPlayer::pointerX(const game::Game& game) {
     const game::GameState& s = game.state();
     const float half = static_cast<float>(s.paddleWidth / 2);
-    // The coming tick counts one more; a playtest run is far too short to reach
-    // the count where the game stops counting.
-    if (const auto left = game.demoPaddleLeft(s.tickCount + 1)) return static_cast<int>(*left + half);
+    if (const auto left = game.demoPaddleLeftInComingTick()) return static_cast<int>(*left + half);
     return static_cast<int>(s.paddle.left + half);
 }
 
