@@ -841,11 +841,11 @@ def d_bunker(L):
 
 
 def d_ceiling(L):
-    hits = min(3, L.max_hits)
     for c, r in rect(0, 0, 41, 0):
-        L.put(c, r, C["steel"], hits)
+        if c % 8 != 4:
+            L.put(c, r, C["steel"], 2)
     for c in range(1, 41, 4):
-        for r in range(2, 8):
+        for r in range(2, 3 + (c * 7) % 6):
             L.put(c, r, C["aqua"])
             L.put(c + 1, r, C["teal"])
     return "Ceiling", ["A hard ceiling with icicles; once the ball is above them it hammers the ceiling."], [3]
@@ -1367,7 +1367,7 @@ def d_snail(L):
 
 
 def d_whale(L):
-    for c, r in disc(18, 13, 14, 6):
+    for c, r in disc(18, 13, 13, 5):
         L.put(c, r, C["navy"] if r < 15 else C["light blue"])
     for c, r in line(32, 13, 38, 8) | line(32, 14, 39, 17):
         L.put(c, r, C["navy"])
@@ -1510,12 +1510,12 @@ def d_robot(L):
             ".HHHHHHHH.",
             "...HHHH...",
             "BBBBBBBBBB",
-            "B.BBBBBB.B",
-            "B.BBBBBB.B",
+            "BBBBBBBBBB",
+            ".BBBBBBBB.",
             "..BB..BB..",
             "..BB..BB.."],
         {"A": C["silver"], "H": C["grey"], "E": C["red"], "M": C["charcoal"], "B": C["steel"]}, 11, 2, 2, 1,
-        {"E": 3, "B": 2})
+        {"E": 3})
     return "Robot", ["A tin robot with red eyes, the hardest bricks in its face."], [6]
 
 
