@@ -598,10 +598,6 @@ def d_steps_up(L):
     return "Staircase", ["One step for each colour of the green ramp, climbing to the right."], [1]
 
 
-def d_letters_hi(L):
-    word(L, "HI" if "H" in FONT else "OK", 14, 5, [C["orange"], C["yellow"]])
-    return "Hello", ["The game says hello in two big letters."], [4]
-
 
 def d_word(L, text, top, codes, hits=1):
     width = len(text) * 6 - 1
@@ -891,7 +887,6 @@ def d_maze(L, seed, top, rows):
     for gy in range(2 * h + 1):
         for gx in range(2 * w + 1):
             cell = gx % 2 == 1 and gy % 2 == 1
-            passage = (gx % 2 + gy % 2 == 1) and ((gx - 1) // 2 * 2 + (gx % 2 == 0) * 0, 0) and False
             if cell:
                 continue
             if gx % 2 == 0 and gy % 2 == 1:  # wall between (gx/2-1, y) and (gx/2, y)
@@ -967,13 +962,6 @@ def d_stalactites(L):
     return "Stalactites", ["Stone icicles hang from a cave roof."], [4, 3]
 
 
-def d_diagonals(L):
-    for c in range(COLUMNS):
-        for r in range(2, 20):
-            if (c + r) % 7 < 2:
-                L.put(c, r, ramp_of(L)[((c + r) // 7) % 6])
-    return "Slants", ["Diagonal stripes, all falling to the left."], [4]
-
 
 def d_waves(L):
     for k in range(3):
@@ -1034,9 +1022,6 @@ def d_sierpinski(L):
             if (c & r) == 0 and c <= r:
                 x = 5 + c + (15 - r)
                 L.put(x, 2 + r, C["orange"] if (c + r) % 2 else C["yellow"])
-    for c, r in list(L.cells):
-        if (COLUMNS - 1 - c, r) not in L.cells:
-            pass
     return "Triangles", ["Triangles in triangles in triangles."], [4]
 
 
@@ -1249,24 +1234,6 @@ def d_chain(L):
     return "Chain", ["Seven links of a chain, each one hard."], [14]
 
 
-def d_bullets(L):
-    for k in range(8):
-        c = 3 + k * 5
-        top = 2 + (k % 3) * 3
-        for r in range(top, top + 8):
-            L.put(c, r, C["bronze"], 1)
-            L.put(c + 1, r, C["bronze"], 1)
-        L.put(c, top - 1, C["yellow"], 2)
-        L.put(c + 1, top - 1, C["yellow"], 2)
-    return "Cartridges", ["Eight tall cartridges standing at three heights."], [6]
-
-
-def d_grid(L):
-    for c in range(COLUMNS):
-        for r in range(2, 20):
-            if c % 5 == 0 or r % 5 == 2:
-                L.put(c, r, C["jade"], 1 + (c % 5 == 0 and r % 5 == 2))
-    return "Lattice", ["A lattice of thin bars; the crossings are harder."], [4]
 
 
 def d_x(L):
@@ -1352,7 +1319,6 @@ def d_guitar(L):
 
 
 def d_snail(L):
-    c, r = 14.0, 12.0
     for t in range(400):
         a = t / 22
         rad = 1 + a * 1.25
@@ -1620,14 +1586,6 @@ def d_quadrants(L):
                 L.put(c, r, code)
     return "Four Rooms", ["A hard cross splits the field in four rooms; break into each of them."], [4, 7]
 
-
-def d_staircase_hard(L):
-    hits = L.max_hits
-    for i in range(10):
-        for c in range(i * 4, i * 4 + 4):
-            L.put(c, 22 - i * 2, C["charcoal"], hits)
-            L.put(c, 21 - i * 2, C["silver"])
-    return "Descent", ["A hard staircase falls from the top right to the bottom left, close over the paddle."], [4]
 
 
 def d_zigwall(L):
