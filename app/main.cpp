@@ -1,13 +1,17 @@
 // velmora: the game's window program.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "app/MainWindow.h"
+#include "app/RunningGame.h"
 #include "app/WindowLook.h"
 #include "common/GameFolders.h"
 #include "common/ProgramVersion.h"
+#include "scores/ScoreLock.h"
 
 namespace {
 
@@ -56,6 +60,22 @@ bool asksForTextOnly(int argc, char* argv[]) {
     return false;
 }
 
+// Another game holds the score file. A running window is brought to the front
+// and this start ends there, as if it had brought the game up itself; anything
+// else is said (velmora-sim playing on the same folder). Returns the exit code.
+int answerSecondStart(const vo::scores::LockHolder& holder, const QString& scoreFile, bool quiet) {
+    if (!quiet && holder.program == "velmora" && vo::app::askRunningGameToFront(scoreFile, 5000)) return 0;
+    const QString text = QString("The score file %1 is in use by %2. Start the game again when that has ended.")
+                             .arg(scoreFile, QString::fromStdString(vo::scores::describeHolder(holder)));
+    if (quiet) {
+        std::fprintf(stderr, "velmora: %s\n", qPrintable(text));
+    } else {
+        QMessageBox box(QMessageBox::Critical, vo::app::applicationTitle(), text, QMessageBox::Ok);
+        box.exec();
+    }
+    return 1;
+}
+
 void nameTheProgram() {
     QCoreApplication::setApplicationName("velmora");
     QCoreApplication::setApplicationVersion(VELMORA_VERSION);
@@ -88,9 +108,25 @@ int main(int argc, char* argv[]) {
     // The game folder beside the executable (build tree, unpacked folder), or an
     // installed game's share/velmora/ with the score file in the player's data folder.
     const vo::GameFolders folders = vo::gameFoldersOfThisProgram();
+
+    // One running game for each score file, held until this program ends.
+    const QString scoreFile = QString::fromStdString(folders.scoreDir) + "score.vo2";
+    const vo::scores::ScoreLock lock = vo::scores::ScoreLock::take(scoreFile.toStdString(), "velmora");
+    if (lock.state() == vo::scores::ScoreLock::State::HeldByOther) {
+        return answerSecondStart(lock.holder(), scoreFile, parser.isSet(screenshot));
+    }
+
     vo::app::MainWindow window(folders.dataDir);
     window.game().setScoreFolder(folders.scoreDir);
     if (parser.isSet(screenshot)) return takeScreenshot(window, parser.value(screenshot));
+    // A folder with no room for a lock file holds no score file either: no
+    // second start there needs an answer.
+    std::unique_ptr<vo::app::RunningGame> running;
+    if (lock.held()) {
+        running = std::make_unique<vo::app::RunningGame>(scoreFile);
+        QObject::connect(running.get(), &vo::app::RunningGame::frontAsked, &window,
+                         [&window] { vo::app::bringToFront(window); });
+    }
     window.show();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 // Fuzz entry for the score file: any bytes as "score.vo2", loaded the way the
-// start-up loads it, and the same bytes as a number field.
+// start-up loads it, the same bytes as a number field, and as the holder line
+// of the lock file beside it (score.vo2.lock).
 //
 // Besides "no crash, no sanitizer report", it checks what the game relies on:
 // - a load either completes or throws one of the game's own errors;
@@ -9,9 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/Errors.h"
 #include "scores/HighScores.h"
+#include "scores/ScoreLock.h"
 #include "tests/fuzz/FuzzInput.h"
 
 namespace {
@@ -28,6 +31,19 @@ void fuzzStrToInt(const std::uint8_t* data, std::size_t size) {
         check(vo::scores::strToInt(std::to_string(value)) == value);
     } catch (const vo::ConvertError&) {
     }
+}
+
+// A holder is named only by a short printable name and a number, and what the
+// game writes for it reads back the same.
+void fuzzLockHolder(const std::uint8_t* data, std::size_t size) {
+    const vo::scores::LockHolder holder =
+        vo::scores::parseLockHolder(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (holder.program.empty()) return check(holder.pid == 0);
+    check(holder.program.size() <= 32 && holder.pid >= 0);
+    for (const char c : holder.program) check(c > ' ' && c <= '~');
+    const vo::scores::LockHolder again =
+        vo::scores::parseLockHolder(holder.program + " " + std::to_string(holder.pid) + "\n");
+    check(again.program == holder.program && again.pid == holder.pid);
 }
 
 void fuzzLoad(const std::uint8_t* data, std::size_t size) {
@@ -64,6 +80,7 @@ void fuzzLoad(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzStrToInt(data, size);
+    fuzzLockHolder(data, size);
     fuzzLoad(data, size);
     return 0;
 }

@@ -9,12 +9,22 @@
 
 #include "common/GameFolders.h"
 #include "common/ProgramVersion.h"
+#include "scores/ScoreLock.h"
 #include "replay/InputScript.h"
 #include "tools/sim/Simulation.h"
 
 namespace {
 
 constexpr int kUnusable = 2;
+constexpr int kScoreFileInUse = 3;
+
+// The score file of the game folder `dir` ("" is the working folder).
+std::string scoreFileIn(const std::string& dir) {
+    std::string path = dir.empty() ? std::string("./") : dir;
+    if (path.back() != '/') path += '/';
+    path += "score.vo2";
+    return path;
+}
 
 }  // namespace
 
@@ -54,6 +64,15 @@ int main(int argc, char** argv) {
     if (dirOpt->count() == 0 && folders.layout == vo::GameLayout::Installed) {
         vo::createScoreFolder(folders);
         options.scoreDir = folders.scoreDir;
+    }
+    // One running game for each score file: while another game plays on this
+    // one, nothing runs and no file is touched.
+    const std::string scoreFile = scoreFileIn(options.scoreDir.empty() ? dir : options.scoreDir);
+    const vo::scores::ScoreLock lock = vo::scores::ScoreLock::take(scoreFile, "velmora-sim");
+    if (lock.state() == vo::scores::ScoreLock::State::HeldByOther) {
+        std::cerr << "velmora-sim: the score file " << scoreFile << " is in use by "
+                  << vo::scores::describeHolder(lock.holder()) << "; nothing was run\n";
+        return kScoreFileInUse;
     }
     if (seed >= 0) options.seed = static_cast<std::uint32_t>(seed);
     if (nameOpt->count() > 0) options.name = name;

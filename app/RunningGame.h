@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace vo::app {
+
+// The running game of a score file answers the later starts on that file. It
+// listens on a local socket named after the score file's path; a second start,
+// refused by the score file's lock, asks it through that socket to come to the
+// front, and ends.
+class RunningGame : public QObject {
+    Q_OBJECT
+public:
+    // Listens for the score file `scoreFile`. Only the holder of the score
+    // file's lock may: a socket left by a game that died is taken over.
+    explicit RunningGame(const QString& scoreFile, QObject* parent = nullptr);
+
+    [[nodiscard]] bool listening() const { return server_.isListening(); }
+
+signals:
+    // A second start on the same score file asked the game to come to the front.
+    void frontAsked();
+
+private:
+    void answer();
+
+    QLocalServer server_;
+};
+
+// The socket of the running game of a score file: in the player's runtime
+// folder, named after the score file's full path.
+[[nodiscard]] QString runningGameSocket(const QString& scoreFile);
+
+// Asks the running game of `scoreFile` to come to the front, trying for up to
+// `timeoutMs` (the running game may still be starting). True once it answered.
+[[nodiscard]] bool askRunningGameToFront(const QString& scoreFile, int timeoutMs);
+
+// Shows the window over the others with the focus, unminimised, and a dialog
+// the game has open over it.
+void bringToFront(QWidget& window);
+
+}  // namespace vo::app

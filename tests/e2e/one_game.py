@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""End-to-end: one running game for each score file, in a private X server.
+
+Two game folders A and B. A window plays on A. velmora-sim on A is refused,
+names the running window and touches no file. A window on B starts beside it
+(another score file). A second start on A brings A's window to the front and
+ends with status 0, with no second window and no name question. A's window is
+killed with SIGKILL; the next start on A is a normal start, and velmora-sim on
+A then names that new window."""
+
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xserver import TestFailure, XServer, wait_until  # noqa: E402
+
+CAPTION = "Velmora Ostrany 1.02"
+
+
+def check(name, ok, detail=""):
+    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
+    if not ok:
+        raise TestFailure(name)
+
+
+class Folder:
+    """A game folder of its own: the programs and the level file."""
+
+    def __init__(self, game_dir, root, name):
+        self.path = os.path.join(root, name)
+        os.mkdir(self.path)
+        for f in ("velmora", "velmora-sim", "VO.lev"):
+            shutil.copy2(os.path.join(game_dir, f), self.path)
+        self.score = os.path.join(self.path, "score.vo2")
+
+    def program(self, name):
+        return os.path.join(self.path, name)
+
+
+class Games:
+    def __init__(self, game_dir):
+        self.x = XServer()
+        self.root = tempfile.mkdtemp(prefix="velmora-one-")
+        self.runtime = os.path.join(self.root, "runtime")
+        os.mkdir(self.runtime, 0o700)
+        self.env = dict(self.x.env, XDG_RUNTIME_DIR=self.runtime)
+        self.a = Folder(game_dir, self.root, "a")
+        self.b = Folder(game_dir, self.root, "b")
+        self.procs = []
+
+    def stop(self):
+        for p in self.procs:
+            if p.poll() is None:
+                p.kill()
+                p.wait(5)
+        self.x.stop()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def start(self, folder, name):
+        """Starts a window on the folder and answers its name question."""
+        proc = subprocess.Popen([folder.program("velmora")], env=self.env, cwd="/",
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(proc)
+        window = wait_until(lambda: self.x.find_window(CAPTION, proc.pid), 15, "a main window")[0]
+        self.x.xdotool("windowfocus", window)
+        dialog = wait_until(lambda: self.x.find_window("^Name$", proc.pid), 15, "the name question")[0]
+        self.x.xdotool("windowfocus", "--sync", dialog)
+        self.x.xdotool("key", "--clearmodifiers", "ctrl+a")
+        self.x.xdotool("type", "--delay", "20", name)
+        self.x.xdotool("key", "Return")
+        wait_until(lambda: not self.x.find_window("^Name$", proc.pid), 10, "the name question to close")
+        wait_until(lambda: os.path.exists(folder.score) and open(folder.score, "rb").read().startswith(
+            name.encode()), 10, "the name in score.vo2")
+        return proc, window
+
+    def sim(self, folder):
+        trace = os.path.join(folder.path, "trace.jsonl")
+        result = subprocess.run([folder.program("velmora-sim"), "--steps", "20", "--name", "Sim",
+                                 "--trace", trace], env=self.env, capture_output=True, text=True,
+                                timeout=30)
+        return result, trace
+
+    def focused(self):
+        out = self.x.xdotool("getwindowfocus")
+        return int(out) if out.isdigit() else None
+
+
+def snapshot(folder):
+    """Every file of the folder with its bytes and its time of change."""
+    files = {}
+    for name in sorted(os.listdir(folder.path)):
+        p = os.path.join(folder.path, name)
+        with open(p, "rb") as f:
+            files[name] = (f.read(), os.stat(p).st_mtime_ns)
+    return files
+
+
+def scenario(g):
+    a1, a1_window = g.start(g.a, "Ada")
+
+    # The simulator against the running window.
+    before = snapshot(g.a)
+    result, trace = g.sim(g.a)
+    check("velmora-sim on a running game's folder fails", result.returncode != 0,
+          f"exit {result.returncode}")
+    check("it names the running game", f"velmora (process {a1.pid})" in result.stderr,
+          result.stderr.strip())
+    check("it touches no file", snapshot(g.a) == before and not os.path.exists(trace))
+
+    # Another score file is another game: both windows run.
+    b1, b1_window = g.start(g.b, "Bea")
+    check("a game on another folder opens its own window",
+          len(g.x.find_window(CAPTION)) == 2)
+    g.x.xdotool("windowfocus", "--sync", b1_window)
+    wait_until(lambda: g.focused() == b1_window, 5, "the focus on B's window")
+
+    # A second start on A: the running window comes to the front.
+    second = subprocess.run([g.a.program("velmora")], env=g.env, cwd="/", capture_output=True,
+                            timeout=30)
+    check("a second start on one score file ends with status 0", second.returncode == 0,
+          f"exit {second.returncode}: {second.stderr.decode(errors='replace')}")
+    check("no second window and no name question",
+          len(g.x.find_window(CAPTION)) == 2 and not g.x.find_window("^Name$"))
+    wait_until(lambda: g.focused() == a1_window, 5, "the focus on the running window of A")
+    print("ok    the running window comes to the front")
+    check("the running game plays on", a1.poll() is None)
+
+    # A crash leaves no blocking lock: the next start is a normal start.
+    a1.send_signal(signal.SIGKILL)
+    a1.wait(5)
+    check("the killed game left its lock file", os.path.exists(g.a.score + ".lock"))
+    a2, _ = g.start(g.a, "Cid")
+    print("ok    after kill -9 the next start opens a window and asks the name")
+    result, _ = g.sim(g.a)
+    check("the new window holds the score file", f"velmora (process {a2.pid})" in result.stderr,
+          result.stderr.strip())
+
+    # Closing the windows lets go: the simulator then plays on A.
+    for window in g.x.find_window(CAPTION):
+        g.x.close_window(window)
+    check("closing ends the games", a2.wait(10) == 0 and b1.wait(10) == 0)
+    check("closing removes the lock file", not os.path.exists(g.a.score + ".lock"))
+    result, _ = g.sim(g.a)
+    check("velmora-sim plays once the window is closed", result.returncode == 0, result.stderr)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game-dir", required=True)
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            print(f"skipped: {tool} is not installed")
+            return 77
+    games = Games(args.game_dir)
+    try:
+        scenario(games)
+    except (TestFailure, subprocess.TimeoutExpired) as e:
+        print(f"FAIL  {e}")
+        return 1
+    finally:
+        games.stop()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
