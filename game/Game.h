@@ -37,6 +37,9 @@ public:
     // Keeps the score file in another folder than the game's data (an installed
     // game whose data folder is not the player's). Call before FormActivate.
     void setScoreFolder(std::string scoreDir) { files_.setScoreFolder(std::move(scoreDir)); }
+    // Seeds the random generator with `seed` at start-up in place of the time
+    // of day (a recorded run, a replay). Call before FormActivate.
+    void setSeed(std::uint32_t seed) noexcept { seed_ = seed; }
 
     // --- the player's input: the one way in for the window and the tools ---
     // Runs one input through the handler the game has for it. An input that

@@ -61,12 +61,12 @@ bool isSkippedLine(const std::string& line) {
     return true;
 }
 
-ScriptEvent parseEventLine(const std::string& line, long long lineNumber, long long lastStep) {
+ScriptEvent parseEventLine(const std::string& line, long long lineNumber, long long lastStep, const char* source) {
     const std::vector<std::string> f = fields(line);
     std::string shown = line;
     if (!shown.empty() && shown.back() == '\r') shown.pop_back();
     auto fail = [&](const std::string& why) {
-        throw ScriptError("input script line " + std::to_string(lineNumber) + ": " + why + ": " + shown);
+        throw ScriptError(std::string(source) + " line " + std::to_string(lineNumber) + ": " + why + ": " + shown);
     };
     ScriptEvent ev;
     if (f.empty() || !wholeNumber(f[0], ev.step) || ev.step < 1) fail("STEP must be a whole number of at least 1");

@@ -28,9 +28,10 @@ public:
 [[nodiscard]] std::vector<ScriptEvent> parseInputScript(const std::string& text);
 
 // Parses one script line that is known to be an event (not blank, not a
-// comment); `lineNumber` names it in the error. The step must not go below
-// `lastStep`.
-[[nodiscard]] ScriptEvent parseEventLine(const std::string& line, long long lineNumber, long long lastStep);
+// comment); the error names `source` ("input script", "recording") and
+// `lineNumber`. The step must not go below `lastStep`.
+[[nodiscard]] ScriptEvent parseEventLine(const std::string& line, long long lineNumber, long long lastStep,
+                                         const char* source = "input script");
 
 // The game input that an event of the script stands for.
 [[nodiscard]] game::Input inputOf(const ScriptEvent& event);

@@ -23,6 +23,7 @@ int voFuzz_png_load(const std::uint8_t* data, std::size_t size);
 int voFuzz_level_source(const std::uint8_t* data, std::size_t size);
 int voFuzz_input_script(const std::uint8_t* data, std::size_t size);
 int voFuzz_playtest_curve(const std::uint8_t* data, std::size_t size);
+int voFuzz_recording(const std::uint8_t* data, std::size_t size);
 }
 
 namespace {
@@ -43,6 +44,7 @@ const Target kTargets[] = {
     {"jpeg_load", voFuzz_jpeg_load},       {"png_load", voFuzz_png_load},
     {"level_source", voFuzz_level_source}, {"input_script", voFuzz_input_script},
     {"playtest_curve", voFuzz_playtest_curve},
+    {"recording", voFuzz_recording},
 };
 
 std::vector<fs::path> keptInputs(const std::string& target) {

@@ -9,11 +9,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "display/ImageFiles.h"
 #include "display/Picture.h"
 #include "levels/LevelData.h"
 #include "tools/levels/LevelSource.h"
+#include "replay/Recording.h"
 #include "scores/HighScores.h"
 #include "tests/sim/FixtureLevels.h"
 
@@ -98,6 +100,35 @@ void levelSourceSeeds(const fs::path& dir) {
     }
 }
 
+// Recordings written by the recorder's own functions: the default score file
+// in the header, every kind of event, end lines among the events.
+void recordingSeeds(const fs::path& dir) {
+    namespace replay = vo::replay;
+    const std::string table = vo::scores::HighScores::defaultFileContent();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < table.size();) {
+        const std::size_t end = table.find("\r\n", at);
+        lines.push_back(table.substr(at, end - at));
+        at = end + 2;
+    }
+    std::string text = replay::headerText(20261215, "Mister X", 2980495350u, lines);
+    const vo::game::Input inputs[] = {
+        vo::game::ModeClicked{vo::game::Mode::Championship}, vo::game::PointerMoved{315},
+        vo::game::PlayfieldPressed{vo::game::MouseButton::Left}, vo::game::FocusLost{},
+        vo::game::PlayfieldPressed{vo::game::MouseButton::Middle}, vo::game::SpinnerClicked{vo::game::Arrow::Up},
+        vo::game::ModeClicked{vo::game::Mode::Demo},
+    };
+    long long step = 1;
+    for (const vo::game::Input& input : inputs) {
+        text += *replay::eventLine(step, input);
+        step += 17;
+    }
+    text += replay::endLine({step, 1234, 3, 1, 87, 123456789u});
+    writeText(dir / "every-event.vorec", text);
+    writeText(dir / "no-score-file.vorec",
+              replay::headerText(1, "", 0, {}) + replay::endLine({0, 0, 1, 2, 0, 0}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,12 +137,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path out = argv[1];
-    for (const char* target : {"level_record", "score_load", "jpeg_load", "png_load", "level_source", "input_script"}) {
+    for (const char* target : {"level_record", "score_load", "jpeg_load", "png_load", "level_source", "input_script",
+                               "recording"}) {
         fs::create_directories(out / target);
     }
     levelRecordSeeds(out / "level_record");
     scoreSeeds(out / "score_load");
     pictureSeeds(out / "jpeg_load", out / "png_load");
     levelSourceSeeds(out / "level_source");
+    recordingSeeds(out / "recording");
     return 0;
 }

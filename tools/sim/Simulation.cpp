@@ -1,7 +1,5 @@
 #include "tools/sim/Simulation.h"
 
-#include <zlib.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -55,10 +53,7 @@ std::string rawRect(const display::FloatRect& r) {
     return rawList({jsonNumber(r.left), jsonNumber(r.top), jsonNumber(r.right), jsonNumber(r.bottom)});
 }
 
-std::uint32_t crcOf(const levels::CellMap& map) {
-    return static_cast<std::uint32_t>(
-        ::crc32(0L, reinterpret_cast<const Bytef*>(map.bytes.data()), static_cast<uInt>(map.bytes.size())));
-}
+std::uint32_t crcOf(const levels::CellMap& map) { return replay::crcOf(map.bytes.data(), map.bytes.size()); }
 
 class SimHost final : public game::Host {
 public:
@@ -166,26 +161,6 @@ void writePictures(const std::string& dir) {
 
 }  // namespace
 
-std::string jsonText(const std::string& text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
-    for (const char ch : text) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b == '"' || b == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (b >= 32 && b <= 126) {
-            out += ch;
-        } else {
-            out += "\\u00";
-            out += kHex[b >> 4];
-            out += kHex[b & 15];
-        }
-    }
-    out += '"';
-    return out;
-}
-
 std::string jsonNumber(float value) {
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15f) {
         return std::to_string(static_cast<long long>(value));
@@ -195,7 +170,7 @@ std::string jsonNumber(float value) {
     return ec == std::errc() ? std::string(buf, ptr) : "null";
 }
 
-void runSimulation(const SimOptions& options) {
+replay::EndState runSimulation(const SimOptions& options) {
     if (options.picturesDir) writePictures(*options.picturesDir);
     std::string dir = options.dir.empty() ? std::string("./") : options.dir;
     if (dir.back() != '/') dir += '/';
@@ -219,6 +194,7 @@ void runSimulation(const SimOptions& options) {
         writeFrames(options, step, g);
     }
     if (options.trace) writeEndLine(*options.trace, options.steps, g);
+    return replay::endStateOf(g.state(), options.steps);
 }
 
 }  // namespace vo::sim

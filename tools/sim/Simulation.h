@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "replay/InputScript.h"
+#include "replay/Recording.h"
 
 namespace vo::sim {
 
@@ -24,12 +25,12 @@ struct SimOptions {
 };
 
 // Runs the game without a window: start-up at step 0, then the steps with
-// their script events and ticks, writing the trace as it goes.
-void runSimulation(const SimOptions& options);
+// their script events and ticks, writing the trace as it goes. Returns the end
+// values as a recording holds them.
+replay::EndState runSimulation(const SimOptions& options);
 
-// A single-byte game text as a JSON string: bytes 32..126 as themselves ("
-// and \ escaped), every other byte as \u00XX.
-[[nodiscard]] std::string jsonText(const std::string& text);
+// A single-byte game text as a JSON string, as the trace writes it.
+using replay::jsonText;
 
 // A number as the trace writes it: a whole value as an integer, any other with
 // the fewest digits that read back as the same single-precision value.

@@ -3,14 +3,20 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "common/GameFolders.h"
+#include "common/Errors.h"
 #include "common/ProgramVersion.h"
+#include "levels/LevelFile.h"
 #include "scores/ScoreLock.h"
 #include "replay/InputScript.h"
+#include "replay/Recording.h"
+#include "replay/RecordingFile.h"
+#include "scores/HighScores.h"
 #include "tools/sim/Simulation.h"
 
 namespace {
@@ -24,6 +30,53 @@ std::string scoreFileIn(const std::string& dir) {
     if (path.back() != '/') path += '/';
     path += "score.vo2";
     return path;
+}
+
+bool readWhole(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return !in.bad();
+}
+
+std::string endText(const vo::replay::EndState& e) {
+    std::string line = vo::replay::endLine(e);
+    return line.substr(6, line.size() - 7);  // the object alone, without "# end " and the line end
+}
+
+// Sets the run up from a recording: its seed, name answer and events, steps up
+// to its end; checks the level file and lays the recorded score file. Returns
+// the exit status when the run cannot go on.
+std::optional<int> prepareReplay(const std::string& file, vo::sim::SimOptions& options, vo::replay::Recording& r) {
+    std::string text;
+    if (!readWhole(file, text)) {
+        std::cerr << "--replay: cannot read '" << file << "'\n";
+        return kUnusable;
+    }
+    try {
+        r = vo::replay::readRecording(text);
+        std::string dir = options.dir.empty() ? "./" : options.dir;
+        if (dir.back() != '/') dir += '/';
+        const std::uint32_t crc = vo::replay::fileCrc(dir + vo::levels::kLevelFileName);
+        if (crc != r.levelsCrc) {
+            std::cerr << "--replay: the level file " << dir << vo::levels::kLevelFileName << " is not the one of the "
+                      << "recording (CRC " << crc << ", recorded " << r.levelsCrc << ")\n";
+            return kUnusable;
+        }
+        std::string scoreDir = options.scoreDir.empty() ? dir : options.scoreDir;
+        if (scoreDir.back() != '/') scoreDir += '/';
+        vo::replay::layRecordedScoreFile(scoreDir + vo::scores::kScoreFileName, r.scoreLines);
+    } catch (const std::exception& e) {
+        std::cerr << "--replay: " << file << ": " << e.what() << '\n';
+        return kUnusable;
+    }
+    options.seed = r.seed;
+    options.name = r.name;
+    options.events = std::move(r.events);
+    options.steps = r.end.step;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -42,11 +95,20 @@ int main(int argc, char** argv) {
     std::string traceFile;
     std::vector<std::string> frames;
     std::string picturesDir;
+    std::string replayFile;
     auto* dirOpt = app.add_option("--dir", dir, "the game folder (VO.lev, score.vo2, Welcome.jpg, PixBack/)");
-    app.add_option("--seed", seed, "seed of the random generator, 0 to 4294967295")->check(CLI::Range(0LL, 4294967295LL));
+    auto* seedOpt = app.add_option("--seed", seed, "seed of the random generator, 0 to 4294967295")
+                        ->check(CLI::Range(0LL, 4294967295LL));
     auto* nameOpt = app.add_option("--name", name, "answer the name question with OK after typing TEXT");
-    app.add_option("--steps", steps, "how many steps run after start-up")->check(CLI::NonNegativeNumber);
-    app.add_option("--input", inputFile, "the input script");
+    auto* stepsOpt =
+        app.add_option("--steps", steps, "how many steps run after start-up")->check(CLI::NonNegativeNumber);
+    auto* inputOpt = app.add_option("--input", inputFile, "the input script");
+    app.add_option("--replay", replayFile, "run a recording of the window program: its seed, name and input, "
+                                           "steps up to its end")
+        ->excludes(seedOpt)
+        ->excludes(nameOpt)
+        ->excludes(stepsOpt)
+        ->excludes(inputOpt);
     app.add_option("--trace", traceFile, "where the JSON Lines trace goes ('-' for standard output)");
     app.add_option("--frame", frames, "STEP:FILE, write the playfield after step STEP as a PNG");
     app.add_option("--pictures", picturesDir, "write the stored pictures as PNG files into DIR");
@@ -115,6 +177,11 @@ int main(int argc, char** argv) {
         }
     }
 
+    vo::replay::Recording recording;
+    if (!replayFile.empty()) {
+        if (const std::optional<int> status = prepareReplay(replayFile, options, recording)) return *status;
+    }
+
     std::ofstream traceOut;
     if (traceFile == "-") {
         options.trace = &std::cout;
@@ -128,7 +195,12 @@ int main(int argc, char** argv) {
     }
 
     try {
-        vo::sim::runSimulation(options);
+        const vo::replay::EndState end = vo::sim::runSimulation(options);
+        if (!replayFile.empty() && end != recording.end) {
+            // The run has ended all the same; the difference is the news.
+            std::cerr << "velmora-sim: the replay ends otherwise than the recording: recorded "
+                      << endText(recording.end) << ", replayed " << endText(end) << '\n';
+        }
     } catch (const std::exception& e) {
         std::cerr << "velmora-sim: " << e.what() << '\n';
         return 1;

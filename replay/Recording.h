@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/Input.h"
+#include "replay/InputScript.h"
+
+namespace vo::game {
+struct GameState;
+}
+
+namespace vo::replay {
+
+// A recording of one run of the window program: velmora-sim's input script
+// with header lines in front and end lines among and after the events.
+//
+//   # velmora recording 1
+//   # seed N
+//   # name "TEXT"         the name question's field at OK, or as offered at Cancel
+//   # levels CRC          CRC-32 of the level file
+//   # score "LINE"        each line of the score file as the start-up found it
+//   STEP EVENT [VALUE]    step k is the k-th chance for a tick
+//   # end {"step":N,"score":S,"level":L,"lives":V,"bricksLeft":B,"brickMap":C}
+//
+// The last end line counts: what the window showed after its last tick.
+
+inline constexpr const char* kRecordingFirstLine = "# velmora recording 1";
+inline constexpr const char* kRecordingExtension = ".vorec";
+// A replay runs at most this many steps: more than a year of play at the
+// game's speed. A larger end step is a damaged recording, not a long game.
+inline constexpr long long kLongestRecording = 2'000'000'000;
+
+// What the window showed after a tick: the end line's values.
+struct EndState {
+    long long step = 0;
+    std::int64_t score = 0;
+    std::int64_t level = 1;
+    std::int64_t lives = 2;
+    std::int64_t bricksLeft = 0;
+    std::uint32_t brickMap = 0;
+    bool operator==(const EndState&) const = default;
+};
+
+struct Recording {
+    std::uint32_t seed = 0;
+    std::string name;
+    std::uint32_t levelsCrc = 0;
+    // The score file's lines; none when there was no score file (an empty
+    // file is one empty line).
+    std::vector<std::string> scoreLines;
+    std::vector<ScriptEvent> events;
+    EndState end;
+};
+
+// A recording that cannot be used: damaged, cut short, or not a recording.
+// The text names the line, or the reason.
+class RecordingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a recording's text. Throws RecordingError.
+[[nodiscard]] Recording readRecording(const std::string& text);
+
+// --- writing ---
+[[nodiscard]] std::string headerText(std::uint32_t seed, const std::string& name, std::uint32_t levelsCrc,
+                                     const std::vector<std::string>& scoreLines);
+[[nodiscard]] std::string endLine(const EndState& end);
+// The line of an input the game took in `step`; nothing for the name answer.
+[[nodiscard]] std::optional<std::string> eventLine(long long step, const game::Input& input);
+// The end values of a game as it stands after the tick of `step`.
+[[nodiscard]] EndState endStateOf(const game::GameState& state, long long step);
+
+// A single-byte game text as a JSON string: bytes 32..126 as themselves (" and
+// \ escaped), every other byte as \u00XX.
+[[nodiscard]] std::string jsonText(const std::string& text);
+// Reads a JSON string of single-byte text back (any JSON escape, \u00XX up to
+// \u00ff); nullopt for anything else. `text` must hold the string alone.
+[[nodiscard]] std::optional<std::string> readJsonText(const std::string& text);
+
+// CRC-32 of bytes, as zlib's crc32 gives it.
+[[nodiscard]] std::uint32_t crcOf(const std::string& bytes);
+[[nodiscard]] std::uint32_t crcOf(const std::uint8_t* data, std::size_t size);
+
+}  // namespace vo::replay

@@ -1,0 +1,152 @@
+#include "replay/RecordingFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+#include "common/Errors.h"
+#include "replay/Recording.h"
+#include "scores/AtomicFile.h"
+#include "scores/FileReader.h"
+
+namespace vo::replay {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kStampLength = 19;  // YYYY-MM-DD_HH-MM-SS
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The order of a recording's name: its start time, then its number within
+// that second (1 for the first). Nothing for a name the game does not give.
+std::optional<std::pair<std::string, long long>> recordingOrder(const std::string& name) {
+    const std::string ext = kRecordingExtension;
+    if (name.size() < kStampLength + ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0) {
+        return std::nullopt;
+    }
+    const std::string stamp = name.substr(0, kStampLength);
+    static constexpr char kForm[] = "dddd-dd-dd_dd-dd-dd";
+    for (std::size_t i = 0; i < kStampLength; ++i) {
+        if (kForm[i] == 'd' ? !isDigit(stamp[i]) : stamp[i] != kForm[i]) return std::nullopt;
+    }
+    const std::string rest = name.substr(kStampLength, name.size() - kStampLength - ext.size());
+    if (rest.empty()) return std::make_pair(stamp, 1LL);
+    if (rest.size() < 2 || rest.size() > 10 || rest[0] != '-') return std::nullopt;
+    long long n = 0;
+    for (std::size_t i = 1; i < rest.size(); ++i) {
+        if (!isDigit(rest[i])) return std::nullopt;
+        n = n * 10 + (rest[i] - '0');
+    }
+    return std::make_pair(stamp, n);
+}
+
+void makeFolder(const std::string& folder) {
+    if (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) {
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
+        throwIoFromErrno(ENOTDIR);
+    }
+    throwIoFromErrno(errno);
+}
+
+}  // namespace
+
+std::string recordingFileName(std::time_t start, int sameSecond) {
+    std::tm local{};
+    ::localtime_r(&start, &local);
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    std::string name = stamp;
+    if (sameSecond > 1) name += "-" + std::to_string(sameSecond);
+    return name + kRecordingExtension;
+}
+
+std::vector<std::string> recordingsIn(const std::string& folder) {
+    std::vector<std::pair<std::pair<std::string, long long>, std::string>> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (const auto order = recordingOrder(name); order && it->is_regular_file(ec)) {
+            found.emplace_back(*order, name);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> names;
+    for (auto& f : found) names.push_back(std::move(f.second));
+    return names;
+}
+
+RecordingFile::RecordingFile(const std::string& scoreDir, std::time_t start, int kept)
+    : folder_(scoreDir + kRecordingFolder + "/") {
+    makeFolder(folder_);
+    for (int n = 1; fd_ < 0; ++n) {
+        path_ = folder_ + recordingFileName(start, n);
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+        if (fd_ < 0 && (errno != EEXIST || n >= 1000)) throwIoFromErrno(errno);
+    }
+    const std::vector<std::string> all = recordingsIn(folder_);
+    const auto keep = static_cast<std::size_t>(std::max(kept, 1));
+    for (std::size_t i = 0; i + keep < all.size(); ++i) {
+        std::error_code ec;
+        fs::remove(folder_ + all[i], ec);  // one that cannot go is tried again next run
+    }
+}
+
+RecordingFile::~RecordingFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void RecordingFile::append(const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throwIoFromErrno(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+std::vector<std::string> scoreFileLines(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    std::vector<std::string> lines = scores::readFileLines(path, std::numeric_limits<std::size_t>::max());
+    if (lines.empty()) lines.emplace_back();
+    return lines;
+}
+
+std::string scoreFileText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+std::uint32_t fileCrc(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return crcOf(std::string());
+    return crcOf(scores::readFileBytes(path));
+}
+
+void layRecordedScoreFile(const std::string& path, const std::vector<std::string>& lines) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (scoreFileLines(path) == lines) return;
+        throw RecordingError(path + " is not the score file that the recording started with; a replay never "
+                                    "writes over a player's scores: replay in a copy of the game folder "
+                                    "without score.vo2");
+    }
+    if (!lines.empty()) scores::replaceFileAtomically(path, scoreFileText(lines));
+}
+
+}  // namespace vo::replay

@@ -1,0 +1,47 @@
+// Fuzz entry for the window's recordings: any bytes as a recording's text.
+//
+// Besides "no crash, no sanitizer report", it checks that a text either reads
+// as a recording whose events keep their order and ranges and whose end step
+// is one a replay can run, and that such a recording written out again reads
+// back the same; or that it is refused with a RecordingError that names the
+// line or the reason.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "replay/Recording.h"
+#include "tests/fuzz/FuzzInput.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    namespace replay = vo::replay;
+    using vo::fuzz::check;
+    replay::Recording r;
+    try {
+        r = replay::readRecording(std::string(vo::fuzz::asText(data, size)));
+    } catch (const replay::RecordingError& e) {
+        const std::string what = e.what();
+        check(what.rfind("recording", 0) == 0 || what.rfind("not a velmora recording", 0) == 0,
+              "a recording error names the line or the reason");
+        return 0;
+    }
+    long long last = 1;
+    for (const replay::ScriptEvent& ev : r.events) {
+        check(ev.step >= last, "steps are at least 1 and never decrease");
+        last = ev.step;
+    }
+    check(r.end.step >= 0 && r.end.step <= replay::kLongestRecording, "the end step is one a replay runs");
+
+    std::string again = replay::headerText(r.seed, r.name, r.levelsCrc, r.scoreLines);
+    for (const replay::ScriptEvent& ev : r.events) again += *replay::eventLine(ev.step, replay::inputOf(ev));
+    again += replay::endLine(r.end);
+    const replay::Recording back = replay::readRecording(again);
+    check(back.seed == r.seed && back.name == r.name && back.levelsCrc == r.levelsCrc &&
+              back.scoreLines == r.scoreLines && back.end == r.end && back.events.size() == r.events.size(),
+          "a recording written out again reads back the same");
+    for (std::size_t i = 0; i < r.events.size(); ++i) {
+        check(back.events[i].step == r.events[i].step && back.events[i].kind == r.events[i].kind &&
+                  back.events[i].value == r.events[i].value,
+              "every event reads back the same");
+    }
+    return 0;
+}

@@ -1,0 +1,489 @@
+// Recordings: a game played as the window plays it (a timer that fires while
+// it runs, inputs at any moment, modal boxes that hold everything up) is
+// recorded, then replayed by velmora-sim to the same end and the same score
+// file. And recordings that cannot be used are refused with their reason.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "replay/Recorder.h"
+#include "replay/Recording.h"
+#include "replay/RecordingFile.h"
+#include "replay/StepClock.h"
+#include "tests/sim/FixtureLevels.h"
+#include "tools/sim/Simulation.h"
+
+namespace vo::replay {
+namespace {
+
+namespace fs = std::filesystem;
+using game::Input;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// What the player does at a moment of the run, in milliseconds from its start.
+struct Action {
+    long long atMs;
+    Input input;
+};
+
+// The window as far as recording goes: the game timer fires every interval
+// while it runs, the player's inputs come at their moments, and a modal box
+// holds the game up for a while (the timer's firings meanwhile reach no tick).
+// It stamps and records exactly as the window program does.
+class WindowLikeRun final : public game::Host {
+public:
+    WindowLikeRun(const fs::path& dir, std::uint32_t seed, std::optional<std::string> name)
+        : game_(*this, dir.string() + "/", seed), name_(std::move(name)) {
+        Recorder::Start start;
+        start.seed = seed;
+        start.levelsCrc = fileCrc((dir / "VO.lev").string());
+        start.scoreLines = scoreFileLines((dir / "score.vo2").string());
+        recorder_.emplace(start);
+        game_.setInputObserver([this](const Input& in) {
+            const long long step = std::holds_alternative<game::NameAnswered>(in) ? 0 : clock_.inputStep(now_);
+            recorder_->taken(in, step);
+        });
+    }
+
+    // Plays the actions, then lets the clock run to `endMs`; returns the recording.
+    std::string play(const std::vector<Action>& actions, long long endMs) {
+        game_.FormActivate();
+        started_ = true;
+        clock_.timerChanged(false, game_.state().timerInterval, now_);
+        recorder_->startUpDone(game_.state());
+        auto next = actions.begin();
+        for (;;) {
+            const long long actionAt = next == actions.end() ? endMs : next->atMs;
+            if (timerRunning_ && nextFiring_ <= actionAt && nextFiring_ <= endMs) {
+                now_ = nextFiring_;
+                nextFiring_ += interval_;
+                const long long step = clock_.tickChance();
+                game_.Timer1Timer();
+                if (recorder_->tickDone(step, game_.state())) text_ += recorder_->takeText();
+                continue;
+            }
+            if (next == actions.end()) break;
+            now_ = std::max(now_, next->atMs);
+            game_.handle(next->input);
+            ++next;
+        }
+        text_ += recorder_->takeText();
+        return text_;
+    }
+
+    const game::Game& game() const { return game_; }
+    const EndState& end() const { return recorder_->end(); }
+    int boxes = 0;
+
+    void timerChanged(bool enabled, int intervalMs) override {
+        if (enabled && !timerRunning_) nextFiring_ = now_ + intervalMs;
+        timerRunning_ = enabled;
+        interval_ = intervalMs;
+        if (started_) clock_.timerChanged(enabled, intervalMs, now_);
+    }
+    void cursorChanged(bool) override {}
+    void confinePointer() override {}
+    void releasePointer() override {}
+    // The player reads the box for three seconds; the timer's firings meanwhile
+    // find the game inside a handler and run no tick.
+    void showMessage(const std::string&) override { holdUp(); }
+    void showError(const std::string&) override { holdUp(); }
+    std::optional<std::string> askName(const std::string&) override { return name_; }
+    void openWebSite() override {}
+    void refresh() override {}
+
+private:
+    void holdUp() {
+        ++boxes;
+        now_ += 3000;
+        while (timerRunning_ && nextFiring_ <= now_) nextFiring_ += interval_;
+    }
+
+    game::Game game_;
+    std::optional<std::string> name_;
+    std::optional<Recorder> recorder_;
+    StepClock clock_;
+    std::string text_;
+    long long now_ = 0;
+    bool started_ = false;
+    bool timerRunning_ = false;
+    int interval_ = 20;
+    long long nextFiring_ = 0;
+};
+
+class RecordingRoundTrip : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base_ = fs::temp_directory_path() / ("vo-rec-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(base_);
+        for (const char* d : {"window", "sim"}) {
+            fs::create_directories(base_ / d);
+            sim::testing::writeFixtureLevels((base_ / d / "VO.lev").string());
+        }
+    }
+    void TearDown() override { fs::remove_all(base_); }
+
+    // Plays in the window's folder, replays the recording in the other one
+    // (which starts as the window's did), and checks both ends and score files.
+    Recording roundTrip(std::uint32_t seed, std::optional<std::string> name, const std::vector<Action>& actions,
+                        long long endMs, int* boxes = nullptr) {
+        const std::string before = fs::exists(window() / "score.vo2") ? readFile(window() / "score.vo2") : "";
+        const bool hadScores = fs::exists(window() / "score.vo2");
+        WindowLikeRun run(window(), seed, std::move(name));
+        const std::string text = run.play(actions, endMs);
+        if (boxes) *boxes = run.boxes;
+
+        const Recording r = readRecording(text);
+        EXPECT_EQ(r.end, run.end());
+        text_ = text;
+        if (hadScores) writeFile(simDir() / "score.vo2", before);
+        layRecordedScoreFile((simDir() / "score.vo2").string(), r.scoreLines);
+        EXPECT_EQ(fileCrc((simDir() / "VO.lev").string()), r.levelsCrc);
+        sim::SimOptions o;
+        o.dir = simDir().string();
+        o.seed = r.seed;
+        o.name = r.name;
+        o.events = r.events;
+        o.steps = r.end.step;
+        EXPECT_EQ(sim::runSimulation(o), r.end) << text;
+        EXPECT_EQ(readFile(simDir() / "score.vo2"), readFile(window() / "score.vo2"));
+        return r;
+    }
+    int endLines() const {
+        int n = 0;
+        for (std::size_t at = text_.find("# end "); at != std::string::npos; at = text_.find("# end ", at + 1)) ++n;
+        return n;
+    }
+    fs::path window() const { return base_ / "window"; }
+    fs::path simDir() const { return base_ / "sim"; }
+    fs::path base_;
+    std::string text_;
+};
+
+using game::Arrow;
+using game::FocusLost;
+using game::Mode;
+using game::ModeClicked;
+using game::MouseButton;
+using game::PlayfieldPressed;
+using game::PointerMoved;
+using game::SpinnerClicked;
+
+PlayfieldPressed left() { return PlayfieldPressed{MouseButton::Left}; }
+PlayfieldPressed right() { return PlayfieldPressed{MouseButton::Right}; }
+
+// A Championship game played to its end: the paddle chases the ball for a
+// while, a pause, focus lost in the middle of play, lost balls each followed
+// by a long wait, and the "GAME OVER" box held open for seconds.
+TEST_F(RecordingRoundTrip, ChampionshipToGameOverWithPausesAndLostBalls) {
+    std::vector<Action> actions = {{500, ModeClicked{Mode::Championship}}, {700, PointerMoved{300}}, {1300, left()}};
+    for (long long t = 1400; t < 9000; t += 37) actions.push_back({t, PointerMoved{static_cast<int>(100 + t % 430)}});
+    actions.push_back({4001, right()});
+    actions.push_back({4002, PointerMoved{5}});
+    actions.push_back({6500, left()});
+    actions.push_back({7000, FocusLost{}});
+    actions.push_back({7000, PointerMoved{-20000}});
+    actions.push_back({8100, PlayfieldPressed{MouseButton::Middle}});
+    actions.push_back({9500, PointerMoved{-20000}});
+    std::stable_sort(actions.begin(), actions.end(), [](const Action& a, const Action& b) { return a.atMs < b.atMs; });
+    // Each lost ball waits; a left click goes on, until the game is over.
+    for (long long t = 12000; t < 60000; t += 4000) actions.push_back({t, left()});
+    int boxes = 0;
+    const Recording r = roundTrip(11, std::string("Ada Lovelace"), actions, 62000, &boxes);
+    EXPECT_EQ(boxes, 1) << "the game ends with its box";
+    EXPECT_EQ(r.end.lives, 0);
+    EXPECT_EQ(r.name, "Ada Lovelace");
+    EXPECT_TRUE(fs::exists(simDir() / "score.vo2"));
+    EXPECT_NE(readFile(simDir() / "score.vo2").find("Ada Lovelace"), std::string::npos);
+}
+
+// Demo mode draws its own levels, at its own interval; a right click pauses
+// it and a left click goes on; Free Level and the spinner afterwards.
+TEST_F(RecordingRoundTrip, DemoWithItsLevelDrawsAndAPause) {
+    const std::vector<Action> actions = {
+        {100, ModeClicked{Mode::Demo}}, {30000, right()},
+        {33000, left()},                {120000, ModeClicked{Mode::FreeLevel}},
+        {120500, SpinnerClicked{Arrow::Up}}, {121000, SpinnerClicked{Arrow::Down}},
+    };
+    writeFile(window() / "score.vo2", "Greta           00000004\r\n" + [] {
+        std::string rows;
+        for (int i = 0; i < 10; ++i) rows += "Row " + std::to_string(i) + "           0000" + std::to_string(9000 - i) + "\r\n";
+        return rows;
+    }());
+    // Nine levels in ten have no bricks: Demo mode leaves them at once for
+    // another one that it draws.
+    for (const fs::path& dir : {window(), simDir()}) {
+        std::string levels = readFile(dir / "VO.lev");
+        for (std::size_t level = 1; level <= static_cast<std::size_t>(levels::kLevelCount); ++level) {
+            if (level % 10 == 0) continue;
+            std::array<std::uint8_t, levels::kRecordSize> empty{};
+            levels::LevelData{}.toRecord(empty);
+            levels.replace((level - 1) * levels::kRecordSize, levels::kRecordSize,
+                           reinterpret_cast<const char*>(empty.data()), empty.size());
+        }
+        writeFile(dir / "VO.lev", levels);
+    }
+    const Recording r = roundTrip(20261215, std::nullopt, actions, 122000);
+    EXPECT_EQ(r.scoreLines.size(), 11u);
+    EXPECT_EQ(r.scoreLines[0], "Greta           00000004");
+    EXPECT_EQ(r.name, "Greta") << "Cancel answers with the name offered";
+    EXPECT_GE(endLines(), 3) << "Demo's own level changes write the recording out";
+    EXPECT_GE(r.end.step, 120000 / 15 - 10) << "a step for every 15 ms of Demo mode, the pause's included";
+    EXPECT_LE(r.end.step, 120000 / 15);
+    EXPECT_GT(std::count_if(r.events.begin(), r.events.end(), [](const ScriptEvent& e) { return e.kind == EventKind::Right; }), 0);
+}
+
+// Levels cleared in Championship mode (levels without bricks are cleared at
+// their first tick): each level change enters the score and writes the
+// recording out.
+TEST_F(RecordingRoundTrip, ChampionshipLevelChanges) {
+    std::array<std::uint8_t, levels::kRecordSize> record{};
+    levels::LevelData{}.toRecord(record);
+    for (const fs::path& dir : {window(), simDir()}) {
+        std::ofstream out(dir / "VO.lev", std::ios::binary | std::ios::trunc);
+        for (int i = 0; i < levels::kLevelCount; ++i) {
+            out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+        }
+    }
+    std::vector<Action> actions = {{100, ModeClicked{Mode::Championship}}};
+    for (long long t = 1000; t <= 5000; t += 1000) {
+        actions.push_back({t, PointerMoved{static_cast<int>(t / 10)}});
+        actions.push_back({t + 1, left()});
+    }
+    const Recording r = roundTrip(5, std::string("Kim"), actions, 6000);
+    EXPECT_EQ(r.end.level, 6) << "five levels cleared";
+    EXPECT_EQ(r.end.score, 5 * 200) << "the two spare lives counted at each level's end";
+    EXPECT_EQ(endLines(), 5) << "written out at each level change, and nothing new at the end";
+}
+
+// The step clock: steps pass with the timer's firings, and with the clock
+// alone while it stands still.
+TEST(StepClockTest, CountsChancesForATick) {
+    StepClock c;
+    c.timerChanged(false, 20, 0);
+    EXPECT_EQ(c.inputStep(10), 1);
+    EXPECT_EQ(c.inputStep(1000), 51) << "a pause keeps its length";
+    c.timerChanged(true, 20, 1005);
+    EXPECT_EQ(c.inputStep(5000), 51) << "inputs while it runs wait for the next firing";
+    EXPECT_EQ(c.tickChance(), 51) << "the first tick is in the step of the input that started it";
+    EXPECT_EQ(c.tickChance(), 52);
+    c.timerChanged(false, 20, 2000);
+    EXPECT_EQ(c.inputStep(2019), 53);
+    EXPECT_EQ(c.inputStep(2040), 55);
+    c.timerChanged(false, 15, 2040);
+    EXPECT_EQ(c.inputStep(2070), 57) << "at the new interval from its change";
+    EXPECT_EQ(c.inputStep(100), 57) << "never back";
+}
+
+// Recordings that cannot be used, each refused with its line or reason.
+TEST(RecordingReadTest, DamagedCutAndForeignRecordingsAreRefused) {
+    const std::string head = "# velmora recording 1\n# seed 5\n# name \"Kim\"\n# levels 123\n";
+    const std::string end = "# end {\"step\":10,\"score\":0,\"level\":1,\"lives\":2,\"bricksLeft\":3,\"brickMap\":4}\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "not a velmora recording"},
+        {"1 left\n", "not a velmora recording"},
+        {"\x89PNG\r\n\x1a\n", "not a velmora recording"},
+        {"# velmora recording 2\n" + head.substr(22) + end, "line 1: a recording of another version"},
+        {head, "no '# end' line"},
+        {head + "3 left\n5 mou", "recording line 6: unknown event 'mou'"},
+        {head + "3 left\n2 left\n" + end, "recording line 6: STEP goes back"},
+        {head + "3 mouse 10001\n" + end, "recording line 5"},
+        {"# velmora recording 1\n# name \"Kim\"\n# levels 1\n" + end, "no '# seed' line"},
+        {"# velmora recording 1\n# seed 1\n# levels 1\n" + end, "no '# name' line"},
+        {"# velmora recording 1\n# seed 1\n# name \"\"\n" + end, "no '# levels' line"},
+        {head + "# seed 6\n" + end, "line 5: a second '# seed' line"},
+        {"# velmora recording 1\n# seed -1\n# name \"\"\n# levels 1\n" + end, "line 2: 'seed' takes a whole number"},
+        {"# velmora recording 1\n# seed 4294967296\n# name \"\"\n# levels 1\n" + end, "line 2"},
+        {"# velmora recording 1\n# seed 1\n# name Kim\n# levels 1\n" + end, "line 3: the name is not a JSON string"},
+        {"# velmora recording 1\n# seed 1\n# name \"K\\u0100\"\n# levels 1\n" + end, "line 3"},
+        {"# velmora recording 1\n# seed 1\n# name \"K\\\"\n# levels 1\n" + end, "line 3"},
+        {head + "# score \"abc\n" + end, "line 5: the score line is not a JSON string"},
+        {head + "3 left\n# score \"x\"\n" + end, "line 6: a header line after the events"},
+        {head + "# end {\"step\":10}\n", "line 5: the end line is not"},
+        {head + "# end {\"step\":1,\"score\":0,\"level\":1,\"lives\":2,\"bricksLeft\":3,\"brickMap\":4,\"x\":1}\n",
+         "line 5: the end line is not"},
+        {head + "# end {\"step\":-1,\"score\":0,\"level\":1,\"lives\":2,\"bricksLeft\":3,\"brickMap\":4}\n",
+         "line 5: the end step is out of range"},
+        {head + "# end {\"step\":99999999999,\"score\":0,\"level\":1,\"lives\":2,\"bricksLeft\":3,\"brickMap\":4}\n",
+         "line 5: the end step is out of range"},
+        {head + end + "# end {\"step\":9,\"score\":0,\"level\":1,\"lives\":2,\"bricksLeft\":3,\"brickMap\":4}\n",
+         "line 6: the end step goes back"},
+        {head + "# end {\"step\":1,\"score\":0,\"level\":1,\"lives\":2,\"bricksLeft\":3,\"brickMap\":4294967296}\n",
+         "line 5: the end line is not"},
+    };
+    for (const auto& [text, expected] : cases) {
+        try {
+            (void)readRecording(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const RecordingError& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what() << "\nfor: " << text;
+        }
+    }
+}
+
+TEST(RecordingReadTest, ReadsWhatTheRecorderWrites) {
+    const std::vector<std::string> scores = {"Zo\xEB \"the\" \\ best\t00000002", "", "\r"};
+    std::string text = headerText(4294967295u, std::string("\x01 Mister\xFF", 9), 77, scores);
+    text += "# a comment of someone's\n\n1 mouse -10000\n1 left\n";
+    text += endLine({1, 5, 2, 3, 4, 4294967295u});
+    text += "7 demo\n";
+    text += endLine({9, 999999999, 100, 999, -1, 0});
+    // A recording edited on another system reads alike.
+    std::string crlf;
+    for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& t : {text, crlf}) {
+        const Recording r = readRecording(t);
+        EXPECT_EQ(r.seed, 4294967295u);
+        EXPECT_EQ(r.name, std::string("\x01 Mister\xFF", 9));
+        EXPECT_EQ(r.levelsCrc, 77u);
+        EXPECT_EQ(r.scoreLines, scores);
+        ASSERT_EQ(r.events.size(), 3u);
+        EXPECT_EQ(r.events[0].value, -10000);
+        EXPECT_EQ(r.events[2].kind, EventKind::Demo);
+        EXPECT_EQ(r.end, (EndState{9, 999999999, 100, 999, -1, 0})) << "the last end line counts";
+    }
+    EXPECT_EQ(readJsonText("\"\\u00e9\\/\\n\""), std::string("\xE9/\n"));
+    EXPECT_FALSE(readJsonText("\"\xC3\xA9\"")) << "bytes beyond 126 only as \\u00XX";
+}
+
+// The folder of recordings: named by the start, a second run in the same
+// second beside the first, the newest kept, other files left alone.
+TEST(RecordingFileTest, NamesTheRunsAndKeepsTheNewest) {
+    const fs::path dir = fs::temp_directory_path() / ("vo-recfile-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "replays");
+    writeFile(dir / "replays" / "notes.txt", "mine");
+    writeFile(dir / "replays" / "2020-01-01_00-00-00.vorec.bak", "mine too");
+    const std::time_t t0 = 1'700'000'000;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 5; ++i) {
+        RecordingFile f(dir.string() + "/", t0 + (i < 3 ? 0 : i), 4);
+        f.append("run " + std::to_string(i) + "\n");
+        paths.push_back(f.path());
+    }
+    EXPECT_EQ(fs::path(paths[0]).filename().string(), recordingFileName(t0));
+    EXPECT_EQ(fs::path(paths[1]).filename().string(), recordingFileName(t0, 2));
+    const std::vector<std::string> kept = recordingsIn((dir / "replays").string());
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept.front(), recordingFileName(t0, 2)) << "the oldest went";
+    EXPECT_EQ(readFile(paths[4]), "run 4\n");
+    EXPECT_TRUE(fs::exists(dir / "replays" / "notes.txt"));
+    EXPECT_TRUE(fs::exists(dir / "replays" / "2020-01-01_00-00-00.vorec.bak"));
+    const std::string name = recordingFileName(t0);
+    EXPECT_EQ(name.size(), std::string("YYYY-MM-DD_HH-MM-SS.vorec").size());
+    fs::remove_all(dir);
+}
+
+// A replay lays the recorded score file, or keeps an equal one, and refuses
+// to run over a player's different scores.
+TEST(RecordingFileTest, ReplayNeverWritesOverOtherScores) {
+    const fs::path dir = fs::temp_directory_path() / ("vo-recscore-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "score.vo2").string();
+    layRecordedScoreFile(path, {});
+    EXPECT_FALSE(fs::exists(path)) << "none recorded, none laid";
+    layRecordedScoreFile(path, {"a", "b"});
+    EXPECT_EQ(readFile(path), "a\r\nb\r\n");
+    writeFile(path, "a\nb");
+    EXPECT_NO_THROW(layRecordedScoreFile(path, {"a", "b"})) << "the same lines, other line ends";
+    EXPECT_EQ(scoreFileLines(path), (std::vector<std::string>{"a", "b"}));
+    EXPECT_THROW(layRecordedScoreFile(path, {"a", "c"}), RecordingError);
+    EXPECT_EQ(readFile(path), "a\nb") << "untouched";
+    writeFile(path, "");
+    EXPECT_EQ(scoreFileLines(path), std::vector<std::string>{""}) << "an empty file is not a missing one";
+    fs::remove_all(dir);
+}
+
+
+// velmora-sim --replay: a good recording runs to its end and lays the score
+// file first; what cannot be used is exit 2 with its reason, and writes nothing.
+TEST(SimProgramReplay, RunsGoodRecordingsAndRefusesTheRest) {
+    const fs::path dir = fs::temp_directory_path() / ("vo-simreplay-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "game");
+    sim::testing::writeFixtureLevels((dir / "game" / "VO.lev").string());
+    const std::uint32_t crc = fileCrc((dir / "game" / "VO.lev").string());
+    std::vector<std::string> table(11, "................00000000");
+    table[0] = "Ann             00000001";
+    // The end that the run reaches, found by running it in a folder of its own.
+    fs::create_directories(dir / "copy");
+    fs::copy_file(dir / "game" / "VO.lev", dir / "copy" / "VO.lev");
+    layRecordedScoreFile((dir / "copy" / "score.vo2").string(), table);
+    sim::SimOptions o;
+    o.dir = (dir / "copy").string();
+    o.seed = 9;
+    o.name = "Ann";
+    o.events = parseInputScript("1 free\n2 left\n");
+    o.steps = 30;
+    const EndState end = sim::runSimulation(o);
+    const std::string good = headerText(9, "Ann", crc, table) + "1 free\n2 left\n" + endLine(end);
+    auto recording = [&](const std::string& name, const std::string& text) {
+        writeFile(dir / name, text);
+        return (dir / name).string();
+    };
+    auto runSim = [&](const std::string& args, std::string& output) {
+        const std::string cmd = std::string(VELMORA_SIM_PATH) + " --dir " + (dir / "game").string() + " " + args + " 2>&1";
+        FILE* p = ::popen(cmd.c_str(), "r");
+        output.clear();
+        char buf[256];
+        while (p && std::fgets(buf, sizeof buf, p)) output += buf;
+        return p ? WEXITSTATUS(::pclose(p)) : -1;
+    };
+    const std::pair<std::string, std::string> refused[] = {
+        {"--replay " + recording("cut.vorec", headerText(9, "Ann", crc, {}) + "1 free\n2 le"), "line 6"},
+        {"--replay " + recording("foreign.vorec", "1 left\n"), "not a velmora recording"},
+        {"--replay " + recording("levels.vorec", headerText(9, "Ann", crc + 1, {}) + endLine({})), "level file"},
+        {"--replay " + (dir / "missing.vorec").string(), "cannot read"},
+        {"--replay " + recording("good.vorec", good) + " --seed 3", "--seed"},
+        {"--replay " + (dir / "good.vorec").string() + " --steps 3", "--steps"},
+        {"--replay " + (dir / "good.vorec").string() + " --input x", "--input"},
+        {"--replay " + (dir / "good.vorec").string() + " --name x", "--name"},
+    };
+    std::string output;
+    for (const auto& [args, expected] : refused) {
+        EXPECT_EQ(runSim(args, output), 2) << args << ": " << output;
+        EXPECT_NE(output.find(expected), std::string::npos) << args << ": " << output;
+        EXPECT_FALSE(fs::exists(dir / "game" / "score.vo2")) << args;
+    }
+    // A player's own different scores are never written over.
+    writeFile(dir / "game" / "score.vo2", "Bob             00000001\r\n");
+    EXPECT_EQ(runSim("--replay " + (dir / "good.vorec").string(), output), 2) << output;
+    EXPECT_NE(output.find("never writes over"), std::string::npos) << output;
+    EXPECT_EQ(readFile(dir / "game" / "score.vo2"), "Bob             00000001\r\n");
+
+    fs::remove(dir / "game" / "score.vo2");
+    EXPECT_EQ(runSim("--replay " + (dir / "good.vorec").string() + " --trace -", output), 0) << output;
+    EXPECT_NE(output.find("{\"end\": true, \"step\": 30, \"playerName\": \"Ann\""), std::string::npos) << output;
+    EXPECT_EQ(output.find("ends otherwise"), std::string::npos) << output;
+    EXPECT_EQ(readFile(dir / "game" / "score.vo2"), readFile(dir / "copy" / "score.vo2"));
+
+    // A replay that does not reach the recorded end says so.
+    fs::remove(dir / "game" / "score.vo2");
+    const std::string drifted = headerText(9, "Ann", crc, table) + endLine({0, 5, 1, 2, 0, 0});
+    EXPECT_EQ(runSim("--replay " + recording("drift.vorec", drifted), output), 0) << output;
+    EXPECT_NE(output.find("the replay ends otherwise than the recording"), std::string::npos) << output;
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace vo::replay
