@@ -56,6 +56,8 @@ void GameFiles::loadScores(scores::HighScores& table, Controls& controls) {
     if (fileExists(path)) {
         try {
             table.keepDamagedFileAside(path);
+            // The error box said what is wrong; this says where the old rows are.
+            controls.showMessage("The damaged score file was kept as score.vo2.bak.");
         } catch (const std::exception& e) {
             // Without the copy, writing the table would lose the rows after
             // the damage: the file is left as it is for this session.

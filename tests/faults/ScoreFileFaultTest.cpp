@@ -44,6 +44,7 @@ protected:
     // row that was read before the damage.
     void expectKeptAside(const std::string& damaged, int rowsBefore) {
         EXPECT_EQ(readFile(scorePath().string() + ".bak"), damaged);
+        EXPECT_EQ(host_.messages, std::vector<std::string>{"The damaged score file was kept as score.vo2.bak."});
         const std::string now = readFile(scorePath());
         const std::vector<std::string> good = goodLines();
         for (int k = 1; k <= rowsBefore; ++k) {
@@ -81,6 +82,7 @@ TEST_F(ScoreFileFault, LineFeedLineEndsReadAsCrLf) {
     expected[0] = row("Kim", "00000007");
     EXPECT_EQ(readFile(scorePath()), joined(expected, kCrLf));
     EXPECT_FALSE(fs::exists(scorePath().string() + ".bak"));
+    EXPECT_TRUE(host_.messages.empty());
     expectPlayable();
 }
 
@@ -175,6 +177,7 @@ TEST_F(ScoreFileFault, DamagedFileThatCannotBeKeptAsideIsNotOverwritten) {
     ASSERT_GE(host_.errors.size(), 2u);
     EXPECT_EQ(host_.errors[0], "'broken!!' is not a valid integer value.");
     EXPECT_EQ(host_.errors[1], "File access denied.");
+    EXPECT_TRUE(host_.messages.empty()) << "told of a copy that was never made";
     EXPECT_EQ(readFile(scorePath()), damaged);
     expectPlayable();
     EXPECT_EQ(readFile(scorePath()), damaged);

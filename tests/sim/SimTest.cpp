@@ -12,6 +12,7 @@
 #include "display/ImageFiles.h"
 #include "tests/sim/FixtureLevels.h"
 #include "replay/InputScript.h"
+#include "scores/ScoreLock.h"
 #include "tools/sim/Simulation.h"
 
 namespace vo::sim {
@@ -127,6 +128,26 @@ TEST_F(SimRun, ErrorBoxesAreTraced) {
     EXPECT_NE(trace.find("{\"step\": 0, \"error\": \"File not found.\"}"), std::string::npos) << trace;
 }
 
+// The player is told of a damaged score file twice, in this order: what is
+// wrong with it, then where its rows were kept.
+TEST_F(SimRun, DamagedScoreFileTellsTheErrorThenWhereItWasKept) {
+    const std::string damaged = "Anna            00000003\r\nbad line\r\n";
+    std::ostringstream trace;
+    {
+        std::ofstream out(dir_ / "score.vo2", std::ios::binary);
+        out << damaged;
+    }
+    SimOptions o;
+    o.dir = dir_.string();
+    o.seed = 1;
+    o.trace = &trace;
+    runSimulation(o);
+    const std::string text = trace.str();
+    const std::string error = "{\"step\": 0, \"error\": \"'' is not a valid integer value.\"}\n";
+    const std::string message = "{\"step\": 0, \"message\": \"The damaged score file was kept as score.vo2.bak.\"}\n";
+    EXPECT_EQ(text.rfind(error + message, 0), 0u) << text;
+}
+
 // The program itself: exit status 2 and a message for what cannot be used.
 TEST(SimProgram, UnusableCommandLinesAndScriptsExitWithTwo) {
     const std::string sim = VELMORA_SIM_PATH;
@@ -154,6 +175,30 @@ TEST(SimProgram, UnusableCommandLinesAndScriptsExitWithTwo) {
         EXPECT_NE(output.find(expected), std::string::npos) << args << ": " << output;
     }
     fs::remove(script);
+}
+
+// With a game running on the folder's score file, nothing runs and no file is
+// touched; the message names the running game.
+TEST_F(SimRun, ScoreFileHeldByARunningGameExitsWithThree) {
+    const std::string scoreFile = (dir_ / "score.vo2").string();
+    const scores::ScoreLock running = scores::ScoreLock::take(scoreFile, "velmora");
+    ASSERT_TRUE(running.held()) << running.problem();
+    const fs::path trace = dir_ / "trace.jsonl";
+    const fs::path frame = dir_ / "frame.png";
+    const std::string cmd = std::string(VELMORA_SIM_PATH) + " --dir " + dir_.string() + " --steps 5 --trace " +
+                            trace.string() + " --frame 0:" + frame.string() + " 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string output;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p)) output += buf;
+    const int status = ::pclose(p);
+    EXPECT_EQ(WEXITSTATUS(status), 3) << output;
+    EXPECT_NE(output.find("in use by velmora (process " + std::to_string(::getpid()) + ")"), std::string::npos)
+        << output;
+    EXPECT_FALSE(fs::exists(scoreFile));
+    EXPECT_FALSE(fs::exists(trace));
+    EXPECT_FALSE(fs::exists(frame));
 }
 
 }  // namespace
