@@ -146,6 +146,14 @@ class Weston:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
+def print_pointer_lines(what, log):
+    """The end of a protocol log, pointer and keyboard focus only: what a
+    failure needs to be understood."""
+    lines = [line for line in log.splitlines()
+             if re.search(r"pointer|keyboard@\d+\.(enter|leave)|button", line)]
+    print(f"{what}, last pointer lines:\n" + "\n".join(lines[-60:]))
+
+
 def move(x, at):
     x.xdotool("mousemove", at[0], at[1])
 
@@ -194,6 +202,7 @@ def check_x_pointer_held(mover, x, origin, targets, exact):
     (exact), else anywhere inside (Xwayland with the pointer locked moves the
     X pointer by the steps the compositor reports)."""
     for target in targets:
+        before = x.pointer()
         move(mover, target)
         want = held_at(origin, target)
         if exact:
@@ -205,7 +214,18 @@ def check_x_pointer_held(mover, x, origin, targets, exact):
             check(f"sent to {target}, the pointer stays in the rectangle at {want}",
                   got == want, f"it is at {got}")
         else:
-            time.sleep(0.3)
+            try:
+                wait_until(lambda: x.pointer() != before, 2, "the pointer to move")
+            except TestFailure:
+                pass
+            seen = [x.pointer()]
+
+            def still():
+                now = x.pointer()
+                unchanged, seen[0] = now == seen[0], now
+                return unchanged
+
+            wait_until(still, 5, "the pointer to come to rest", interval=0.2)
             got = x.pointer()
             check(f"sent to {target}, the pointer stays in the rectangle", inside(origin, got),
                   f"it is at {got}")
@@ -254,6 +274,8 @@ def x11(game_dir):
     finally:
         if game:
             game.stop()
+            if sys.exc_info()[0]:
+                print("velmora said:\n" + game.output()[-3000:])
             game.remove()
         if wm and wm.poll() is None:
             wm.terminate()
@@ -414,8 +436,8 @@ def wayland(game_dir):
     finally:
         if game:
             game.stop()
-            if os.environ.get("VELMORA_KEEP_LOG"):
-                print(game.output()[-20000:])
+            if sys.exc_info()[0] or os.environ.get("VELMORA_KEEP_LOG"):
+                print_pointer_lines("the game's protocol log", game.output())
             game.remove()
         if weston:
             weston.stop()
@@ -511,9 +533,8 @@ def xwayland(game_dir):
         if xw:
             xw.stop()
         if weston:
-            if os.environ.get("VELMORA_KEEP_LOG"):
-                print("\n".join(line for line in weston.output().splitlines() if re.search(
-                    r"pointer|keyboard\.(enter|leave)", line))[-6000:])
+            if sys.exc_info()[0] or os.environ.get("VELMORA_KEEP_LOG"):
+                print_pointer_lines("Xwayland's protocol log", weston.output())
             weston.stop()
         host.stop()
 
