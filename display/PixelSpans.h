@@ -72,6 +72,18 @@ inline void copy(TColor32* dst, const TColor32* src, int width) noexcept {
     }
 }
 
+// `rows` rows of `width` pixels, each row as copy() does it, with the choice
+// made once for all of them.
+inline void copyRows(TColor32* dst, std::size_t dstStride, const TColor32* src, std::size_t srcStride, int width,
+                     int rows) noexcept {
+    if (width >= 4 && width <= 16) [[likely]] {
+        const Blocks blocks = blocksFor(width);
+        for (int y = 0; y < rows; ++y, dst += dstStride, src += srcStride) copyBlocks(dst, src, blocks);
+    } else {
+        for (int y = 0; y < rows; ++y, dst += dstStride, src += srcStride) copy(dst, src, width);
+    }
+}
+
 inline void fill(TColor32* dst, TColor32 color, int width) noexcept {
     for (int i = 0; i < width; ++i) dst[i] = color;
 }
@@ -79,15 +91,6 @@ inline void fill(TColor32* dst, TColor32 color, int width) noexcept {
 // Every pixel of src has 0 < alpha < 255.
 inline void blendPartial(TColor32* dst, const TColor32* src, int width) noexcept {
     for (int i = 0; i < width; ++i) dst[i] = blendPartial(src[i], dst[i]);
-}
-
-// The same two for a stretched picture: destination pixel i takes src[columns[i]].
-inline void copyGather(TColor32* dst, const TColor32* src, const int* columns, int width) noexcept {
-    for (int i = 0; i < width; ++i) dst[i] = src[columns[i]];
-}
-
-inline void blendPartialGather(TColor32* dst, const TColor32* src, const int* columns, int width) noexcept {
-    for (int i = 0; i < width; ++i) dst[i] = blendPartial(src[columns[i]], dst[i]);
 }
 
 }  // namespace vo::display::spans

@@ -255,6 +255,22 @@ TEST(ComposeRules, BlackWhereTheBasePictureDoesNotReach) {
     EXPECT_EQ(frame.pixel(99, 49), kOpaqueRed);
     EXPECT_EQ(frame.pixel(100, 49), kOpaqueBlack);
     EXPECT_EQ(frame.pixel(99, 50), kOpaqueBlack);
+    // A layer across the base picture's edge: black, not the base picture,
+    // shows through its transparent and half-transparent pixels out there.
+    Picture holes(60, 40, kTransparent, DrawMode::dmBlend);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            if ((x / 7 + y / 5) % 3 == 1) holes.setPixel(x, y, color32(0, 0, 200));
+            if ((x / 7 + y / 5) % 3 == 2) holes.setPixel(x, y, color32(0, 200, 0, 100));
+        }
+    }
+    const int layer = pf.createLayer();
+    pf.assignPicture(layer, holes);
+    pf.setLocation(layer, {70, 30, 130, 70});
+    frame = compose(pf);
+    EXPECT_EQ(frame.pixel(70, 30), kOpaqueRed) << "the base picture under a transparent pixel";
+    EXPECT_EQ(frame.pixel(105, 50), kOpaqueBlack) << "beyond it, black";
+    pf.setVisible(layer, false);
     pf.setBase(Picture(700, 600, kOpaqueRed));
     frame = compose(pf);
     EXPECT_EQ(frame.pixel(629, 527), kOpaqueRed);

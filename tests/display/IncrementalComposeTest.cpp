@@ -160,12 +160,13 @@ TEST_F(IncrementalCompose, MatchesWholeComposingAndTheRulesOverARandomGame) {
             }
         }
 
+        // Every step against the plain rules: the incremental frame, and a
+        // whole frame from a compositor that has prepared nothing yet.
+        const Picture reference = composeReference(pf);
+        ASSERT_TRUE(incremental.frame() == reference) << "step " << step;
         Compositor whole;
         whole.composeWhole(pf);
-        ASSERT_TRUE(incremental.frame() == whole.frame()) << "step " << step;
-        if (step % 20 == 0) {
-            ASSERT_TRUE(whole.frame() == composeReference(pf)) << "step " << step;
-        }
+        ASSERT_TRUE(whole.frame() == reference) << "step " << step;
     }
 }
 
