@@ -67,7 +67,10 @@ std::string recordingFileName(std::time_t start, int sameSecond) {
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     std::string name = stamp;
-    if (sameSecond > 1) name += "-" + std::to_string(sameSecond);
+    if (sameSecond > 1) {
+        name += '-';
+        name += std::to_string(sameSecond);
+    }
     return name + kRecordingExtension;
 }
 

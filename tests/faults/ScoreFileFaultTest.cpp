@@ -156,9 +156,9 @@ TEST_F(ScoreFileFault, BytesZeroAnd255) {
         fs::remove(scorePath().string() + ".bak");
         startWith(damaged);
         // The error box shows the text up to a byte 0, as any C string ends there.
-        const std::string shown = bad.find('\0') == std::string::npos
-                                      ? "'" + bad + "' is not a valid integer value."
-                                      : "'" + bad.substr(0, bad.find('\0')) + ".";
+        std::string shown = "'";
+        shown += bad.find('\0') == std::string::npos ? bad + "' is not a valid integer value."
+                                                     : bad.substr(0, bad.find('\0')) + ".";
         EXPECT_EQ(host_.errors, std::vector<std::string>{shown});
         expectKeptAside(damaged, 5);
         expectPlayable();

@@ -114,7 +114,7 @@ TEST_F(ScoreFileTest, LoadsNamesAndNumbersAndWritesThemBack) {
 TEST_F(ScoreFileTest, LineFeedOnlyAndMixedLineEnds) {
     std::string text = scoreRow("Lf", 7) + "\n";
     for (int k = 0; k < kRows; ++k)
-        text += scoreRow("R" + std::to_string(k), 90 - k) + (k % 2 ? "\n" : "\r\n");
+        text += scoreRow(std::string("R").append(std::to_string(k)), 90 - k) + (k % 2 ? "\n" : "\r\n");
     writeBytes(text);
     HighScores table;
     table.load(path_);
