@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -51,7 +53,7 @@ QString boxText(QString shown) {
 }  // namespace
 
 MainWindow::MainWindow(std::string appDir, QWidget* parent)
-    : QWidget(parent), game_(std::make_unique<game::Game>(*this, std::move(appDir))) {
+    : QWidget(parent), game_(std::make_unique<game::Game>(*this, appDir)), appDir_(std::move(appDir)) {
     setObjectName("Form1");
     setWindowTitle(windowCaption());
     setWindowIcon(QPixmap::fromImage(toQImage(assets::windowIcon())));
@@ -65,7 +67,7 @@ MainWindow::MainWindow(std::string appDir, QWidget* parent)
 
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(game_->state().timerInterval);
-    connect(&timer_, &QTimer::timeout, this, [this] { game_->Timer1Timer(); });
+    connect(&timer_, &QTimer::timeout, this, [this] { timerFired(); });
 
     buildLayout();
     connectControls();
@@ -76,7 +78,78 @@ MainWindow::MainWindow(std::string appDir, QWidget* parent)
 }
 
 // The window's own parts go before its widgets do: nothing may reach them then.
-MainWindow::~MainWindow() { disconnect(appStateConnection_); }
+MainWindow::~MainWindow() {
+    disconnect(appStateConnection_);
+    if (recorder_) {
+        if (const std::optional<std::string> trouble = recorder_->finish()) {
+            std::fprintf(stderr, "velmora: %s\n", trouble->c_str());
+        }
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (recorder_) {
+        if (const std::optional<std::string> trouble = recorder_->finish()) {
+            std::fprintf(stderr, "velmora: %s\n", trouble->c_str());
+        }
+    }
+    QWidget::closeEvent(event);
+}
+
+// ---------------------------------------------------------------- recordings
+
+void MainWindow::recordInto(const std::string& scoreDir) {
+    recorder_ = std::make_unique<RunRecorder>(*game_, appDir_, scoreDir);
+}
+
+void MainWindow::showRecording(replay::Recording recording, const QString& name) {
+    game_->setSeed(recording.seed);
+    replayName_ = name;
+    replay_ = std::move(recording);
+    setWindowTitle(windowCaption() + QStringLiteral(" - replay of ") + replayName_);
+}
+
+void MainWindow::timerFired() {
+    if (replay_) return replayStep();
+    // Inside a dialog of the game a handler is still running: the game takes
+    // no tick then, and the firing is no chance for one.
+    if (modalDepth_ > 0 || !game_->state().timerEnabled) return;
+    const long long step = recorder_ ? recorder_->tickChance() : 0;
+    game_->Timer1Timer();
+    if (recorder_) tellRecordingTrouble(recorder_->tickDone(step));
+}
+
+// One step of a replay, as velmora-sim runs it: the step's inputs, then a tick
+// while the game timer runs.
+void MainWindow::replayStep() {
+    if (modalDepth_ > 0) return;
+    if (replayStep_ >= replay_->end.step) {
+        timer_.stop();
+        return;
+    }
+    ++replayStep_;
+    const auto& events = replay_->events;
+    for (; replayNext_ < events.size() && events[replayNext_].step == replayStep_; ++replayNext_) {
+        game_->handle(replay::inputOf(events[replayNext_]));
+    }
+    if (game_->state().timerEnabled) game_->Timer1Timer();
+    if (replayStep_ >= replay_->end.step) {
+        timer_.stop();
+        setWindowTitle(windowCaption() + QStringLiteral(" - replay of ") + replayName_ +
+                       QStringLiteral(" (ended)"));
+    }
+}
+
+void MainWindow::tellRecordingTrouble(std::optional<std::string> trouble) {
+    if (trouble && !recordingTroubleTold_) recordingTrouble_ = std::move(trouble);
+    if (!recordingTrouble_ || game_->state().timerEnabled || modalDepth_ > 0) return;
+    recordingTroubleTold_ = true;
+    const QString text = QString::fromStdString(*recordingTrouble_);
+    recordingTrouble_.reset();
+    if (messageSink_) return messageSink_(text, true);
+    auto box = makeErrorBox(text);
+    showModal(*box);
+}
 
 void MainWindow::buildLayout() {
     auto* panel2 = new BevelPanel(BevelPanel::Edge::Raised, QColor(Qt::black), this);
@@ -118,7 +191,10 @@ void MainWindow::connectControls() {
             [this] { game_->SpeedButton1Click(); });
 }
 
-void MainWindow::play(const game::Input& input) { game_->handle(input); }
+// A replay plays the recording's inputs alone.
+void MainWindow::play(const game::Input& input) {
+    if (!replay_) game_->handle(input);
+}
 
 // ---------------------------------------------------------------- life cycle
 
@@ -151,6 +227,11 @@ bool MainWindow::runStartUpOnce() {
     if (startUpRuns_ > 0) return false;
     ++startUpRuns_;
     game_->FormActivate();
+    if (recorder_) tellRecordingTrouble(recorder_->startUpDone());
+    if (replay_) {
+        timer_.setInterval(game_->state().timerInterval);
+        timer_.start();
+    }
     return true;
 }
 
@@ -173,6 +254,9 @@ void MainWindow::leftByPlayer() {
 
 void MainWindow::timerChanged(bool enabled, int intervalMs) {
     if (timer_.interval() != intervalMs) timer_.setInterval(intervalMs);
+    if (recorder_) recorder_->timerChanged(enabled, intervalMs);
+    // A replay's steps go on at the game's speed, whether the game timer runs or not.
+    if (replay_) return;
     if (!enabled) {
         timer_.stop();
     } else if (!timer_.isActive()) {
@@ -181,10 +265,12 @@ void MainWindow::timerChanged(bool enabled, int intervalMs) {
 }
 
 void MainWindow::cursorChanged(bool hidden) {
+    if (replay_) return;  // the pointer is the viewer's
     playfield_->setCursor(hidden ? Qt::BlankCursor : Qt::ArrowCursor);
 }
 
 void MainWindow::confinePointer() {
+    if (replay_) return;
     confinement_.confine(confinementRect(playfield_->mapTo(this, QPoint(0, 0))));
 }
 
@@ -222,6 +308,7 @@ void MainWindow::showError(const std::string& text) {
 }
 
 std::optional<std::string> MainWindow::askName(const std::string& prefill) {
+    if (replay_) return replay_->name;  // OK on the field as the player left it
     if (nameAnswer_) return nameAnswer_(prefill);
     ModalScope scope(modalDepth_, confinement_);
     NameDialog dialog(fromLatin1Text(prefill), this);

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "app/PointerConfinement.h"
+#include "app/RunRecorder.h"
 #include "game/Game.h"
 #include "game/Host.h"
+#include "replay/Recording.h"
 
 class QMessageBox;
 
@@ -43,6 +45,18 @@ public:
     bool runStartUpOnce();
     [[nodiscard]] int startUpRuns() const noexcept { return startUpRuns_; }
 
+    // Records this run into `scoreDir`/replays/ (with its trailing '/'): the
+    // window program does, the tests and the screenshot do not. Call before the
+    // window shows.
+    void recordInto(const std::string& scoreDir);
+    [[nodiscard]] const RunRecorder* recorder() const noexcept { return recorder_.get(); }
+    // Shows `recording` (named `name` in the caption) in place of play: the
+    // recorded name answer and inputs, at the game's speed, up to its end. The
+    // player's clicks do nothing and the pointer is never held. Call before the
+    // window shows.
+    void showRecording(replay::Recording recording, const QString& name);
+    [[nodiscard]] bool replayEnded() const noexcept { return replay_ && replayStep_ >= replay_->end.step; }
+
     // The window stopped being the active window of the desktop, or was
     // minimised: a game in play pauses as a right click pauses it, so that the
     // pointer never stays fenced in while the player is elsewhere.
@@ -73,6 +87,7 @@ protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildLayout();
@@ -81,6 +96,11 @@ private:
     void play(const game::Input& input);
     void refreshSidePanel();
     void showModal(QMessageBox& box);
+    // A firing of the game timer: one chance for a tick (in a replay, one step).
+    void timerFired();
+    void replayStep();
+    // Says once that the games cannot be recorded, when no tick is held up by it.
+    void tellRecordingTrouble(std::optional<std::string> trouble);
 
     std::unique_ptr<game::Game> game_;
     SidePanel* side_ = nullptr;
@@ -93,6 +113,14 @@ private:
     bool shownOnce_ = false;
     int startUpRuns_ = 0;
     int modalDepth_ = 0;  // dialogs of the game open right now
+    std::string appDir_;
+    std::unique_ptr<RunRecorder> recorder_;
+    std::optional<std::string> recordingTrouble_;  // not told yet
+    bool recordingTroubleTold_ = false;
+    std::optional<replay::Recording> replay_;
+    QString replayName_;
+    std::size_t replayNext_ = 0;
+    long long replayStep_ = 0;
 };
 
 }  // namespace vo::app

@@ -1,7 +1,11 @@
 // velmora: the game's window program.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -11,6 +15,9 @@
 #include "app/WindowLook.h"
 #include "common/GameFolders.h"
 #include "common/ProgramVersion.h"
+#include "levels/LevelFile.h"
+#include "replay/Recording.h"
+#include "replay/RecordingFile.h"
 #include "scores/ScoreLock.h"
 
 namespace {
@@ -32,10 +39,59 @@ int takeScreenshot(vo::app::MainWindow& window, const QString& file) {
     return 0;
 }
 
+const QCommandLineOption& replayOption() {
+    static const QCommandLineOption option(
+        "replay", "Show the recording FILE of a game (from the replays folder beside the score file).", "FILE");
+    return option;
+}
+
 // --version names the licence too, so it is answered here rather than by Qt.
 const QCommandLineOption& versionOption() {
     static const QCommandLineOption option({"v", "version"}, "Displays version and licence information.");
     return option;
+}
+
+// Says why a recording cannot be shown; the exit code of such a start.
+int refuseRecording(const QString& why) {
+    QMessageBox box(QMessageBox::Critical, vo::app::applicationTitle(), why, QMessageBox::Ok);
+    box.exec();
+    return 2;
+}
+
+// Shows a recording in the window: the game's own levels (the recording's),
+// the recorded score table in a private folder that goes with the window, so
+// that no score file of the player's is written and nothing is recorded.
+int showReplay(const vo::GameFolders& folders, const QString& file) {
+    const QString name = QFileInfo(file).fileName();
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return refuseRecording(QString("The recording %1 cannot be read: %2.").arg(file, in.errorString()));
+    }
+    const QByteArray bytes = in.readAll();
+    vo::replay::Recording recording;
+    try {
+        recording = vo::replay::readRecording(bytes.toStdString());
+        if (vo::replay::fileCrc(folders.dataDir + vo::levels::kLevelFileName) != recording.levelsCrc) {
+            return refuseRecording(QString("%1 was recorded with other levels than this game's %2: it cannot be shown.")
+                                       .arg(name, QString::fromStdString(folders.dataDir + vo::levels::kLevelFileName)));
+        }
+    } catch (const std::exception& e) {
+        return refuseRecording(QString("%1 cannot be shown: %2.").arg(name, QString::fromLocal8Bit(e.what())));
+    }
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QTemporaryDir scores(runtime.isEmpty() ? QString() : runtime + "/velmora-replay-XXXXXX");
+    try {
+        if (!scores.isValid()) throw std::runtime_error(scores.errorString().toStdString());
+        vo::replay::layRecordedScoreFile(scores.filePath("score.vo2").toStdString(), recording.scoreLines);
+    } catch (const std::exception& e) {
+        return refuseRecording(QString("%1 cannot be shown: no room for its score table (%2).")
+                                   .arg(name, QString::fromLocal8Bit(e.what())));
+    }
+    vo::app::MainWindow window(folders.dataDir);
+    window.game().setScoreFolder(scores.path().toStdString() + "/");
+    window.showRecording(std::move(recording), name);
+    window.show();
+    return QApplication::exec();
 }
 
 void describe(QCommandLineParser& parser, const QCommandLineOption& screenshot) {
@@ -43,6 +99,7 @@ void describe(QCommandLineParser& parser, const QCommandLineOption& screenshot) 
     parser.addHelpOption();
     parser.addOption(versionOption());
     parser.addOption(screenshot);
+    parser.addOption(replayOption());
 }
 
 void printVersion() {
@@ -108,6 +165,9 @@ int main(int argc, char* argv[]) {
     // The game folder beside the executable (build tree, unpacked folder), or an
     // installed game's share/velmora/ with the score file in the player's data folder.
     const vo::GameFolders folders = vo::gameFoldersOfThisProgram();
+    // A replay writes nothing of the player's: it takes no score file and
+    // runs beside a game that is being played.
+    if (parser.isSet(replayOption())) return showReplay(folders, parser.value(replayOption()));
 
     // One running game for each score file, held until this program ends.
     const QString scoreFile = QString::fromStdString(folders.scoreDir) + "score.vo2";
@@ -119,6 +179,7 @@ int main(int argc, char* argv[]) {
     vo::app::MainWindow window(folders.dataDir);
     window.game().setScoreFolder(folders.scoreDir);
     if (parser.isSet(screenshot)) return takeScreenshot(window, parser.value(screenshot));
+    window.recordInto(folders.scoreDir);
     // A folder with no room for a lock file holds no score file either: no
     // second start there needs an answer.
     std::unique_ptr<vo::app::RunningGame> running;

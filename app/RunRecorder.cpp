@@ -1,0 +1,82 @@
+#include "app/RunRecorder.h"
+
+#include <exception>
+#include <variant>
+
+#include "game/Game.h"
+#include "levels/LevelFile.h"
+#include "replay/Recording.h"
+#include "scores/HighScores.h"
+
+namespace vo::app {
+
+namespace {
+
+std::string troubleText(const std::string& folder, const std::exception& e) {
+    return "Your games cannot be recorded in " + folder + ": " + e.what() + ". The game goes on unrecorded.";
+}
+
+}  // namespace
+
+RunRecorder::RunRecorder(game::Game& game, std::string appDir, std::string scoreDir)
+    : game_(game), scoreDir_(std::move(scoreDir)), start_(std::time(nullptr)) {
+    elapsed_.start();
+    replay::Recorder::Start start;
+    start.seed = game::Random::seedFromTimeOfDay();
+    try {
+        start.levelsCrc = replay::fileCrc(appDir + levels::kLevelFileName);
+        start.scoreLines = replay::scoreFileLines(scoreDir_ + scores::kScoreFileName);
+    } catch (const std::exception&) {
+        // A file the start-up cannot read either: it reports it, and the
+        // recording holds what could be read.
+    }
+    game_.setSeed(start.seed);
+    recorder_.emplace(std::move(start));
+    game_.setInputObserver([this](const game::Input& input) {
+        const bool name = std::holds_alternative<game::NameAnswered>(input);
+        recorder_->taken(input, name ? 0 : clock_.inputStep(now()));
+    });
+}
+
+void RunRecorder::timerChanged(bool enabled, int intervalMs) {
+    if (started_) clock_.timerChanged(enabled, intervalMs, now());
+}
+
+std::optional<std::string> RunRecorder::startUpDone() {
+    started_ = true;
+    clock_.timerChanged(game_.state().timerEnabled, game_.state().timerInterval, now());
+    recorder_->startUpDone(game_.state());
+    const std::string folder = scoreDir_ + replay::kRecordingFolder + "/";
+    try {
+        file_ = std::make_unique<replay::RecordingFile>(scoreDir_, start_);
+    } catch (const std::exception& e) {
+        return troubleText(folder, e);
+    }
+    return writeOut();
+}
+
+std::optional<std::string> RunRecorder::tickDone(long long step) {
+    if (!recorder_->tickDone(step, game_.state()) || !file_) return std::nullopt;
+    return writeOut();
+}
+
+std::optional<std::string> RunRecorder::finish() {
+    if (finished_ || !file_) return std::nullopt;
+    finished_ = true;
+    return writeOut();
+}
+
+std::optional<std::string> RunRecorder::writeOut() {
+    const std::string text = recorder_->takeText();
+    if (text.empty() || !file_) return std::nullopt;
+    try {
+        file_->append(text);
+    } catch (const std::exception& e) {
+        const std::string folder = file_->folder();
+        file_.reset();
+        return troubleText(folder, e);
+    }
+    return std::nullopt;
+}
+
+}  // namespace vo::app

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "replay/Recorder.h"
+#include "replay/RecordingFile.h"
+#include "replay/StepClock.h"
+
+namespace vo::game {
+class Game;
+}
+
+namespace vo::app {
+
+// The window's recording of the run it plays: the seed and the files as the
+// start-up will find them, every input the game takes stamped with its step,
+// the end values after each tick. The text is held in memory and written out
+// when play stands still (a level change, a game over) and at the end, so
+// that writing never holds a tick up.
+class RunRecorder {
+public:
+    // Seeds `game` and reads the score and level files before the start-up
+    // runs. `scoreDir`: the folder of score.vo2, with its trailing '/'.
+    RunRecorder(game::Game& game, std::string appDir, std::string scoreDir);
+
+    // The game timer as the game set it.
+    void timerChanged(bool enabled, int intervalMs);
+    // The start-up has run: the file is made and the header written. A folder
+    // that cannot take recordings gives the text to tell the player once.
+    [[nodiscard]] std::optional<std::string> startUpDone();
+    // A firing of the running timer is about to reach the game: its step.
+    long long tickChance() { return clock_.tickChance(); }
+    // The tick of `step` has run. A write that failed gives the text to tell.
+    [[nodiscard]] std::optional<std::string> tickDone(long long step);
+    // The window closes: the rest goes out. A failed write gives the text.
+    [[nodiscard]] std::optional<std::string> finish();
+
+    [[nodiscard]] bool recording() const noexcept { return file_ != nullptr; }
+    [[nodiscard]] std::string path() const { return file_ ? file_->path() : std::string(); }
+
+private:
+    std::optional<std::string> writeOut();
+    [[nodiscard]] long long now() const { return elapsed_.elapsed(); }
+
+    game::Game& game_;
+    std::string scoreDir_;
+    std::time_t start_;
+    QElapsedTimer elapsed_;
+    replay::StepClock clock_;
+    std::optional<replay::Recorder> recorder_;
+    std::unique_ptr<replay::RecordingFile> file_;
+    bool started_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace vo::app
