@@ -91,12 +91,14 @@ class Games:
 
 
 def snapshot(folder):
-    """Every file of the folder with its bytes and its time of change."""
+    """Every file of the folder and its subfolders (the recordings in replays/
+    among them) with its bytes and its time of change."""
     files = {}
-    for name in sorted(os.listdir(folder.path)):
-        p = os.path.join(folder.path, name)
-        with open(p, "rb") as f:
-            files[name] = (f.read(), os.stat(p).st_mtime_ns)
+    for top, _, names in os.walk(folder.path):
+        for name in sorted(names):
+            p = os.path.join(top, name)
+            with open(p, "rb") as f:
+                files[os.path.relpath(p, folder.path)] = (f.read(), os.stat(p).st_mtime_ns)
     return files
 
 
