@@ -36,7 +36,8 @@ summary=""
 for t in "${targets[@]}"; do
   work="$out/corpus/$t"
   artifacts="$out/artifacts/$t/"
-  mkdir -p "$work" "$artifacts" "tests/fuzz/corpus/$t"
+  # A target without generated seeds starts from its committed corpus alone.
+  mkdir -p "$work" "$artifacts" "tests/fuzz/corpus/$t" "$out/seeds/$t"
   log="$out/$t.log"
   echo "== $t: ${seconds} s"
   # shellcheck disable=SC2046
@@ -51,7 +52,7 @@ for t in "${targets[@]}"; do
   fi
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
-  cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2)
+  cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2 || true)
   summary+=$(printf '%-14s %-7s %12s execs %8s /s  cov %s' "$t" "$status" "${execs:-?}" "${rate:-?}" "${cov:-?}")$'\n'
 done
 
