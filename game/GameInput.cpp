@@ -3,21 +3,10 @@
 #include <algorithm>
 #include <variant>
 
+#include "common/Overloaded.h"
 #include "game/Game.h"
 
 namespace vo::game {
-
-namespace {
-
-template <typename... Cases>
-struct Overloaded : Cases... {
-    using Cases::operator()...;
-};
-// Spelled out for compilers that do not yet deduce an aggregate's arguments.
-template <typename... Cases>
-Overloaded(Cases...) -> Overloaded<Cases...>;
-
-}  // namespace
 
 void Game::handle(const Input& input) {
     if (!s_.started || inHandler_ || std::holds_alternative<NameAnswered>(input)) return;

@@ -5,6 +5,8 @@
 #include <utility>
 #include <variant>
 
+#include "common/Overloaded.h"
+
 namespace vo::replay {
 
 namespace {
@@ -46,13 +48,6 @@ const char* nameOf(EventKind kind) {
     return "";
 }
 
-template <typename... Cases>
-struct Overloaded : Cases... {
-    using Cases::operator()...;
-};
-// Spelled out for compilers that do not yet deduce an aggregate's arguments.
-template <typename... Cases>
-Overloaded(Cases...) -> Overloaded<Cases...>;
 
 }  // namespace
 

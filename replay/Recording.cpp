@@ -9,6 +9,7 @@
 #include <set>
 
 #include "game/GameState.h"
+#include "scores/FileReader.h"
 
 namespace vo::replay {
 
@@ -24,20 +25,6 @@ std::string trimmed(const std::string& text) {
     while (b < e && isSpace(text[b])) ++b;
     while (e > b && isSpace(text[e - 1])) --e;
     return text.substr(b, e - b);
-}
-
-std::vector<std::string> lineList(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        const std::size_t next = end == std::string::npos ? text.size() : end + 1;
-        if (end == std::string::npos) end = text.size();
-        if (end > start && text[end - 1] == '\r') --end;
-        lines.push_back(text.substr(start, end - start));
-        start = next;
-    }
-    return lines;
 }
 
 template <typename T>
@@ -168,7 +155,7 @@ private:
 }  // namespace
 
 Recording readRecording(const std::string& text) {
-    const std::vector<std::string> lines = lineList(text);
+    const std::vector<std::string> lines = scores::splitLines(text, std::numeric_limits<std::size_t>::max());
     const std::string first = lines.empty() ? std::string() : trimmed(lines[0]);
     if (first != kRecordingFirstLine) {
         if (first.rfind("# velmora recording ", 0) == 0) {

@@ -56,7 +56,10 @@ std::vector<std::string> readFileLines(const std::string& path, std::size_t maxL
             std::count(text.begin() + static_cast<std::ptrdiff_t>(counted), text.end(), '\n'));
         counted = text.size();
     }
+    return splitLines(text, maxLines);
+}
 
+std::vector<std::string> splitLines(const std::string& text, std::size_t maxLines) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (lines.size() < maxLines && start < text.size()) {

@@ -14,6 +14,10 @@ namespace vo::scores {
 // throws vo::InOutError and gives no lines at all.
 [[nodiscard]] std::vector<std::string> readFileLines(const std::string& path, std::size_t maxLines);
 
+// The same lines cut from text already read: at most `maxLines`, with line
+// ends taken as readFileLines takes them.
+[[nodiscard]] std::vector<std::string> splitLines(const std::string& text, std::size_t maxLines);
+
 // Every byte of a file. Throws vo::InOutError.
 [[nodiscard]] std::string readFileBytes(const std::string& path);
 

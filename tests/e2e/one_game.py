@@ -8,7 +8,6 @@ ends with status 0, with no second window and no name question. A's window is
 killed with SIGKILL; the next start on A is a normal start, and velmora-sim on
 A then names that new window."""
 
-import argparse
 import os
 import shutil
 import signal
@@ -17,7 +16,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import TestFailure, XServer, wait_until  # noqa: E402
+from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
 
 CAPTION = "Velmora Ostrany 1.02"
 
@@ -152,13 +151,9 @@ def scenario(g):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game-dir", required=True)
-    args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            print(f"skipped: {tool} is not installed")
-            return 77
+    args, code = window_test_arguments(need_levels=False)
+    if code is not None:
+        return code
     games = Games(args.game_dir)
     try:
         scenario(games)

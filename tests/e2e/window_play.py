@@ -7,7 +7,6 @@ plays (the picture moves) and a right click pauses (it stands still); that Demo
 mode runs by itself; that Championship starts paused; that the spinner cannot
 go above the best level; and that closing the window ends the program."""
 
-import argparse
 import os
 import shutil
 import subprocess
@@ -16,7 +15,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import TestFailure, XServer, wait_until  # noqa: E402
+from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
 
 PLAYFIELD = (2, 2, 630, 528)   # inside the window: Panel2 and Panel4 edges
 SIDE = (634, 2)                # Panel3's inside corner (its children's origin + 1)
@@ -169,16 +168,9 @@ def scenario(run):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game-dir", required=True)
-    args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            print(f"skipped: {tool} is not installed")
-            return 77
-    if not os.path.exists(os.path.join(args.game_dir, "VO.lev")):
-        print(f"FAIL  no VO.lev in {args.game_dir}: build the game folder first")
-        return 1
+    args, code = window_test_arguments()
+    if code is not None:
+        return code
     run = Run(args.game_dir)
     try:
         scenario(run)

@@ -13,7 +13,6 @@ replay must end where the recording's end line says and write the same
 score.vo2 byte for byte. Then `velmora --replay` shows a recording (caption,
 no score file written, nothing recorded) and refuses a damaged one."""
 
-import argparse
 import json
 import os
 import shutil
@@ -23,7 +22,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import TestFailure, XServer, wait_until  # noqa: E402
+from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
 
 SIDE = (634, 2)
 PLAYFIELD = (2, 2)
@@ -232,16 +231,9 @@ def scenario(x, game_dir, root):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game-dir", required=True)
-    args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            print(f"skipped: {tool} is not installed")
-            return 77
-    if not os.path.exists(os.path.join(args.game_dir, "VO.lev")):
-        print(f"FAIL  no VO.lev in {args.game_dir}: build the game folder first")
-        return 1
+    args, code = window_test_arguments()
+    if code is not None:
+        return code
     x = XServer()
     root = tempfile.mkdtemp(prefix="velmora-e2e-rec-")
     try:

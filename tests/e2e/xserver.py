@@ -2,10 +2,12 @@
 of it: screenshots, window lookup, input through xdotool and the window
 manager's close message, all bounded in time."""
 
+import argparse
 import ctypes
 import ctypes.util
 import os
 import random
+import shutil
 import subprocess
 import time
 
@@ -282,3 +284,20 @@ class XServer:
         ev.xclient.l[1] = 0  # CurrentTime
         self._x11.XSendEvent(self._dpy, window, 0, 0, ctypes.byref(ev))
         self._x11.XFlush(self._dpy)
+
+
+def window_test_arguments(need_levels=True):
+    """The --game-dir argument of a window test, and the exit code it ends
+    with before it starts: 77 (skipped) without Xvfb or xdotool, 1 when the
+    game folder has no level file yet; None when the test can run."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game-dir", required=True)
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            print(f"skipped: {tool} is not installed")
+            return args, 77
+    if need_levels and not os.path.exists(os.path.join(args.game_dir, "VO.lev")):
+        print(f"FAIL  no VO.lev in {args.game_dir}: build the game folder first")
+        return args, 1
+    return args, None
