@@ -128,6 +128,17 @@ class Weston:
         with open(self.log_path, "rb") as f:
             return f.read().decode(errors="replace")
 
+    def enter_at(self, host, at):
+        """Moves the host pointer out of weston's output window and back in at
+        `at`. weston's X11 backend moves its own pointer by the host pointer's
+        steps, counted from where the host pointer last entered its window. An
+        entry that weston takes while its output is still being set up (the
+        first moves after start-up race with that) leaves weston's pointer
+        stuck in a corner and the two apart for good, by the whole distance.
+        A fresh entry puts weston's pointer where the host's is."""
+        move(host, (OUTPUT[0] + 10, OUTPUT[1] + 10))
+        move(host, at)
+
     def client_env(self):
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket)
         for name in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DEBUG"):
@@ -351,7 +362,7 @@ def wayland(game_dir):
     try:
         weston = Weston(host, xwayland=False)
         middle = (OUTPUT[0] // 2, OUTPUT[1] // 2)
-        move(host, middle)
+        weston.enter_at(host, middle)
         env = dict(weston.client_env(), QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
         game = Game(game_dir, env)
         log = ProtocolLog(game)
@@ -449,11 +460,11 @@ def xwayland(game_dir):
     weston = game = xw = None
     try:
         weston = Weston(host, xwayland=True)
-        move(host, (OUTPUT[0] // 2, OUTPUT[1] // 2))
         try:
             xw = XServer(weston.x_display, connect_timeout=30)
         except TestFailure:
             raise Skip("weston's Xwayland did not start")
+        weston.enter_at(host, (OUTPUT[0] // 2, OUTPUT[1] // 2))
         env = dict(weston.client_env(), DISPLAY=weston.x_display, QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
         game = Game(game_dir, env)
@@ -468,7 +479,7 @@ def xwayland(game_dir):
             # Moved there anew now and then: weston reports the host's moves
             # to the window under its pointer only.
             if steps[0] % 10 == 0:
-                move(host, (start[0] + 5, start[1] + 5))
+                weston.enter_at(host, (start[0] + 5, start[1] + 5))
                 move(host, start)
             steps[0] += 1
             return xw.pointer() == start
