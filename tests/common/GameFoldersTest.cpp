@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/GameFolders.h"
+#include "tests/common/WithoutRootRights.h"
 
 namespace vo {
 namespace {
@@ -148,10 +149,11 @@ TEST_F(GameFoldersTest, ScoreFolderThatCannotBeMadeIsReportedNotThrown) {
 
     // A parent the player may not write into.
     fs::create_directories(root_ / "locked");
-    ::chmod((root_ / "locked").c_str(), 0500);
-    if (::access((root_ / "locked").c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights over every folder";
-    EXPECT_FALSE(
-        createScoreFolder(findGameFolders(bin, environment((root_ / "locked/data").string(), std::nullopt))));
+    ::chmod((root_ / "locked").c_str(), 0555);
+    vo::test::withoutRootRights(root_, [&] {
+        EXPECT_FALSE(
+            createScoreFolder(findGameFolders(bin, environment((root_ / "locked/data").string(), std::nullopt))));
+    });
 }
 
 TEST(ExecutableFolder, IsTheFolderOfThisTestProgram) {

@@ -11,6 +11,7 @@
 #include "common/Geometry.h"
 #include "levels/LevelData.h"
 #include "levels/LevelFile.h"
+#include "tests/common/WithoutRootRights.h"
 
 namespace vo::levels {
 namespace {
@@ -114,16 +115,17 @@ TEST_F(LevelFileTest, ReadOnlyFileIsRead) {
 }
 
 TEST_F(LevelFileTest, UnreadableFileIsAccessDenied) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     writeFile(patternedFile(413200));
     fs::permissions(path_, fs::perms::none);
-    LevelData d;
-    try {
-        readLevelRecord(path_, 1, d);
-        FAIL();
-    } catch (const InOutError& e) {
-        EXPECT_STREQ(e.what(), "File access denied");
-    }
+    vo::test::withoutRootRights(dir_, [&] {
+        LevelData d;
+        try {
+            readLevelRecord(path_, 1, d);
+            ADD_FAILURE() << "an unreadable level file was read";
+        } catch (const InOutError& e) {
+            EXPECT_STREQ(e.what(), "File access denied");
+        }
+    });
 }
 
 TEST_F(LevelFileTest, DirectoryInPlaceOfTheFile) {

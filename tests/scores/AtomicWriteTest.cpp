@@ -9,6 +9,7 @@
 
 #include "common/Errors.h"
 #include "scores/HighScores.h"
+#include "tests/common/WithoutRootRights.h"
 #include "tests/scores/ScoreFolder.h"
 
 namespace vo::scores {
@@ -127,10 +128,10 @@ TEST_F(AtomicWriteTest, MissingFolder) {
 }
 
 TEST_F(AtomicWriteTest, ReadOnlyFolder) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    std::filesystem::permissions(
-        dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    expectFailedWrite(kFileAccessDenied, path_);
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                           std::filesystem::perms::others_read |
+                                           std::filesystem::perms::others_exec);
+    vo::test::withoutRootRights(dir_, [&] { expectFailedWrite(kFileAccessDenied, path_); });
 }
 
 }  // namespace
