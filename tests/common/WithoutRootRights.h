@@ -8,7 +8,8 @@
 //
 // The child's failures are printed as it makes them; its exit status carries
 // the verdict back: 0 held, 1 failed, 2 could not give the rights up, 3 could
-// not reach the test's folder without them.
+// not reach the test's folder without them. The last two skip the test: the
+// machine cannot show the case, which says nothing of the game.
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -47,7 +48,7 @@ void withoutRootRights(const std::filesystem::path& folder, Check&& check) {
     ASSERT_TRUE(WIFEXITED(status)) << "the check without root's rights ended by signal " << WTERMSIG(status);
     switch (WEXITSTATUS(status)) {
     case 0: return;
-    case 2: FAIL() << "root's rights could not be given up (setuid to " << kNobody << ")";
+    case 2: GTEST_SKIP() << "root's rights cannot be given up here (setuid to " << kNobody << ")";
     case 3: GTEST_SKIP() << folder << " cannot be reached without root's rights";
     default: FAIL() << "the check failed without root's rights (see its failures above)";
     }
