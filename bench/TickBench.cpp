@@ -12,6 +12,7 @@
 #include "common/Geometry.h"
 #include "game/Game.h"
 #include "game/SilentHost.h"
+#include "levels/Bonus.h"
 #include "levels/LevelData.h"
 
 namespace {
@@ -20,15 +21,24 @@ namespace fs = std::filesystem;
 using vo::game::Game;
 
 
-// A game folder whose every level is a dense wall of strong bricks.
+// A game folder whose every level is a dense wall of strong bricks over three
+// rows of weak bricks that each give a ball, with a floor that lasts the
+// longest a level can give it. Kinds that weaken strong bricks rather than
+// crush them, so the wall stands for tens of thousands of ticks.
 fs::path denseGameFolder() {
     const fs::path dir = fs::temp_directory_path() / ("vo-bench-tick-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     vo::levels::LevelData d;
     d.levelHeader[vo::levels::kHeaderSpeedClass] = 5;
+    d.levelHeader[vo::levels::kHeaderFloor] = 255;
+    constexpr int kFirstWeakCell = 1 + vo::kGridColumns * 19;
+    constexpr vo::levels::Bonus kBalls[] = {vo::levels::Bonus::ExtraBall, vo::levels::Bonus::ExtraSideways,
+                                            vo::levels::Bonus::ExtraWandering};
     for (int cell = 1 + vo::kGridColumns * 2; cell <= vo::kGridColumns * 22; ++cell) {
         d.brickMap[cell] = static_cast<std::uint8_t>(1 + cell % 64);
-        d.hitMap[cell] = 250;
+        const bool weak = cell >= kFirstWeakCell;
+        d.hitMap[cell] = weak ? 1 : 250;
+        if (weak) d.bonusMap[cell] = static_cast<std::uint8_t>(kBalls[cell % 3]);
     }
     std::array<std::uint8_t, vo::levels::kRecordSize> record{};
     d.toRecord(record);
@@ -39,37 +49,31 @@ fs::path denseGameFolder() {
     return dir;
 }
 
-// Demo mode with all 32 balls flying and a floor that never ends, so the
-// measured ticks keep every ball in play.
+// Whether the scene is as measured: all 32 balls flying over the floor and
+// the wall still standing.
+bool busy(const Game& g) {
+    const auto& s = g.state();
+    return s.ballsInPlay == vo::game::kBallSlots && s.floorActive && s.floorTicks > 100 && s.bricksLeft > 400;
+}
+
+// Demo mode played by the game's own rules until the weak rows have given
+// all 32 balls; nullptr when they never do.
 std::unique_ptr<Game> busyGame(vo::game::SilentHost& host, const fs::path& dir) {
     auto g = std::make_unique<Game>(host, dir.string() + "/", 1234u);
     g->FormActivate();
     g->handle(vo::game::ModeClicked{vo::game::Mode::Demo});
-    auto& s = g->stateForTesting();
-    s.floorActive = true;
-    s.floorTicks = 1'000'000'000;
-    for (int slot = 1; slot <= vo::game::kBallSlots; ++slot) {
-        s.balls.ballActive[slot] = true;
-        // Kinds that weaken strong bricks rather than crush them, so the wall
-        // stands for tens of thousands of ticks.
-        constexpr std::int32_t kKinds[] = {vo::game::kNormalBall, vo::game::kSidewaysBall,
-                                           vo::game::kWanderingBall};
-        s.balls.ballKind[slot] = kKinds[slot % 3];
-        const float left = static_cast<float>(20 + (slot * 37) % 580);
-        const float top = static_cast<float>(340 + (slot * 13) % 120);
-        s.balls.ballRect[slot] = {left, top, left + 11, top + 11};
-    }
-    s.ballsInPlay = vo::game::kBallSlots;
-    for (int i = 0; i < 200; ++i) g->Timer1Timer();  // settle
+    for (int i = 0; i < 20'000 && !busy(*g); ++i) g->Timer1Timer();
+    if (!busy(*g)) return nullptr;
     g->composeChanges();
     return g;
 }
 
-// The scene is set up again, outside the timing, once the wall wears thin.
+// The scene is set up again, outside the timing, once it is no longer busy.
 void keepBusy(benchmark::State& state, std::unique_ptr<Game>& g, vo::game::SilentHost& host, const fs::path& dir) {
-    if (g->state().ballsInPlay == vo::game::kBallSlots && g->state().bricksLeft > 400) return;
+    if (busy(*g)) return;
     state.PauseTiming();
     g = busyGame(host, dir);
+    if (!g) state.SkipWithError("the weak rows never gave 32 balls");
     state.ResumeTiming();
 }
 
@@ -77,7 +81,9 @@ void BM_tick_32_balls_core_only(benchmark::State& state) {
     vo::game::SilentHost host;
     const fs::path dir = denseGameFolder();
     auto g = busyGame(host, dir);
+    if (!g) state.SkipWithError("the weak rows never gave 32 balls");
     for (auto _ : state) {
+        if (!g) break;
         g->Timer1Timer();
         keepBusy(state, g, host, dir);
     }
@@ -89,7 +95,9 @@ void BM_tick_32_balls_with_incremental_compose(benchmark::State& state) {
     vo::game::SilentHost host;
     const fs::path dir = denseGameFolder();
     auto g = busyGame(host, dir);
+    if (!g) state.SkipWithError("the weak rows never gave 32 balls");
     for (auto _ : state) {
+        if (!g) break;
         g->Timer1Timer();
         benchmark::DoNotOptimize(g->composeChanges());
         keepBusy(state, g, host, dir);
