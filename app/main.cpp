@@ -1,6 +1,5 @@
 // velmora: the game's window program.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -10,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/RunningGame.h"
 #include "app/WindowLook.h"
@@ -37,18 +37,6 @@ int takeScreenshot(vo::app::MainWindow& window, const QString& file) {
         return 1;
     }
     return 0;
-}
-
-const QCommandLineOption& replayOption() {
-    static const QCommandLineOption option(
-        "replay", "Show the recording FILE of a game (from the replays folder beside the score file).", "FILE");
-    return option;
-}
-
-// --version names the licence too, so it is answered here rather than by Qt.
-const QCommandLineOption& versionOption() {
-    static const QCommandLineOption option({"v", "version"}, "Displays version and licence information.");
-    return option;
 }
 
 // Says why a recording cannot be shown; the exit code of such a start.
@@ -94,27 +82,8 @@ int showReplay(const vo::GameFolders& folders, const QString& file) {
     return QApplication::exec();
 }
 
-void describe(QCommandLineParser& parser, const QCommandLineOption& screenshot) {
-    parser.setApplicationDescription("Velmora Ostrany, a brick-breaking game with 100 levels.");
-    parser.addHelpOption();
-    parser.addOption(versionOption());
-    parser.addOption(screenshot);
-    parser.addOption(replayOption());
-}
-
 void printVersion() {
     std::printf("%s\n", vo::versionText("velmora", VELMORA_VERSION).c_str());
-}
-
-// --help and --version answer without a screen.
-bool asksForTextOnly(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version") {
-            return true;
-        }
-    }
-    return false;
 }
 
 // Another game holds the score file. A running window is brought to the front
@@ -138,19 +107,28 @@ void nameTheProgram() {
     QCoreApplication::setApplicationVersion(VELMORA_VERSION);
 }
 
+// Answers a start that asks for text alone: --help, --version, or a command
+// line that cannot be used. Returns the exit code.
+int answerInText(const vo::app::WindowCommandLine& cmd) {
+    using Action = vo::app::WindowCommandLine::Action;
+    switch (cmd.action) {
+        case Action::Help: std::printf("%s", qPrintable(vo::app::windowHelpText())); return 0;
+        case Action::Version: printVersion(); return 0;
+        default:
+            std::fprintf(stderr, "velmora: %s\nRun with --help for the options.\n", qPrintable(cmd.error));
+            return 2;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCommandLineParser parser;
-    const QCommandLineOption screenshot(
-        "screenshot", "Start up, write the window as drawn to FILE (PNG) and exit.", "FILE");
-    describe(parser, screenshot);
-    if (asksForTextOnly(argc, argv)) {
+    using Action = vo::app::WindowCommandLine::Action;
+    // --help and --version answer without a screen.
+    if (vo::app::asksForTextOnly(argc, argv)) {
         QCoreApplication app(argc, argv);
         nameTheProgram();
-        parser.process(app);  // --help prints and exits
-        if (parser.isSet(versionOption())) printVersion();
-        return 0;
+        return answerInText(vo::app::readWindowCommandLine(QCoreApplication::arguments()));
     }
 
     QApplication app(argc, argv);
@@ -160,25 +138,30 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(VELMORA_APP_ID);
     // The dialogs speak in the game's typeface too: one typeface loaded, not two.
     QApplication::setFont(vo::app::gameFont(12));
-    parser.process(app);
+    // Read once Qt has taken its own options (-platform, -display...) out.
+    const vo::app::WindowCommandLine cmd = vo::app::readWindowCommandLine(QCoreApplication::arguments());
+    if (cmd.action == Action::Help || cmd.action == Action::Version || cmd.action == Action::Unusable) {
+        return answerInText(cmd);
+    }
 
     // The game folder beside the executable (build tree, unpacked folder), or an
     // installed game's share/velmora/ with the score file in the player's data folder.
     const vo::GameFolders folders = vo::gameFoldersOfThisProgram();
     // A replay writes nothing of the player's: it takes no score file and
     // runs beside a game that is being played.
-    if (parser.isSet(replayOption())) return showReplay(folders, parser.value(replayOption()));
+    if (cmd.action == Action::Replay) return showReplay(folders, cmd.file);
 
     // One running game for each score file, held until this program ends.
     const QString scoreFile = QString::fromStdString(folders.scoreDir) + "score.vo2";
     const vo::scores::ScoreLock lock = vo::scores::ScoreLock::take(scoreFile.toStdString(), "velmora");
+    const bool screenshot = cmd.action == Action::Screenshot;
     if (lock.state() == vo::scores::ScoreLock::State::HeldByOther) {
-        return answerSecondStart(lock.holder(), scoreFile, parser.isSet(screenshot));
+        return answerSecondStart(lock.holder(), scoreFile, screenshot);
     }
 
     vo::app::MainWindow window(folders.dataDir);
     window.game().setScoreFolder(folders.scoreDir);
-    if (parser.isSet(screenshot)) return takeScreenshot(window, parser.value(screenshot));
+    if (screenshot) return takeScreenshot(window, cmd.file);
     window.recordInto(folders.scoreDir);
     // A folder with no room for a lock file holds no score file either: no
     // second start there needs an answer.

@@ -24,6 +24,7 @@ int voFuzz_level_source(const std::uint8_t* data, std::size_t size);
 int voFuzz_input_script(const std::uint8_t* data, std::size_t size);
 int voFuzz_playtest_curve(const std::uint8_t* data, std::size_t size);
 int voFuzz_recording(const std::uint8_t* data, std::size_t size);
+int voFuzz_command_lines(const std::uint8_t* data, std::size_t size);
 }
 
 namespace {
@@ -45,6 +46,7 @@ const Target kTargets[] = {
     {"level_source", voFuzz_level_source}, {"input_script", voFuzz_input_script},
     {"playtest_curve", voFuzz_playtest_curve},
     {"recording", voFuzz_recording},
+    {"command_lines", voFuzz_command_lines},
 };
 
 std::vector<fs::path> keptInputs(const std::string& target) {

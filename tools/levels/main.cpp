@@ -1,7 +1,5 @@
 // velmora-levels: the level sources in data/levels/ to and from VO.lev, their
 // lints, a picture of a level for reviews, and the playtest of every level.
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,8 +10,8 @@
 #include <unistd.h>
 
 #include "common/GameFolders.h"
-#include "common/ProgramVersion.h"
 #include "display/ImageFiles.h"
+#include "tools/levels/CommandLine.h"
 #include "tools/levels/CurvePlot.h"
 #include "tools/levels/LevelCheck.h"
 #include "tools/levels/LevelSet.h"
@@ -122,87 +120,23 @@ int plot(const std::string& curvePath, const std::string& out, bool checkGoals) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Velmora Ostrany level sources and level file"};
-    app.set_version_flag("--version", vo::versionText("velmora-levels", VELMORA_VERSION));
-    app.require_subcommand(1);
-
-    std::string buildDir, buildOut = "VO.lev";
-    auto* cmdBuild = app.add_subcommand("build", "Build VO.lev from level001.txt .. level100.txt");
-    cmdBuild->add_option("dir", buildDir, "Folder of the level sources")->required();
-    cmdBuild->add_option("-o,--output", buildOut, "Level file to write");
-
-    std::string extractFile, extractDir;
-    auto* cmdExtract = app.add_subcommand("extract", "Write the levels of a level file as sources");
-    cmdExtract->add_option("file", extractFile, "Level file to read")->required();
-    cmdExtract->add_option("-o,--output", extractDir, "Folder for the sources")->required();
-
-    std::string checkPath;
-    auto* cmdCheck = app.add_subcommand("check", "Lint a folder of sources or a level file");
-    cmdCheck->add_option("path", checkPath, "Folder of sources or level file")->required();
-
-    std::string showPath, showOut, gameDir = gameDataDir();
-    int showLevelNumber = 1;
-    auto* cmdShow = app.add_subcommand("show", "Draw a level as a PNG picture");
-    cmdShow->add_option("level", showLevelNumber, "Level number 1..100")->required();
-    cmdShow->add_option("-o,--output", showOut, "PNG to write")->required();
-    cmdShow->add_option("--levels", showPath, "Folder of sources or level file (default: the game's VO.lev)");
-    cmdShow->add_option("--game-dir", gameDir, "Game folder with PixBack/ tiles");
-
-    std::string sheetPath, sheetOut;
-    auto* cmdSheet = app.add_subcommand("sheet", "Draw every level, small, on one PNG page");
-    cmdSheet->add_option("-o,--output", sheetOut, "PNG to write")->required();
-    cmdSheet->add_option("--levels", sheetPath, "Folder of sources or level file (default: the game's VO.lev)");
-    cmdSheet->add_option("--game-dir", gameDir, "Game folder with PixBack/ tiles");
-
-    std::string playPath;
-    PlaytestOptions options;
-    int only = 0;
-    bool json = false;
-    bool perfectOnly = false;
-    auto* cmdPlay = app.add_subcommand("playtest", "Play every level through the game's core");
-    cmdPlay->add_option("path", playPath, "Folder of sources or level file (default: the game's VO.lev)");
-    cmdPlay->add_option("--seeds", options.seeds, "Runs per level")->check(CLI::Range(1, 100));
-    cmdPlay->add_option("--first-seed", options.firstSeed, "Seed of the first run");
-    cmdPlay->add_option("--ticks", options.tickLimit, "Tick limit per run")->check(CLI::Range(1, 10'000'000));
-    cmdPlay->add_option("--clears", options.clearsNeeded, "Runs that must clear a level")->check(CLI::Range(0, 100));
-    cmdPlay->add_option("--level", only, "Play this level only")->check(CLI::Range(1, 100));
-    cmdPlay->add_flag("--json", json, "One JSON object a line per level: level, cleared, ticks, losses");
-    cmdPlay->add_flag("--perfect-only", perfectOnly, "Leave out the human-like player (losses read 0)");
-    cmdPlay->add_option("--reaction", options.style.reactionTicks, "Human-like player: reaction time in ticks")
-        ->check(CLI::Range(0, 500));
-    cmdPlay->add_option("--pointer-speed", options.style.pointerSpeed,
-                        "Human-like player: pointer pixels per tick at most")
-        ->check(CLI::Range(1, 1000));
-    cmdPlay->add_option("--aim-error", options.style.aimError, "Human-like player: aim error in pixels")
-        ->check(CLI::Range(0.0, 1000.0));
-    cmdPlay->add_option("--miss-chance", options.style.missChance, "Human-like player: share of falls misjudged")
-        ->check(CLI::Range(0.0, 1.0));
-
-    std::string curvePath, plotOut;
-    bool plotCheck = false;
-    auto* cmdPlot = app.add_subcommand("plot", "Draw the difficulty curve of a playtest --json result as a PNG");
-    cmdPlot->add_option("results", curvePath, "File of playtest --json lines")->required();
-    cmdPlot->add_option("-o,--output", plotOut, "PNG to write")->required();
-    cmdPlot->add_flag("--check", plotCheck, "Fail when the curve misses its goals");
-
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        // --help and --version end here with 0; a bad command line is an error (2).
-        return app.exit(e) == 0 ? 0 : 2;
+    const std::string dataDir = gameDataDir();
+    const LevelsCommandLine cmd = readLevelsCommandLine(argc, argv, dataDir);
+    if (cmd.exitStatus) {
+        (*cmd.exitStatus == 0 ? std::cout : std::cerr) << cmd.text;
+        return *cmd.exitStatus;
     }
     try {
-        if (*cmdBuild) return build(buildDir, buildOut);
-        if (*cmdExtract) return extract(extractFile, extractDir);
-        if (*cmdCheck) return check(checkPath);
-        if (*cmdPlot) return plot(curvePath, plotOut, plotCheck);
-        const std::string defaultFile = (fs::path(gameDataDir()) / kLevelFileName).string();
-        if (*cmdShow) return show(showPath.empty() ? defaultFile : showPath, showLevelNumber, showOut, gameDir);
-        if (*cmdSheet) return sheet(sheetPath.empty() ? defaultFile : sheetPath, sheetOut, gameDir);
-        if (*cmdPlay) {
-            if (options.clearsNeeded > options.seeds) options.clearsNeeded = options.seeds;
-            options.human = !perfectOnly;
-            return playtestCommand(playPath.empty() ? defaultFile : playPath, options, only, json);
+        const std::string levels =
+            cmd.levels.empty() ? (fs::path(dataDir) / kLevelFileName).string() : cmd.levels;
+        switch (cmd.command) {
+            case LevelsCommand::Build: return build(cmd.input, cmd.output);
+            case LevelsCommand::Extract: return extract(cmd.input, cmd.output);
+            case LevelsCommand::Check: return check(cmd.input);
+            case LevelsCommand::Plot: return plot(cmd.input, cmd.output, cmd.checkGoals);
+            case LevelsCommand::Show: return show(levels, cmd.level, cmd.output, cmd.gameDir);
+            case LevelsCommand::Sheet: return sheet(levels, cmd.output, cmd.gameDir);
+            case LevelsCommand::Playtest: return playtestCommand(levels, cmd.playtest, cmd.only, cmd.json);
         }
     } catch (const std::exception& e) {
         std::cerr << "velmora-levels: " << e.what() << "\n";

@@ -1,5 +1,4 @@
 // velmora-sim: the game without a window, one step at a time.
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -10,13 +9,13 @@
 
 #include "common/GameFolders.h"
 #include "common/Errors.h"
-#include "common/ProgramVersion.h"
 #include "levels/LevelFile.h"
 #include "scores/ScoreLock.h"
 #include "replay/InputScript.h"
 #include "replay/Recording.h"
 #include "replay/RecordingFile.h"
 #include "scores/HighScores.h"
+#include "tools/sim/CommandLine.h"
 #include "tools/sim/Simulation.h"
 
 namespace {
@@ -82,48 +81,22 @@ std::optional<int> prepareReplay(const std::string& file, vo::sim::SimOptions& o
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"velmora-sim: runs Velmora Ostrany without a window and writes down what happened"};
-    app.set_version_flag("--version", vo::versionText("velmora-sim", VELMORA_VERSION));
     // Without --dir, the game's own folders: beside the executable, or those of
     // an installed game (data in share/velmora/, scores in the player's folder).
     const vo::GameFolders folders = vo::findGameFolders(vo::executableFolder(), vo::PlayerEnvironment::current());
-    std::string dir = folders.dataDir;
-    long long seed = -1;
-    std::string name;
-    long long steps = 0;
-    std::string inputFile;
-    std::string traceFile;
-    std::vector<std::string> frames;
-    std::string picturesDir;
-    std::string replayFile;
-    auto* dirOpt = app.add_option("--dir", dir, "the game folder (VO.lev, score.vo2, Welcome.jpg, PixBack/)");
-    auto* seedOpt = app.add_option("--seed", seed, "seed of the random generator, 0 to 4294967295")
-                        ->check(CLI::Range(0LL, 4294967295LL));
-    auto* nameOpt = app.add_option("--name", name, "answer the name question with OK after typing TEXT");
-    auto* stepsOpt =
-        app.add_option("--steps", steps, "how many steps run after start-up")->check(CLI::NonNegativeNumber);
-    auto* inputOpt = app.add_option("--input", inputFile, "the input script");
-    app.add_option("--replay", replayFile, "run a recording of the window program: its seed, name and input, "
-                                           "steps up to its end")
-        ->excludes(seedOpt)
-        ->excludes(nameOpt)
-        ->excludes(stepsOpt)
-        ->excludes(inputOpt);
-    app.add_option("--trace", traceFile, "where the JSON Lines trace goes ('-' for standard output)");
-    app.add_option("--frame", frames, "STEP:FILE, write the playfield after step STEP as a PNG");
-    app.add_option("--pictures", picturesDir, "write the stored pictures as PNG files into DIR");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return kUnusable;
+    const vo::sim::SimCommandLine cmd = vo::sim::readSimCommandLine(argc, argv, folders.dataDir);
+    if (cmd.exitStatus) {
+        (*cmd.exitStatus == 0 ? std::cout : std::cerr) << cmd.text;
+        return *cmd.exitStatus;
     }
+    const std::string& dir = cmd.dir;
+    const std::string& inputFile = cmd.inputFile;
+    const std::string& traceFile = cmd.traceFile;
+    const std::string& replayFile = cmd.replayFile;
 
     vo::sim::SimOptions options;
     options.dir = dir;
-    if (dirOpt->count() == 0 && folders.layout == vo::GameLayout::Installed) {
+    if (!cmd.dirGiven && folders.layout == vo::GameLayout::Installed) {
         vo::createScoreFolder(folders);
         options.scoreDir = folders.scoreDir;
     }
@@ -136,30 +109,11 @@ int main(int argc, char** argv) {
                   << vo::scores::describeHolder(lock.holder()) << "; nothing was run\n";
         return kScoreFileInUse;
     }
-    if (seed >= 0) options.seed = static_cast<std::uint32_t>(seed);
-    if (nameOpt->count() > 0) options.name = name;
-    options.steps = steps;
-    if (!picturesDir.empty()) options.picturesDir = picturesDir;
-
-    for (const std::string& f : frames) {
-        const auto colon = f.find(':');
-        long long step = -1;
-        bool ok = colon != std::string::npos && colon > 0 && colon + 1 < f.size();
-        if (ok) {
-            try {
-                std::size_t used = 0;
-                step = std::stoll(f.substr(0, colon), &used);
-                ok = used == colon && step >= 0;
-            } catch (const std::exception&) {
-                ok = false;
-            }
-        }
-        if (!ok) {
-            std::cerr << "--frame: expected STEP:FILE with STEP a whole number of at least 0, got '" << f << "'\n";
-            return kUnusable;
-        }
-        options.frames[step].push_back(f.substr(colon + 1));
-    }
+    options.seed = cmd.seed;
+    options.name = cmd.name;
+    options.steps = cmd.steps;
+    options.picturesDir = cmd.picturesDir;
+    options.frames = cmd.frames;
 
     if (!inputFile.empty()) {
         std::ifstream in(inputFile, std::ios::binary);

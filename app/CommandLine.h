@@ -1,0 +1,35 @@
+#pragma once
+
+// velmora's command line, as the application sees it (Qt's own options, such
+// as -platform, already taken out), read into what the start is to do. Reads
+// no file and shows nothing; needs no application object.
+#include <QString>
+#include <QStringList>
+
+namespace vo::app {
+
+struct WindowCommandLine {
+    enum class Action {
+        Play,        // the game's window
+        Screenshot,  // start up, write the window as drawn to `file`, exit
+        Replay,      // show the recording `file`
+        Help,        // print helpText() and exit 0
+        Version,     // print the version and licence and exit 0
+        Unusable,    // print `error` and exit 2
+    };
+    Action action = Action::Play;
+    QString file;
+    QString error;
+};
+
+[[nodiscard]] WindowCommandLine readWindowCommandLine(const QStringList& arguments);
+
+// The options and what they do, as --help prints them. The usage line names
+// the running application's program (or "<executable_name>" without one).
+[[nodiscard]] QString windowHelpText();
+
+// Whether the raw command line asks for --help or --version alone: such a
+// start needs no screen, so it is answered before the window system is opened.
+[[nodiscard]] bool asksForTextOnly(int argc, const char* const* argv);
+
+}  // namespace vo::app
