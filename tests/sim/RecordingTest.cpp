@@ -20,6 +20,7 @@
 #include "replay/RecordingFile.h"
 #include "replay/StepClock.h"
 #include "tests/sim/FixtureLevels.h"
+#include "tests/sim/RunSim.h"
 #include "tools/sim/Simulation.h"
 
 namespace vo::replay {
@@ -442,12 +443,9 @@ TEST(SimProgramReplay, RunsGoodRecordingsAndRefusesTheRest) {
         return (dir / name).string();
     };
     auto runSim = [&](const std::string& args, std::string& output) {
-        const std::string cmd = std::string(VELMORA_SIM_PATH) + " --dir " + (dir / "game").string() + " " + args + " 2>&1";
-        FILE* p = ::popen(cmd.c_str(), "r");
-        output.clear();
-        char buf[256];
-        while (p && std::fgets(buf, sizeof buf, p)) output += buf;
-        return p ? WEXITSTATUS(::pclose(p)) : -1;
+        vo::sim::test::SimRunResult run = vo::sim::test::runSimProgram("--dir " + (dir / "game").string() + " " + args);
+        output = std::move(run.output);
+        return run.status;
     };
     const std::pair<std::string, std::string> refused[] = {
         {"--replay " + recording("cut.vorec", headerText(9, "Ann", crc, {}) + "1 free\n2 le"), "line 6"},

@@ -11,6 +11,7 @@
 #include "common/Geometry.h"
 #include "display/ImageFiles.h"
 #include "tests/sim/FixtureLevels.h"
+#include "tests/sim/RunSim.h"
 #include "replay/InputScript.h"
 #include "scores/ScoreLock.h"
 #include "tools/sim/Simulation.h"
@@ -150,7 +151,6 @@ TEST_F(SimRun, DamagedScoreFileTellsTheErrorThenWhereItWasKept) {
 
 // The program itself: exit status 2 and a message for what cannot be used.
 TEST(SimProgram, UnusableCommandLinesAndScriptsExitWithTwo) {
-    const std::string sim = VELMORA_SIM_PATH;
     const fs::path script = fs::temp_directory_path() / ("vo-sim-bad-" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream out(script);
@@ -164,15 +164,10 @@ TEST(SimProgram, UnusableCommandLinesAndScriptsExitWithTwo) {
         {"--bogus", "bogus"},
     };
     for (const auto& [args, expected] : cases) {
-        const std::string cmd = sim + " --dir /nonexistent " + args + " 2>&1";
-        FILE* p = ::popen(cmd.c_str(), "r");
-        ASSERT_NE(p, nullptr);
-        std::string output;
-        char buf[256];
-        while (std::fgets(buf, sizeof buf, p)) output += buf;
-        const int status = ::pclose(p);
-        EXPECT_EQ(WEXITSTATUS(status), 2) << args << ": " << output;
-        EXPECT_NE(output.find(expected), std::string::npos) << args << ": " << output;
+        const vo::sim::test::SimRunResult run = vo::sim::test::runSimProgram("--dir /nonexistent " + args);
+        ASSERT_NE(run.status, -1);
+        EXPECT_EQ(run.status, 2) << args << ": " << run.output;
+        EXPECT_NE(run.output.find(expected), std::string::npos) << args << ": " << run.output;
     }
     fs::remove(script);
 }
@@ -185,17 +180,12 @@ TEST_F(SimRun, ScoreFileHeldByARunningGameExitsWithThree) {
     ASSERT_TRUE(running.held()) << running.problem();
     const fs::path trace = dir_ / "trace.jsonl";
     const fs::path frame = dir_ / "frame.png";
-    const std::string cmd = std::string(VELMORA_SIM_PATH) + " --dir " + dir_.string() + " --steps 5 --trace " +
-                            trace.string() + " --frame 0:" + frame.string() + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string output;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, p)) output += buf;
-    const int status = ::pclose(p);
-    EXPECT_EQ(WEXITSTATUS(status), 3) << output;
-    EXPECT_NE(output.find("in use by velmora (process " + std::to_string(::getpid()) + ")"), std::string::npos)
-        << output;
+    const vo::sim::test::SimRunResult run = vo::sim::test::runSimProgram("--dir " + dir_.string() + " --steps 5 --trace " +
+                                                       trace.string() + " --frame 0:" + frame.string());
+    ASSERT_NE(run.status, -1);
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("in use by velmora (process " + std::to_string(::getpid()) + ")"), std::string::npos)
+        << run.output;
     EXPECT_FALSE(fs::exists(scoreFile));
     EXPECT_FALSE(fs::exists(trace));
     EXPECT_FALSE(fs::exists(frame));

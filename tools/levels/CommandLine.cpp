@@ -1,13 +1,10 @@
 #include "tools/levels/CommandLine.h"
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
-#include <exception>
 #include <iterator>
-#include <sstream>
 
 #include "common/ProgramVersion.h"
+#include "tools/ParseCommandLine.h"
 
 namespace vo::levels {
 
@@ -73,23 +70,18 @@ LevelsCommandLine readLevelsCommandLine(int argc, const char* const* argv, const
     if (argc > 1 && argv[1][0] != '-' &&
         std::none_of(std::begin(commands), std::end(commands),
                      [&](const CLI::App* command) { return command->check_name(argv[1]); })) {
+        std::string names;
+        for (const CLI::App* command : commands) {
+            names += (names.empty() ? "" : command == commands[std::size(commands) - 1] ? " and " : ", ") +
+                     command->get_name();
+        }
         c.exitStatus = 2;
-        c.text = std::string("velmora-levels: unknown command '") + argv[1] +
-                 "'; the commands are build, extract, check, show, sheet, playtest and plot\n";
+        c.text = std::string("velmora-levels: unknown command '") + argv[1] + "'; the commands are " + names + "\n";
         return c;
     }
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        // --help and --version end here with 0; a bad command line is an error (2).
-        std::ostringstream out, err;
-        const int status = app.exit(e, out, err);
-        c.exitStatus = status == 0 ? 0 : 2;
-        c.text = status == 0 ? out.str() : err.str();
-        return c;
-    } catch (const std::exception& e) {
-        c.exitStatus = 2;
-        c.text = std::string("velmora-levels: ") + e.what() + "\n";
+    if (const auto end = vo::tools::parseCommandLine(app, argc, argv, "velmora-levels")) {
+        c.exitStatus = end->status;
+        c.text = end->text;
         return c;
     }
     if (*cmdBuild) {

@@ -1,11 +1,9 @@
 #include "tools/sim/CommandLine.h"
 
-#include <CLI/CLI.hpp>
-
 #include <exception>
-#include <sstream>
 
 #include "common/ProgramVersion.h"
+#include "tools/ParseCommandLine.h"
 
 namespace vo::sim {
 namespace {
@@ -54,18 +52,9 @@ SimCommandLine readSimCommandLine(int argc, const char* const* argv, const std::
     app.add_option("--trace", c.traceFile, "where the JSON Lines trace goes ('-' for standard output)");
     app.add_option("--frame", frames, "STEP:FILE, write the playfield after step STEP as a PNG");
     app.add_option("--pictures", picturesDir, "write the stored pictures as PNG files into DIR");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        std::ostringstream out, err;
-        const int status = app.exit(e, out, err);
-        c.exitStatus = status == 0 ? 0 : kUnusable;
-        c.text = status == 0 ? out.str() : err.str();
-        return c;
-    } catch (const std::exception& e) {
-        // Anything else CLI11 may throw on odd input is still a bad command line.
-        c.exitStatus = kUnusable;
-        c.text = std::string("velmora-sim: ") + e.what() + "\n";
+    if (const auto end = vo::tools::parseCommandLine(app, argc, argv, "velmora-sim")) {
+        c.exitStatus = end->status;
+        c.text = end->text;
         return c;
     }
     c.dirGiven = dirOpt->count() > 0;
