@@ -6,8 +6,8 @@ namespace vo::app {
 namespace {
 
 const QCommandLineOption& screenshotOption() {
-    static const QCommandLineOption option(
-        "screenshot", "Start up, write the window as drawn to FILE (PNG) and exit.", "FILE");
+    static const QCommandLineOption option("screenshot", "Start up, write the window as drawn to FILE (PNG) and exit.",
+                                           "FILE");
     return option;
 }
 

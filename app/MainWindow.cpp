@@ -25,8 +25,7 @@ namespace {
 // pointer reach them.
 class ModalScope {
 public:
-    ModalScope(int& depth, PointerConfinement& confinement)
-        : depth_(depth), confinement_(confinement) {
+    ModalScope(int& depth, PointerConfinement& confinement) : depth_(depth), confinement_(confinement) {
         ++depth_;
         confinement_.modalOpened();
     }
@@ -71,10 +70,10 @@ MainWindow::MainWindow(std::string appDir, QWidget* parent)
 
     buildLayout();
     connectControls();
-    appStateConnection_ = connect(qApp, &QGuiApplication::applicationStateChanged, this,
-                                  [this](Qt::ApplicationState s) {
-                                      if (s != Qt::ApplicationActive) leftByPlayer();
-                                  });
+    appStateConnection_ =
+        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+            if (s != Qt::ApplicationActive) leftByPlayer();
+        });
 }
 
 // The window's own parts go before its widgets do: nothing may reach them then.
@@ -135,8 +134,7 @@ void MainWindow::replayStep() {
     if (game_->state().timerEnabled) game_->Timer1Timer();
     if (replayStep_ >= replay_->end.step) {
         timer_.stop();
-        setWindowTitle(windowCaption() + QStringLiteral(" - replay of ") + replayName_ +
-                       QStringLiteral(" (ended)"));
+        setWindowTitle(windowCaption() + QStringLiteral(" - replay of ") + replayName_ + QStringLiteral(" (ended)"));
     }
 }
 
@@ -176,19 +174,15 @@ void MainWindow::connectControls() {
             play(game::PlayfieldPressed{game::MouseButton::Middle});
         }
     });
-    connect(playfield_, &PlayfieldView::mouseMoved, this,
-            [this](QPoint at) { play(game::PointerMoved{at.x()}); });
+    connect(playfield_, &PlayfieldView::mouseMoved, this, [this](QPoint at) { play(game::PointerMoved{at.x()}); });
     const game::Mode modes[] = {game::Mode::Championship, game::Mode::FreeLevel, game::Mode::Demo};
     for (int i = 0; i < 3; ++i) {
         connect(side_->modeButton(i), &PowerButton::clicked, this,
                 [this, mode = modes[i]] { play(game::ModeClicked{mode}); });
     }
-    connect(side_->spinner(), &Spinner::upClicked, this,
-            [this] { play(game::SpinnerClicked{game::Arrow::Up}); });
-    connect(side_->spinner(), &Spinner::downClicked, this,
-            [this] { play(game::SpinnerClicked{game::Arrow::Down}); });
-    connect(side_->webButton(), &PictureButton::clicked, this,
-            [this] { game_->SpeedButton1Click(); });
+    connect(side_->spinner(), &Spinner::upClicked, this, [this] { play(game::SpinnerClicked{game::Arrow::Up}); });
+    connect(side_->spinner(), &Spinner::downClicked, this, [this] { play(game::SpinnerClicked{game::Arrow::Down}); });
+    connect(side_->webButton(), &PictureButton::clicked, this, [this] { game_->SpeedButton1Click(); });
 }
 
 // A replay plays the recording's inputs alone.
@@ -277,15 +271,15 @@ void MainWindow::confinePointer() {
 void MainWindow::releasePointer() { confinement_.release(); }
 
 std::unique_ptr<QMessageBox> MainWindow::makeMessageBox(const QString& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, applicationTitle(), boxText(text),
-                                             QMessageBox::Ok, this);
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::NoIcon, applicationTitle(), boxText(text), QMessageBox::Ok, this);
     box->setObjectName("MessageBox");
     return box;
 }
 
 std::unique_ptr<QMessageBox> MainWindow::makeErrorBox(const QString& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, applicationTitle(), boxText(text),
-                                             QMessageBox::Ok, this);
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::Critical, applicationTitle(), boxText(text), QMessageBox::Ok, this);
     box->setObjectName("ErrorBox");
     return box;
 }

@@ -14,7 +14,8 @@ PlayfieldView::PlayfieldView(QWidget* parent) : QWidget(parent) {
 }
 
 void PlayfieldView::setFrame(const uchar* frame) {
-    image_ = frame ? QImage(frame, kPlayfieldWidth, kPlayfieldHeight, kPlayfieldWidth * 4, QImage::Format_ARGB32) : QImage();
+    image_ =
+        frame ? QImage(frame, kPlayfieldWidth, kPlayfieldHeight, kPlayfieldWidth * 4, QImage::Format_ARGB32) : QImage();
     update();
 }
 
@@ -41,8 +42,6 @@ void PlayfieldView::mousePressEvent(QMouseEvent* event) {
     emit mousePressed(event->button(), event->position().toPoint());
 }
 
-void PlayfieldView::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved(event->position().toPoint());
-}
+void PlayfieldView::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event->position().toPoint()); }
 
 }  // namespace vo::app

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/PointerGrabX11.h"
 #include "app/PointerConstraintWayland.h"
+#include "app/PointerGrabX11.h"
 
 namespace vo::app {
 namespace {

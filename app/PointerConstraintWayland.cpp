@@ -1,14 +1,14 @@
 #include "app/PointerConstraintWayland.h"
 
+#include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformwindow.h>
+#include <wayland-client.h>
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <qpa/qplatformnativeinterface.h>
-#include <qpa/qplatformwindow.h>
-#include <wayland-client.h>
 
 #include "pointer-constraints-unstable-v1-client-protocol.h"
 
@@ -28,23 +28,19 @@ namespace {
 using Offer = PointerConstraintWayland::Globals;
 
 template <typename T>
-T* bind(wl_registry* registry, std::uint32_t name, const wl_interface* interface,
-        std::uint32_t version) {
+T* bind(wl_registry* registry, std::uint32_t name, const wl_interface* interface, std::uint32_t version) {
     return static_cast<T*>(wl_registry_bind(registry, name, interface, version));
 }
 
-void onGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
-              std::uint32_t version) {
+void onGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t version) {
     auto& offer = *static_cast<Offer*>(data);
     if (!offer.compositor && std::strcmp(interface, wl_compositor_interface.name) == 0) {
         offer.compositor = bind<wl_compositor>(registry, name, &wl_compositor_interface, 1);
     } else if (!offer.seat && std::strcmp(interface, wl_seat_interface.name) == 0) {
         offer.seatVersion = std::min<std::uint32_t>(version, 5);
         offer.seat = bind<wl_seat>(registry, name, &wl_seat_interface, offer.seatVersion);
-    } else if (!offer.constraints &&
-               std::strcmp(interface, zwp_pointer_constraints_v1_interface.name) == 0) {
-        offer.constraints = bind<zwp_pointer_constraints_v1>(
-            registry, name, &zwp_pointer_constraints_v1_interface, 1);
+    } else if (!offer.constraints && std::strcmp(interface, zwp_pointer_constraints_v1_interface.name) == 0) {
+        offer.constraints = bind<zwp_pointer_constraints_v1>(registry, name, &zwp_pointer_constraints_v1_interface, 1);
     }
 }
 
@@ -98,15 +94,12 @@ void readOffer(wl_display* display, Offer& offer) {
 
 QRect toSurfaceRect(QRect rect, QMargins frame, double scale) {
     const auto su = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
-    return {su(frame.left() + rect.x()), su(frame.top() + rect.y()), su(rect.width()),
-            su(rect.height())};
+    return {su(frame.left() + rect.x()), su(frame.top() + rect.y()), su(rect.width()), su(rect.height())};
 }
 
 std::unique_ptr<PointerConstraintWayland> PointerConstraintWayland::create() {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    auto* display =
-        native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"))
-               : nullptr;
+    auto* display = native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
     if (!display) return nullptr;
     std::unique_ptr<PointerConstraintWayland> self(new PointerConstraintWayland);
     self->display_ = display;
@@ -151,14 +144,12 @@ bool PointerConstraintWayland::hold(QWindow& window, QRect rect) {
     if (!surface) return false;
     // Surface units per logical pixel: the toolkit's own scale factor, apart
     // from the buffer scale of the output, which the compositor applies.
-    const double scale =
-        window.handle() ? window.devicePixelRatio() / window.handle()->devicePixelRatio() : 1.0;
+    const double scale = window.handle() ? window.devicePixelRatio() / window.handle()->devicePixelRatio() : 1.0;
     const QRect r = toSurfaceRect(rect, window.frameMargins(), scale);
     wl_region* region = wl_compositor_create_region(offer_->compositor);
     wl_region_add(region, r.x(), r.y(), r.width(), r.height());
-    confined_ = zwp_pointer_constraints_v1_confine_pointer(
-        offer_->constraints, surface, pointer_, region,
-        ZWP_POINTER_CONSTRAINTS_V1_LIFETIME_PERSISTENT);
+    confined_ = zwp_pointer_constraints_v1_confine_pointer(offer_->constraints, surface, pointer_, region,
+                                                           ZWP_POINTER_CONSTRAINTS_V1_LIFETIME_PERSISTENT);
     zwp_confined_pointer_v1_add_listener(confined_, &kConfinedListener, this);
     wl_region_destroy(region);
     wl_display_flush(display_);

@@ -52,9 +52,9 @@ bool PointerGrabX11::hold(QWindow& window, QRect rect) {
     }
     if (fence_ == 0) {
         XSetWindowAttributes none{};
-        fence_ = XCreateWindow(display_, parent, r.x(), r.y(), static_cast<unsigned>(r.width()),
-                               static_cast<unsigned>(r.height()), 0, CopyFromParent, InputOnly,
-                               CopyFromParent, 0, &none);
+        fence_ =
+            XCreateWindow(display_, parent, r.x(), r.y(), static_cast<unsigned>(r.width()),
+                          static_cast<unsigned>(r.height()), 0, CopyFromParent, InputOnly, CopyFromParent, 0, &none);
         fenceParent_ = parent;
     } else {
         XMoveResizeWindow(display_, fence_, r.x(), r.y(), static_cast<unsigned>(r.width()),
@@ -68,10 +68,10 @@ bool PointerGrabX11::hold(QWindow& window, QRect rect) {
     // pointer into no other window. Owner events: the game's own windows (its message boxes included) get
     // their events as usual while the grab lasts. The server warps a pointer
     // that is outside the fence to its nearest edge.
-    constexpr unsigned kMask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                               EnterWindowMask | LeaveWindowMask;
-    const int status = XGrabPointer(display_, fence_, True, kMask, GrabModeAsync, GrabModeAsync,
-                                    fence_, None, CurrentTime);
+    constexpr unsigned kMask =
+        ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask | LeaveWindowMask;
+    const int status =
+        XGrabPointer(display_, fence_, True, kMask, GrabModeAsync, GrabModeAsync, fence_, None, CurrentTime);
     grabbed_ = status == GrabSuccess;
     if (!grabbed_) XUnmapWindow(display_, fence_);
     XFlush(display_);
@@ -114,8 +114,7 @@ bool PointerGrabX11::nativeEventFilter(const QByteArray& eventType, void* messag
         detail = field<std::uint8_t>(message, 1);
         window = field<std::uint32_t>(message, 12);
         mode = field<std::uint8_t>(message, 30);
-    } else if (type == kGenericEvent && inputOpcode_ >= 0 &&
-               field<std::uint8_t>(message, 1) == inputOpcode_) {
+    } else if (type == kGenericEvent && inputOpcode_ >= 0 && field<std::uint8_t>(message, 1) == inputOpcode_) {
         const auto inputType = field<std::uint16_t>(message, 8);
         if (inputType != kInputEnter && inputType != kInputLeave) return false;
         mode = field<std::uint8_t>(message, 18);

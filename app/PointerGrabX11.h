@@ -36,7 +36,7 @@ private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
     Display* display_;
-    int inputOpcode_ = -1;  // the X Input extension's, whose crossing events the toolkit reads
+    int inputOpcode_ = -1;           // the X Input extension's, whose crossing events the toolkit reads
     unsigned long fence_ = 0;        // the input-only window, once made
     unsigned long fenceParent_ = 0;  // the window it was made in
     bool grabbed_ = false;

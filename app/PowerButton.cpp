@@ -24,8 +24,7 @@ const QColor kLightHighlight(255, 255, 255);
 
 }  // namespace
 
-PowerButton::PowerButton(const QString& caption, QWidget* parent)
-    : QWidget(parent), caption_(caption) {
+PowerButton::PowerButton(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Space works once the button has been clicked; Tab never stops here.
     setFocusPolicy(Qt::ClickFocus);
@@ -40,8 +39,7 @@ void PowerButton::setActive(bool active) {
 QRect PowerButton::lightRect() const {
     const int groupWidth = kLightSize + kLightGap + fontMetrics().horizontalAdvance(caption_);
     const int shift = isSunken() ? 1 : 0;
-    return {(width() - groupWidth) / 2 + shift, (height() - kLightSize) / 2 + shift, kLightSize,
-            kLightSize};
+    return {(width() - groupWidth) / 2 + shift, (height() - kLightSize) / 2 + shift, kLightSize, kLightSize};
 }
 
 void PowerButton::paintLight(QPainter& p, QRect light) const {

@@ -21,24 +21,24 @@ struct Run {
 using Segment = std::array<Run, 2>;
 
 constexpr std::array<Segment, 7> kLarge{{
-    {{{true, 0, 1, 11}, {true, 1, 2, 10}}},     // a
-    {{{false, 12, 1, 11}, {false, 11, 2, 10}}},  // b
+    {{{true, 0, 1, 11}, {true, 1, 2, 10}}},        // a
+    {{{false, 12, 1, 11}, {false, 11, 2, 10}}},    // b
     {{{false, 12, 12, 22}, {false, 11, 13, 21}}},  // c
-    {{{true, 23, 1, 11}, {true, 22, 2, 10}}},    // d
-    {{{false, 0, 12, 22}, {false, 1, 13, 21}}},  // e
-    {{{false, 0, 1, 11}, {false, 1, 2, 10}}},    // f
-    {{{true, 11, 2, 10}, {true, 12, 2, 10}}},    // g
+    {{{true, 23, 1, 11}, {true, 22, 2, 10}}},      // d
+    {{{false, 0, 12, 22}, {false, 1, 13, 21}}},    // e
+    {{{false, 0, 1, 11}, {false, 1, 2, 10}}},      // f
+    {{{true, 11, 2, 10}, {true, 12, 2, 10}}},      // g
 }};
 
 // The small cells have one-pixel segments; the second run repeats the first.
 constexpr std::array<Segment, 7> kSmall{{
-    {{{true, 0, 1, 5}, {true, 0, 1, 5}}},    // a
-    {{{false, 6, 1, 5}, {false, 6, 1, 5}}},  // b
+    {{{true, 0, 1, 5}, {true, 0, 1, 5}}},      // a
+    {{{false, 6, 1, 5}, {false, 6, 1, 5}}},    // b
     {{{false, 6, 7, 11}, {false, 6, 7, 11}}},  // c
-    {{{true, 12, 1, 5}, {true, 12, 1, 5}}},  // d
+    {{{true, 12, 1, 5}, {true, 12, 1, 5}}},    // d
     {{{false, 0, 7, 11}, {false, 0, 7, 11}}},  // e
-    {{{false, 0, 1, 5}, {false, 0, 1, 5}}},  // f
-    {{{true, 6, 1, 5}, {true, 6, 1, 5}}},    // g
+    {{{false, 0, 1, 5}, {false, 0, 1, 5}}},    // f
+    {{{true, 6, 1, 5}, {true, 6, 1, 5}}},      // g
 }};
 
 // Lit segments of each cell as bits a..g (bit 0 = a).
@@ -61,8 +61,7 @@ constexpr std::array<std::uint8_t, SegmentCells::kCellCount> kLit{
 // Which segments a cell has at all: a sign cell has only the middle bar.
 constexpr std::uint8_t shownSegments(int cell) { return cell >= 11 ? 0b1000000 : 0b1111111; }
 
-void paintCell(QImage& strip, int cell, QSize size, std::span<const Segment, 7> segments,
-               QRgb low, QRgb high) {
+void paintCell(QImage& strip, int cell, QSize size, std::span<const Segment, 7> segments, QRgb low, QRgb high) {
     const int x0 = cell * size.width();
     for (int s = 0; s < 7; ++s) {
         if (!(shownSegments(cell) & (1 << s))) continue;

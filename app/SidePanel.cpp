@@ -28,8 +28,8 @@ W* place(W* widget, const char* name, QRect geometry) {
     return widget;
 }
 
-QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text,
-              int pixelSize, QColor color, Qt::Alignment align) {
+QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text, int pixelSize, QColor color,
+              Qt::Alignment align) {
     auto* l = place(new QLabel(text, parent), name, geometry);
     l->setFont(gameFont(pixelSize));
     QPalette pal = l->palette();
@@ -56,12 +56,10 @@ void fitCaption(QLabel* l) {
 
 }  // namespace
 
-SidePanel::SidePanel(QWidget* parent)
-    : BevelPanel(Edge::Raised, QColor(0, 79, 117), parent) {
+SidePanel::SidePanel(QWidget* parent) : BevelPanel(Edge::Raised, QColor(0, 79, 117), parent) {
     setObjectName("Panel3");
     // The gradient lies behind all the other controls.
-    place(new GradientPanel(QColor(0, 36, 130), QColor(102, 145, 255), this), "VrGradient1",
-          {1, 1, 156, 528});
+    place(new GradientPanel(QColor(0, 36, 130), QColor(102, 145, 255), this), "VrGradient1", {1, 1, 156, 528});
     addDisplays();
     addLabels();
     addButtons();
@@ -81,10 +79,8 @@ void SidePanel::addLabels() {
     label(this, "Label1", {12, 18, 51, 18}, "LEVEL", 16, kAqua, Qt::AlignRight);
     label(this, "Label2", {31, 266, 44, 18}, "LIFES", 16, kAqua, Qt::AlignRight);
     label(this, "Label3", {41, 347, 77, 15}, "Highest score", 12, kAqua, Qt::AlignLeft);
-    fitCaption(label(this, "Label5", {15, 304, 121, 14}, "Left mouse button = start", 11, kWhite,
-                     Qt::AlignLeft));
-    fitCaption(label(this, "Label6", {11, 321, 134, 14}, "Right mouse button = pause", 11,
-                     kWhite, Qt::AlignLeft));
+    fitCaption(label(this, "Label5", {15, 304, 121, 14}, "Left mouse button = start", 11, kWhite, Qt::AlignLeft));
+    fitCaption(label(this, "Label6", {11, 321, 134, 14}, "Right mouse button = pause", 11, kWhite, Qt::AlignLeft));
     label(this, "Label7", {150, 494, 3, 14}, QString(), 11, kWhite, Qt::AlignLeft);
     place(new BevelPanel(Edge::Lowered, std::nullopt, this), "Bevel1", {5, 299, 148, 41});
 }
@@ -99,8 +95,7 @@ void SidePanel::addButtons() {
     spinner_ = place(new Spinner(this), "VrSpinner1", {125, 8, 18, 40});
 
     const std::array<const char*, 3> names{"VrPowerButton1", "VrPowerButton2", "VrPowerButton3"};
-    const std::array<QString, 3> captions{" Championship", "         Free Level",
-                                          "     Demo mode"};
+    const std::array<QString, 3> captions{" Championship", "         Free Level", "     Demo mode"};
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<std::size_t>(i);
         modes_[k] = place(new PowerButton(captions[k], this), names[k], {8, 168 + 28 * i, 141, 28});
@@ -109,18 +104,16 @@ void SidePanel::addButtons() {
 }
 
 void SidePanel::addHighScoreRows() {
-    const std::array<const char*, kHighScoreRows> labels{
-        "Label4",  "Label8",  "Label9",  "Label10", "Label11",
-        "Label12", "Label13", "Label14", "Label15", "Label16"};
+    const std::array<const char*, kHighScoreRows> labels{"Label4",  "Label8",  "Label9",  "Label10", "Label11",
+                                                         "Label12", "Label13", "Label14", "Label15", "Label16"};
     for (int row = 0; row < kHighScoreRows; ++row) {
         const auto k = static_cast<std::size_t>(row);
         const int top = 363 + 16 * row;
-        names_[k] = label(this, labels[k], {4, top, 84, 15}, "Anso Brumfeld", 12, kAqua,
-                          Qt::AlignHCenter);
+        names_[k] = label(this, labels[k], {4, top, 84, 15}, "Anso Brumfeld", 12, kAqua, Qt::AlignHCenter);
         const QByteArray displayName = "VrNum" + QByteArray::number(row + 2);
-        highScores_[k] = place(
-            new SevenSegmentDisplay(settingsFor(game::kHighScoreRange, SegmentStyle::ns7x13, kNavy, true), this),
-            displayName.constData(), {89, top + 2, 61, 13});
+        highScores_[k] =
+            place(new SevenSegmentDisplay(settingsFor(game::kHighScoreRange, SegmentStyle::ns7x13, kNavy, true), this),
+                  displayName.constData(), {89, top + 2, 61, 13});
     }
 }
 

@@ -29,9 +29,7 @@ public:
     Spinner* spinner() const noexcept { return spinner_; }
     PictureButton* webButton() const noexcept { return web_; }
     QLabel* nameLabel(int row) const noexcept { return names_[static_cast<std::size_t>(row)]; }
-    SevenSegmentDisplay* highScore(int row) const noexcept {
-        return highScores_[static_cast<std::size_t>(row)];
-    }
+    SevenSegmentDisplay* highScore(int row) const noexcept { return highScores_[static_cast<std::size_t>(row)]; }
 
 private:
     void addDisplays();

@@ -28,8 +28,8 @@ QColor toQColor(display::TColor32 c) {
 
 QImage toQImage(const display::Picture& picture) {
     if (picture.empty()) return {};
-    const QImage view(reinterpret_cast<const uchar*>(picture.data()), picture.width(),
-                      picture.height(), picture.width() * 4, QImage::Format_ARGB32);
+    const QImage view(reinterpret_cast<const uchar*>(picture.data()), picture.width(), picture.height(),
+                      picture.width() * 4, QImage::Format_ARGB32);
     return view.copy();
 }
 

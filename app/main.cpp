@@ -60,8 +60,9 @@ int showReplay(const vo::GameFolders& folders, const QString& file) {
     try {
         recording = vo::replay::readRecording(bytes.toStdString());
         if (vo::replay::fileCrc(folders.dataDir + vo::levels::kLevelFileName) != recording.levelsCrc) {
-            return refuseRecording(QString("%1 was recorded with other levels than this game's %2: it cannot be shown.")
-                                       .arg(name, QString::fromStdString(folders.dataDir + vo::levels::kLevelFileName)));
+            return refuseRecording(
+                QString("%1 was recorded with other levels than this game's %2: it cannot be shown.")
+                    .arg(name, QString::fromStdString(folders.dataDir + vo::levels::kLevelFileName)));
         }
     } catch (const std::exception& e) {
         return refuseRecording(QString("%1 cannot be shown: %2.").arg(name, QString::fromLocal8Bit(e.what())));
@@ -82,9 +83,7 @@ int showReplay(const vo::GameFolders& folders, const QString& file) {
     return QApplication::exec();
 }
 
-void printVersion() {
-    std::printf("%s\n", vo::versionText("velmora", VELMORA_VERSION).c_str());
-}
+void printVersion() { std::printf("%s\n", vo::versionText("velmora", VELMORA_VERSION).c_str()); }
 
 // Another game holds the score file. A running window is brought to the front
 // and this start ends there, as if it had brought the game up itself; anything
@@ -112,8 +111,12 @@ void nameTheProgram() {
 int answerInText(const vo::app::WindowCommandLine& cmd) {
     using Action = vo::app::WindowCommandLine::Action;
     switch (cmd.action) {
-        case Action::Help: std::printf("%s", qPrintable(vo::app::windowHelpText())); return 0;
-        case Action::Version: printVersion(); return 0;
+        case Action::Help:
+            std::printf("%s", qPrintable(vo::app::windowHelpText()));
+            return 0;
+        case Action::Version:
+            printVersion();
+            return 0;
         default:
             std::fprintf(stderr, "velmora: %s\nRun with --help for the options.\n", qPrintable(cmd.error));
             return 2;

@@ -20,13 +20,8 @@ bool inDiscMask(int x, int y) noexcept {
 }
 
 // The average colour each kind comes out at.
-constexpr std::array<Rgb, 7> kBallAverage{{{0, 0, 0},
-                                           {122, 133, 158},
-                                           {215, 170, 36},
-                                           {81, 143, 236},
-                                           {211, 73, 82},
-                                           {78, 181, 100},
-                                           {218, 218, 218}}};
+constexpr std::array<Rgb, 7> kBallAverage{
+    {{0, 0, 0}, {122, 133, 158}, {215, 170, 36}, {81, 143, 236}, {211, 73, 82}, {78, 181, 100}, {218, 218, 218}}};
 
 }  // namespace
 

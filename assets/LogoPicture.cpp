@@ -54,17 +54,19 @@ display::Picture drawLogo() {
         if (angle > 150 && angle < 210) outer -= (210 - angle) / 60.0 * 5.0;
         return r >= kInner - widen && r <= outer;
     };
-    fillShape(logo, 0, 0, kWidth, kHeight, [&](double x, double y) { return onBody(x, y, 1.2); }, flat(outline));
-    fillShape(logo, 0, 0, kWidth, kHeight, [&](double x, double y) { return onBody(x, y, 0.0); },
-              [&](double x, double y) {
-                  const double r = std::hypot(x - kCx, y - kCy);
-                  // Lighter belly on the inside of the curl, a spotted back outside.
-                  const double t = smoothstep(kInner, kInner + 4.0, r);
-                  Rgb c = mix(belly, skin, t);
-                  const double spots = std::sin(x * 1.3) * std::sin(y * 1.3);
-                  if (spots > 0.7 && r > kInner + 4) c = scale(c, 0.8);
-                  return c;
-              });
+    fillShape(
+        logo, 0, 0, kWidth, kHeight, [&](double x, double y) { return onBody(x, y, 1.2); }, flat(outline));
+    fillShape(
+        logo, 0, 0, kWidth, kHeight, [&](double x, double y) { return onBody(x, y, 0.0); },
+        [&](double x, double y) {
+            const double r = std::hypot(x - kCx, y - kCy);
+            // Lighter belly on the inside of the curl, a spotted back outside.
+            const double t = smoothstep(kInner, kInner + 4.0, r);
+            Rgb c = mix(belly, skin, t);
+            const double spots = std::sin(x * 1.3) * std::sin(y * 1.3);
+            if (spots > 0.7 && r > kInner + 4) c = scale(c, 0.8);
+            return c;
+        });
     // Little feet gripping the face.
     for (const double a : {20.0, 200.0, 300.0}) {
         const double rad = a * std::numbers::pi / 180.0;
@@ -75,9 +77,8 @@ display::Picture drawLogo() {
     }
     // The head at the lower right with a big eye.
     fillAround(logo, 40.0, 48.5, 8.8, 7.3, ellipse(40.0, 48.5, 8.8, 7.3), flat(outline));
-    fillAround(logo, 40.0, 48.5, 7.8, 6.3, ellipse(40.0, 48.5, 7.8, 6.3), [&](double, double y) {
-        return mix(skin, belly, smoothstep(46, 55, y));
-    });
+    fillAround(logo, 40.0, 48.5, 7.8, 6.3, ellipse(40.0, 48.5, 7.8, 6.3),
+               [&](double, double y) { return mix(skin, belly, smoothstep(46, 55, y)); });
     fillAround(logo, 42.5, 46.0, 3.0, 3.0, disc(42.5, 46.0, 3.0), flat({250, 250, 240}));
     fillAround(logo, 43.2, 46.3, 1.4, 1.4, disc(43.2, 46.3, 1.4), flat({10, 10, 10}));
     fillShape(logo, 0, 0, kWidth, kHeight, segment(35.0, 51.5, 46.0, 52.0, 0.45), flat(outline));
@@ -90,12 +91,13 @@ display::Picture drawLogo() {
     });
     fillAround(logo, kCx - 4.6, kCy - 3.5, 1.7, 2.6, ellipse(kCx - 4.6, kCy - 3.5, 1.7, 2.6), flat({40, 24, 4}));
     fillAround(logo, kCx + 4.6, kCy - 3.5, 1.7, 2.6, ellipse(kCx + 4.6, kCy - 3.5, 1.7, 2.6), flat({40, 24, 4}));
-    fillAround(logo, kCx, kCy - 1.0, 8.4, 8.4,
-              [](double x, double y) {
-                  const double r = std::hypot(x - kCx, y - (kCy - 1.0));
-                  return y > kCy + 1.5 && r > 6.6 && r < 8.4;
-              },
-              flat({120, 40, 10}));
+    fillAround(
+        logo, kCx, kCy - 1.0, 8.4, 8.4,
+        [](double x, double y) {
+            const double r = std::hypot(x - kCx, y - (kCy - 1.0));
+            return y > kCy + 1.5 && r > 6.6 && r < 8.4;
+        },
+        flat({120, 40, 10}));
     fillAround(logo, kCx - 7.5, kCy + 2.5, 1.8, 1.8, disc(kCx - 7.5, kCy + 2.5, 1.8), flat({246, 140, 60}));
     fillAround(logo, kCx + 7.5, kCy + 2.5, 1.8, 1.8, disc(kCx + 7.5, kCy + 2.5, 1.8), flat({246, 140, 60}));
 

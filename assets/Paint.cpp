@@ -10,12 +10,11 @@ using display::TColor32;
 
 namespace {
 
-std::uint8_t channel(double v) noexcept {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
-}
+std::uint8_t channel(double v) noexcept { return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
 std::uint32_t hash(int x, int y, std::uint32_t seed) noexcept {
-    std::uint32_t h = seed ^ (static_cast<std::uint32_t>(x) * 374761393u) ^ (static_cast<std::uint32_t>(y) * 668265263u);
+    std::uint32_t h =
+        seed ^ (static_cast<std::uint32_t>(x) * 374761393u) ^ (static_cast<std::uint32_t>(y) * 668265263u);
     h = (h ^ (h >> 13)) * 1274126177u;
     return h ^ (h >> 16);
 }

@@ -67,7 +67,8 @@ private:
 // periodY units in y.
 [[nodiscard]] double periodicNoise(double x, double y, int periodX, int periodY, std::uint32_t seed) noexcept;
 // Octaves of periodicNoise, each of double frequency and half weight, in 0..1.
-[[nodiscard]] double periodicFbm(double x, double y, int periodX, int periodY, int octaves, std::uint32_t seed) noexcept;
+[[nodiscard]] double periodicFbm(double x, double y, int periodX, int periodY, int octaves,
+                                 std::uint32_t seed) noexcept;
 // The same with one period for both directions.
 [[nodiscard]] inline double periodicFbm(double x, double y, int period, int octaves, std::uint32_t seed) noexcept {
     return periodicFbm(x, y, period, period, octaves, seed);

@@ -12,7 +12,8 @@ const std::array<display::Picture, kStoredPictureCount>& storedPictures() {
     static const std::array<display::Picture, kStoredPictureCount> list = [] {
         std::array<display::Picture, kStoredPictureCount> pictures;
         // 0: the empty brick area, every pixel 0.
-        pictures[0] = display::Picture(kBrickAreaWidth, kBrickAreaHeight, display::kTransparent, display::DrawMode::dmBlend);
+        pictures[0] =
+            display::Picture(kBrickAreaWidth, kBrickAreaHeight, display::kTransparent, display::DrawMode::dmBlend);
         for (int kind = 1; kind <= 6; ++kind) pictures[static_cast<std::size_t>(kind)] = drawBall(kind);
         for (int bar = 7; bar <= 9; ++bar) pictures[static_cast<std::size_t>(bar)] = drawPaddle(bar);
         pictures[10] = drawBanner();

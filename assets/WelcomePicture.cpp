@@ -42,8 +42,7 @@ void paintBrickRows(display::Picture& p) {
     std::array<std::uint8_t, kCellCount> map{};
     for (int r = 1; r <= 3; ++r) {
         for (int c = 2; c < kGridColumns - 2; ++c) {
-            map[static_cast<std::size_t>(c + r * kGridColumns)] =
-                static_cast<std::uint8_t>(1 + (c * 5 + r * 11) % 64);
+            map[static_cast<std::size_t>(c + r * kGridColumns)] = static_cast<std::uint8_t>(1 + (c * 5 + r * 11) % 64);
         }
     }
     display::Picture bricks(kBrickAreaWidth, kBrickAreaHeight, display::kTransparent, display::DrawMode::dmBlend);
@@ -89,7 +88,8 @@ void paintTitleLine(display::Picture& p, std::string_view text, double top, doub
     fillShape(p, x0, y0, x1, y1, near(0, 0, half + 3.0), [](double, double) { return Rgb{60, 20, 8}; });
     fillShape(p, x0, y0, x1, y1, near(0, 0, half), [top, unit](double, double y) {
         const double t = (y - top) / (6.0 * unit);
-        return t < 0.45 ? mix({255, 246, 170}, {255, 206, 60}, t / 0.45) : mix({255, 206, 60}, {232, 96, 24}, (t - 0.45) / 0.55);
+        return t < 0.45 ? mix({255, 246, 170}, {255, 206, 60}, t / 0.45)
+                        : mix({255, 206, 60}, {232, 96, 24}, (t - 0.45) / 0.55);
     });
 }
 

@@ -30,7 +30,8 @@ display::Picture drawWindowIcon() {
             if ((row + col) % 5 == 4) continue;
             const Rgb c = brickColors[(row + col) % 4];
             for (int y = 2 + row * 3; y < 4 + row * 3; ++y) {
-                for (int x = 1 + col * 4; x < 4 + col * 4; ++x) icon.setPixel(x, y, toColor(y % 3 == 2 ? c : scale(c, 0.7)));
+                for (int x = 1 + col * 4; x < 4 + col * 4; ++x)
+                    icon.setPixel(x, y, toColor(y % 3 == 2 ? c : scale(c, 0.7)));
             }
         }
     }

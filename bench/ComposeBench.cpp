@@ -186,12 +186,12 @@ BENCHMARK(BM_incremental_tick_compose_with_brick_and_floor);
 void BM_pixman_whole(benchmark::State& state) {
     Scene& s = scene();
     const auto wrap = [](const Picture& p) {
-        return pixman_image_create_bits(PIXMAN_a8r8g8b8, p.width(), p.height(),
-                                        const_cast<uint32_t*>(p.data()), p.width() * 4);
+        return pixman_image_create_bits(PIXMAN_a8r8g8b8, p.width(), p.height(), const_cast<uint32_t*>(p.data()),
+                                        p.width() * 4);
     };
     std::vector<TColor32> frame(kPlayfieldWidth * kPlayfieldHeight);
-    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kPlayfieldWidth, kPlayfieldHeight,
-                                                   frame.data(), kPlayfieldWidth * 4);
+    pixman_image_t* dst =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, kPlayfieldWidth, kPlayfieldHeight, frame.data(), kPlayfieldWidth * 4);
     pixman_image_t* base = wrap(s.pf.base());
     struct Src {
         pixman_image_t* image;
@@ -211,7 +211,8 @@ void BM_pixman_whole(benchmark::State& state) {
         layers.push_back({img, d, l.picture().drawMode() == DrawMode::dmOpaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER});
     }
     for (auto _ : state) {
-        pixman_image_composite32(PIXMAN_OP_SRC, base, nullptr, dst, 0, 0, 0, 0, 0, 0, kPlayfieldWidth, kPlayfieldHeight);
+        pixman_image_composite32(PIXMAN_OP_SRC, base, nullptr, dst, 0, 0, 0, 0, 0, 0, kPlayfieldWidth,
+                                 kPlayfieldHeight);
         for (const Src& l : layers) {
             pixman_image_composite32(l.op, l.image, nullptr, dst, 0, 0, 0, 0, l.dest.left, l.dest.top, l.dest.width(),
                                      l.dest.height());

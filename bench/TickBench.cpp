@@ -20,7 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using vo::game::Game;
 
-
 // A game folder whose every level is a dense wall of strong bricks over three
 // rows of weak bricks that each give a ball, with a floor that lasts the
 // longest a level can give it. Kinds that weaken strong bricks rather than

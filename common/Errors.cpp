@@ -13,36 +13,50 @@ ConvertError::ConvertError(const std::string& field)
 
 std::string ioErrorText(int code) {
     switch (code) {
-        case kFileNotFound: return "File not found";
-        case kInvalidFilename: return "Invalid filename";
-        case kTooManyOpenFiles: return "Too many open files";
-        case kFileAccessDenied: return "File access denied";
-        case kReadBeyondEnd: return "Read beyond end of file";
-        case kDiskFull: return "Disk full";
-        case kInvalidNumericInput: return "Invalid numeric input";
-        default: return "I/O error " + std::to_string(code);
+        case kFileNotFound:
+            return "File not found";
+        case kInvalidFilename:
+            return "Invalid filename";
+        case kTooManyOpenFiles:
+            return "Too many open files";
+        case kFileAccessDenied:
+            return "File access denied";
+        case kReadBeyondEnd:
+            return "Read beyond end of file";
+        case kDiskFull:
+            return "Disk full";
+        case kInvalidNumericInput:
+            return "Invalid numeric input";
+        default:
+            return "I/O error " + std::to_string(code);
     }
 }
 
 int ioCodeFromErrno(int err) {
     switch (err) {
         case ENOENT:
-        case ENOTDIR: return kFileNotFound;
+        case ENOTDIR:
+            return kFileNotFound;
         case ENAMETOOLONG:
-        case EINVAL: return kInvalidFilename;
+        case EINVAL:
+            return kInvalidFilename;
         case EMFILE:
-        case ENFILE: return kTooManyOpenFiles;
+        case ENFILE:
+            return kTooManyOpenFiles;
         case EACCES:
         case EPERM:
         case EROFS:
         case ETXTBSY:
-        case EISDIR: return kFileAccessDenied;
+        case EISDIR:
+            return kFileAccessDenied;
         case ENOSPC:
         case EDQUOT:
-        case EFBIG: return kDiskFull;
+        case EFBIG:
+            return kDiskFull;
         // Codes below 200 mean something else in the game's numbering; a plain
         // hardware or other fault is shown with its errno moved out of their way.
-        default: return 1000 + err;
+        default:
+            return 1000 + err;
     }
 }
 

@@ -53,8 +53,7 @@ PlayerEnvironment PlayerEnvironment::current() {
         std::vector<char> buffer(16384);
         passwd entry{};
         passwd* found = nullptr;
-        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-            found != nullptr)
+        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
             environment.home = nonEmpty(found->pw_dir);
     }
     return environment;

@@ -38,8 +38,7 @@ inline constexpr const char* kLayoutMarkerFile = "VO.lev";
 // file there as it always did. An $XDG_DATA_HOME that is empty or not an
 // absolute path is ignored; with no home folder either, the score file stays
 // with the data.
-[[nodiscard]] GameFolders findGameFolders(const std::string& executableDir,
-                                          const PlayerEnvironment& environment);
+[[nodiscard]] GameFolders findGameFolders(const std::string& executableDir, const PlayerEnvironment& environment);
 
 // Creates the score folder of an installed game with every missing parent
 // (each folder made with mode 0700); nothing happens for the beside layout.

@@ -16,8 +16,7 @@ using TColor32 = std::uint32_t;
 
 // From a window-system colour value 0x00BBGGRR (red in the low byte): opaque.
 [[nodiscard]] constexpr TColor32 color32FromWinColor(std::uint32_t winColor) noexcept {
-    return color32(static_cast<std::uint8_t>(winColor & 0xFF),
-                   static_cast<std::uint8_t>((winColor >> 8) & 0xFF),
+    return color32(static_cast<std::uint8_t>(winColor & 0xFF), static_cast<std::uint8_t>((winColor >> 8) & 0xFF),
                    static_cast<std::uint8_t>((winColor >> 16) & 0xFF), 255);
 }
 

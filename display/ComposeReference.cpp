@@ -16,8 +16,8 @@ TColor32 blendPlain(TColor32 f, TColor32 b) {
     const auto channel = [a](int fc, int bc) {
         return static_cast<std::uint8_t>(((fc - bc) * a + 256 * bc + 128) / 256);
     };
-    return color32(channel(redOf(f), redOf(b)), channel(greenOf(f), greenOf(b)),
-                   channel(blueOf(f), blueOf(b)), alphaOf(b));
+    return color32(channel(redOf(f), redOf(b)), channel(greenOf(f), greenOf(b)), channel(blueOf(f), blueOf(b)),
+                   alphaOf(b));
 }
 
 }  // namespace

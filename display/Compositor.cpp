@@ -16,9 +16,7 @@ constexpr std::size_t kMergeWindow = 4;
 // rectangles become one when their bounding box adds fewer pixels than this.
 constexpr long long kMergeSlack = 64;
 
-long long area(const IntRect& r) noexcept {
-    return r.empty() ? 0 : static_cast<long long>(r.width()) * r.height();
-}
+long long area(const IntRect& r) noexcept { return r.empty() ? 0 : static_cast<long long>(r.width()) * r.height(); }
 
 // For rectangles known not to be empty (the merge works only on those).
 constexpr long long pixels(const IntRect& r) noexcept { return static_cast<long long>(r.width()) * r.height(); }
@@ -154,10 +152,12 @@ void Compositor::makeRows(const Picture& picture, PreparedLayer& prepared, int f
                         prepared.runs.begin() + static_cast<std::ptrdiff_t>(to));
     prepared.runs.insert(prepared.runs.begin() + static_cast<std::ptrdiff_t>(from), runs.begin(), runs.end());
     for (int y = first; y < end; ++y) {
-        prepared.firstRun[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(from) + starts[static_cast<std::size_t>(y - first)];
+        prepared.firstRun[static_cast<std::size_t>(y)] =
+            static_cast<std::uint32_t>(from) + starts[static_cast<std::size_t>(y - first)];
     }
     const auto moved = static_cast<std::uint32_t>(runs.size() - (to - from));  // modulo 2^32, as the sum is
-    for (std::size_t y = static_cast<std::size_t>(end); y < prepared.firstRun.size(); ++y) prepared.firstRun[y] += moved;
+    for (std::size_t y = static_cast<std::size_t>(end); y < prepared.firstRun.size(); ++y)
+        prepared.firstRun[y] += moved;
     prepared.oneSpanARow = std::all_of(prepared.runs.begin(), prepared.runs.end(),
                                        [](const Run& run) { return run.kind == RunKind::kOpaque; });
     for (std::size_t y = 0; prepared.oneSpanARow && y + 1 < prepared.firstRun.size(); ++y) {
@@ -168,8 +168,7 @@ void Compositor::makeRows(const Picture& picture, PreparedLayer& prepared, int f
 // Makes what the layer drawn into `dest` needs, of which `window` shows: all of
 // it for a new picture or a new shape, only the rows that show written picture
 // rows when the picture was only written.
-void Compositor::prepareLayer(const Layer& layer, const IntRect& dest, const IntRect& window,
-                              PreparedLayer& prepared) {
+void Compositor::prepareLayer(const Layer& layer, const IntRect& dest, const IntRect& window, PreparedLayer& prepared) {
     const Picture& picture = layer.picture();
     const bool sameShape = prepared.version != 0 && prepared.destWidth == dest.width() &&
                            prepared.destHeight == dest.height() && prepared.window == window;
@@ -190,11 +189,13 @@ void Compositor::prepareLayer(const Layer& layer, const IntRect& dest, const Int
     prepared.window = window;
     prepared.columns.resize(static_cast<std::size_t>(window.width()));
     for (int x = 0; x < window.width(); ++x) {
-        prepared.columns[static_cast<std::size_t>(x)] = nearestSourceIndex(window.left + x, picture.width(), dest.width());
+        prepared.columns[static_cast<std::size_t>(x)] =
+            nearestSourceIndex(window.left + x, picture.width(), dest.width());
     }
     prepared.rows.resize(static_cast<std::size_t>(window.height()));
     for (int y = 0; y < window.height(); ++y) {
-        prepared.rows[static_cast<std::size_t>(y)] = nearestSourceIndex(window.top + y, picture.height(), dest.height());
+        prepared.rows[static_cast<std::size_t>(y)] =
+            nearestSourceIndex(window.top + y, picture.height(), dest.height());
     }
     prepared.pixels.resize(static_cast<std::size_t>(window.width()) * static_cast<std::size_t>(window.height()));
     prepared.runs.clear();

@@ -106,7 +106,7 @@ private:
     int split_ = -1;
     const Playfield* framePlayfield_ = nullptr;     // the playfield the frame shows
     const Playfield* underlayPlayfield_ = nullptr;  // the playfield the underlay shows
-    std::vector<PreparedLayer> prepared_;  // by layer
+    std::vector<PreparedLayer> prepared_;           // by layer
     // The layers shown in this composing, lowest first: drawn_[0, drawnCount_).
     std::array<DrawnLayer, Playfield::kMaxLayers> drawn_{};
     std::size_t drawnCount_ = 0;

@@ -3,8 +3,8 @@
 // libjpeg reports errors through a callback that must not return; the callback
 // jumps back to the call with longjmp. Only C objects live between setjmp and
 // the jump, and every C++ object is made outside the jumping functions.
-#include <csetjmp>
 #include <cerrno>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -120,8 +120,8 @@ bool encodeJpeg(std::FILE* file, const Picture& picture, int quality, JpegErrors
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        auto row = const_cast<JSAMPROW>(
-            reinterpret_cast<const JSAMPLE*>(picture.row(static_cast<int>(info.next_scanline))));
+        auto row =
+            const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(picture.row(static_cast<int>(info.next_scanline))));
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

@@ -7,9 +7,7 @@
 
 namespace vo::display {
 
-Picture::Picture(int width, int height, TColor32 fill, DrawMode mode) : mode_(mode) {
-    setSize(width, height, fill);
-}
+Picture::Picture(int width, int height, TColor32 fill, DrawMode mode) : mode_(mode) { setSize(width, height, fill); }
 
 void Picture::setSize(int width, int height, TColor32 fill) {
     if (width < 0 || height < 0) throw std::invalid_argument("negative picture size");
@@ -33,16 +31,14 @@ void Picture::fill(TColor32 color) noexcept { std::fill(pixels_.begin(), pixels_
 
 TColor32 Picture::pixelChecked(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") outside the picture");
+        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") outside the picture");
     }
     return pixel(x, y);
 }
 
 void Picture::setPixelChecked(int x, int y, TColor32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") outside the picture");
+        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") outside the picture");
     }
     setPixel(x, y, c);
 }

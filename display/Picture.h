@@ -17,8 +17,7 @@ enum class DrawMode { dmOpaque, dmBlend };
 class Picture {
 public:
     Picture() = default;
-    Picture(int width, int height, TColor32 fill = kTransparent,
-            DrawMode mode = DrawMode::dmOpaque);
+    Picture(int width, int height, TColor32 fill = kTransparent, DrawMode mode = DrawMode::dmOpaque);
 
     // New size; every pixel becomes `fill`. The draw mode is kept.
     void setSize(int width, int height, TColor32 fill = kTransparent);
@@ -34,12 +33,10 @@ public:
     void setDrawMode(DrawMode mode) noexcept { mode_ = mode; }
 
     [[nodiscard]] TColor32 pixel(int x, int y) const noexcept {
-        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                       static_cast<std::size_t>(x)];
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
     }
     void setPixel(int x, int y, TColor32 c) noexcept {
-        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                static_cast<std::size_t>(x)] = c;
+        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = c;
     }
     // Throws std::out_of_range outside the picture.
     [[nodiscard]] TColor32 pixelChecked(int x, int y) const;

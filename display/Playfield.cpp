@@ -93,8 +93,7 @@ void Playfield::invalidateLayerPixels(int index, const IntRect& pictureRect) {
     // Nearest-neighbour resampling moves a picture pixel by less than one pixel
     // for every scale the game uses (one pixel smaller rectangles); when the
     // rectangle is far from the picture's size, redo the whole layer.
-    if (dest.width() < w - 1 || dest.width() > w + 1 || dest.height() < h - 1 ||
-        dest.height() > h + 1) {
+    if (dest.width() < w - 1 || dest.width() > w + 1 || dest.height() < h - 1 || dest.height() > h + 1) {
         record(dest, index);
         return;
     }

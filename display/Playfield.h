@@ -92,9 +92,7 @@ private:
 // leaves the playfield's repaints blocked.
 class UpdateBracket {
 public:
-    explicit UpdateBracket(Playfield& playfield) noexcept : playfield_(playfield) {
-        playfield_.beginUpdate();
-    }
+    explicit UpdateBracket(Playfield& playfield) noexcept : playfield_(playfield) { playfield_.beginUpdate(); }
     ~UpdateBracket();
     UpdateBracket(const UpdateBracket&) = delete;
     UpdateBracket& operator=(const UpdateBracket&) = delete;

@@ -15,14 +15,12 @@ struct IntRect {
     [[nodiscard]] constexpr int width() const noexcept { return right - left; }
     [[nodiscard]] constexpr int height() const noexcept { return bottom - top; }
     [[nodiscard]] constexpr IntRect intersected(const IntRect& o) const noexcept {
-        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
-                std::min(bottom, o.bottom)};
+        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
     }
     [[nodiscard]] constexpr IntRect united(const IntRect& o) const noexcept {
         if (empty()) return o;
         if (o.empty()) return *this;
-        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
-                std::max(bottom, o.bottom)};
+        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
     }
     constexpr bool operator==(const IntRect&) const = default;
 };

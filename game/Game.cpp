@@ -118,9 +118,7 @@ void Game::DelBrick(int cell, int slot) {
     presenter_.present();
 }
 
-void Game::RandomBalstart(int slot, Launch direction) {
-    game::RandomBalstart(s_.balls, s_.random, slot, direction);
-}
+void Game::RandomBalstart(int slot, Launch direction) { game::RandomBalstart(s_.balls, s_.random, slot, direction); }
 
 float Game::Berekenterugkaatshoek(int slot, float ballLeft, float paddleLeft) {
     return game::Berekenterugkaatshoek(s_, slot, ballLeft, paddleLeft);

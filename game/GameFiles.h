@@ -50,8 +50,8 @@ private:
     std::string appDir_;
     std::string scoreDir_;
     bool scoreWriteErrorReported_ = false;  // an unwritable folder is reported once
-    bool scoreFileKeptAsIs_ = false;  // a damaged score file that could not be copied
-                                      // aside is never written over
+    bool scoreFileKeptAsIs_ = false;        // a damaged score file that could not be copied
+                                            // aside is never written over
     std::optional<display::Picture> welcome_;
     display::Picture tile_;  // the hidden picture control Image5
 };

@@ -20,9 +20,15 @@ void Game::handle(const Input& input) {
                    [this](const PlayfieldPressed& p) { Image321MouseDown(p.button); },
                    [this](const ModeClicked& m) {
                        switch (m.mode) {
-                           case Mode::Championship: VrPowerButton1Click(); break;
-                           case Mode::FreeLevel: VrPowerButton2Click(); break;
-                           case Mode::Demo: VrPowerButton3Click(); break;
+                           case Mode::Championship:
+                               VrPowerButton1Click();
+                               break;
+                           case Mode::FreeLevel:
+                               VrPowerButton2Click();
+                               break;
+                           case Mode::Demo:
+                               VrPowerButton3Click();
+                               break;
                        }
                    },
                    [this](const SpinnerClicked& c) {

@@ -74,14 +74,10 @@ struct GameState {
         paddle = {left, kPaddleTop, left + static_cast<float>(paddleWidth - 1), kPaddleBottom};
     }
     // The left edge that puts the paddle's middle under the mouse.
-    [[nodiscard]] float paddleLeftUnderMouse() const noexcept {
-        return mouseX - static_cast<float>(paddleWidth / 2);
-    }
+    [[nodiscard]] float paddleLeftUnderMouse() const noexcept { return mouseX - static_cast<float>(paddleWidth / 2); }
     // Where the paddle waits for a new ball or a new level. One pixel wider
     // than the paddle: its right edge is 269 + width.
-    void resetPaddle() noexcept {
-        paddle = {270, kPaddleTop, static_cast<float>(paddleWidth + 269), kPaddleBottom};
-    }
+    void resetPaddle() noexcept { paddle = {270, kPaddleTop, static_cast<float>(paddleWidth + 269), kPaddleBottom}; }
     // The value the side panel's high-score row shows.
     [[nodiscard]] std::int64_t highScoreShown(int row) const noexcept {
         return kHighScoreRange.clamp(highScores.panel()[static_cast<std::size_t>(row)].value);

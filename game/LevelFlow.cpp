@@ -10,8 +10,7 @@ namespace vo::game {
 
 namespace {
 
-constexpr const char* kCongratulation =
-    "Congratulations from the Brumfeld team!!!\rYou are wonderfull !!! :-)";
+constexpr const char* kCongratulation = "Congratulations from the Brumfeld team!!!\rYou are wonderfull !!! :-)";
 
 // The header's paddle width, floor and ball speed.
 void applyHeader(GameState& s) {

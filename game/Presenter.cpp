@@ -26,9 +26,12 @@ constexpr FloatRect kBrickAreaPlace{0, 0, kBrickAreaWidth - 1, kBrickAreaHeight 
 
 int paddlePicture(PaddleLook look) {
     switch (look) {
-        case PaddleLook::Widened: return kWidePaddlePicture;
-        case PaddleLook::Narrowed: return kNarrowPaddlePicture;
-        case PaddleLook::Normal: break;
+        case PaddleLook::Widened:
+            return kWidePaddlePicture;
+        case PaddleLook::Narrowed:
+            return kNarrowPaddlePicture;
+        case PaddleLook::Normal:
+            break;
     }
     return kPaddlePicture;
 }
@@ -127,8 +130,7 @@ void Presenter::presentBricks() {
     if (bricksShown_ == bricks) return;
     for (int cell = 1; cell <= kCellCount; ++cell) {
         if (bricksShown_[cell] == 0 || bricks[cell] != 0) continue;
-        const display::IntRect erased =
-            display::eraseBrickCell(playfield_.layerPictureForWriting(kBrickLayer), cell);
+        const display::IntRect erased = display::eraseBrickCell(playfield_.layerPictureForWriting(kBrickLayer), cell);
         playfield_.invalidateLayerPixels(kBrickLayer, erased);
         bricksShown_[cell] = 0;
     }

@@ -68,13 +68,13 @@ std::int32_t comingTickCount(const GameState& s) noexcept {
 
 void tick(Rules& r) {
     GameState& s = r.s;
-    countTimeAndBrickPoints(s);                                // 1. time and the points per brick
-    const PaddleEdges paddle = movePaddle(s);                  // 2. the paddle
-    countDownFloor(s);                                         // 3. the safety floor
-    turnBalls(r, paddle);                                      // 4. every ball in play
-    if (s.bricksLeft < 1 && s.cursorHidden) levelCleared(r);  // 5. the level is cleared
+    countTimeAndBrickPoints(s);                                 // 1. time and the points per brick
+    const PaddleEdges paddle = movePaddle(s);                   // 2. the paddle
+    countDownFloor(s);                                          // 3. the safety floor
+    turnBalls(r, paddle);                                       // 4. every ball in play
+    if (s.bricksLeft < 1 && s.cursorHidden) levelCleared(r);    // 5. the level is cleared
     if (s.bricksLeft < 1 && s.bannerTicks < 5) levelChange(r);  // 6. after a short pause the next one
-    countDownBanner(s);                                        // 7. the extra-life banner
+    countDownBanner(s);                                         // 7. the extra-life banner
 }
 
 }  // namespace vo::game

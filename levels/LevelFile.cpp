@@ -38,8 +38,7 @@ void readLevelRecord(const std::string& path, int level, LevelData& into) {
     std::size_t got = 0;
     const off_t offset = static_cast<off_t>(recordOffset(level));
     while (got < record.size()) {
-        const ssize_t n = ::pread(fd.get(), record.data() + got, record.size() - got,
-                                  offset + static_cast<off_t>(got));
+        const ssize_t n = ::pread(fd.get(), record.data() + got, record.size() - got, offset + static_cast<off_t>(got));
         if (n < 0) {
             if (errno == EINTR) continue;
             throwIoFromErrno(errno);

@@ -10,10 +10,8 @@
 namespace vo::packaging {
 
 display::Picture scaleIcon(const display::Picture& icon, int size) {
-    if (icon.empty() || icon.width() != icon.height())
-        throw std::invalid_argument("the icon must be a square picture");
-    if (size < 1 || size > display::kMaxPictureSide)
-        throw std::invalid_argument("icon size out of range");
+    if (icon.empty() || icon.width() != icon.height()) throw std::invalid_argument("the icon must be a square picture");
+    if (size < 1 || size > display::kMaxPictureSide) throw std::invalid_argument("icon size out of range");
     const int from = icon.width();
     // Both sides divide a common grid of `fine` cells: a source pixel covers
     // fine/from of them, a target pixel fine/size.
@@ -42,12 +40,10 @@ display::Picture scaleIcon(const display::Picture& icon, int size) {
             }
             const auto area = static_cast<std::uint64_t>(perTarget * perTarget);
             if (a == 0) continue;  // fully transparent stays transparent black
-            const auto channel = [a](std::uint64_t sum) {
-                return static_cast<std::uint8_t>((sum + a / 2) / a);
-            };
-            out.setPixel(tx, ty,
-                         display::color32(channel(r), channel(g), channel(b),
-                                          static_cast<std::uint8_t>((a + area / 2) / area)));
+            const auto channel = [a](std::uint64_t sum) { return static_cast<std::uint8_t>((sum + a / 2) / a); };
+            out.setPixel(
+                tx, ty,
+                display::color32(channel(r), channel(g), channel(b), static_cast<std::uint8_t>((a + area / 2) / area)));
         }
     }
     return out;

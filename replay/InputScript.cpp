@@ -35,9 +35,14 @@ bool wholeNumber(const std::string& text, T& out) {
 }
 
 const std::pair<const char*, EventKind> kEvents[] = {
-    {"mouse", EventKind::Mouse}, {"left", EventKind::Left},     {"middle", EventKind::Middle},
-    {"right", EventKind::Right}, {"championship", EventKind::Championship},
-    {"free", EventKind::Free},   {"demo", EventKind::Demo},     {"up", EventKind::Up},
+    {"mouse", EventKind::Mouse},
+    {"left", EventKind::Left},
+    {"middle", EventKind::Middle},
+    {"right", EventKind::Right},
+    {"championship", EventKind::Championship},
+    {"free", EventKind::Free},
+    {"demo", EventKind::Demo},
+    {"up", EventKind::Up},
     {"down", EventKind::Down},
 };
 
@@ -47,7 +52,6 @@ const char* nameOf(EventKind kind) {
     }
     return "";
 }
-
 
 }  // namespace
 
@@ -111,15 +115,24 @@ game::Input inputOf(const ScriptEvent& event) {
     using game::Mode;
     using game::MouseButton;
     switch (event.kind) {
-        case EventKind::Mouse: return game::PointerMoved{event.value};
-        case EventKind::Left: return game::PlayfieldPressed{MouseButton::Left};
-        case EventKind::Middle: return game::PlayfieldPressed{MouseButton::Middle};
-        case EventKind::Right: return game::PlayfieldPressed{MouseButton::Right};
-        case EventKind::Championship: return game::ModeClicked{Mode::Championship};
-        case EventKind::Free: return game::ModeClicked{Mode::FreeLevel};
-        case EventKind::Demo: return game::ModeClicked{Mode::Demo};
-        case EventKind::Up: return game::SpinnerClicked{Arrow::Up};
-        case EventKind::Down: return game::SpinnerClicked{Arrow::Down};
+        case EventKind::Mouse:
+            return game::PointerMoved{event.value};
+        case EventKind::Left:
+            return game::PlayfieldPressed{MouseButton::Left};
+        case EventKind::Middle:
+            return game::PlayfieldPressed{MouseButton::Middle};
+        case EventKind::Right:
+            return game::PlayfieldPressed{MouseButton::Right};
+        case EventKind::Championship:
+            return game::ModeClicked{Mode::Championship};
+        case EventKind::Free:
+            return game::ModeClicked{Mode::FreeLevel};
+        case EventKind::Demo:
+            return game::ModeClicked{Mode::Demo};
+        case EventKind::Up:
+            return game::SpinnerClicked{Arrow::Up};
+        case EventKind::Down:
+            return game::SpinnerClicked{Arrow::Down};
     }
     return game::FocusLost{};
 }

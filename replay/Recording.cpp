@@ -189,7 +189,11 @@ Recording readRecording(const std::string& text) {
         const std::string value = gap == std::string::npos ? std::string() : trimmed(body.substr(gap));
         if (key == "end") {
             const std::optional<EndState> end = readEndObject(value);
-            if (!end) failAt(n, "the end line is not {\"step\":N,\"score\":S,\"level\":L,\"lives\":V,\"bricksLeft\":B,\"brickMap\":C}", line);
+            if (!end)
+                failAt(n,
+                       "the end line is not "
+                       "{\"step\":N,\"score\":S,\"level\":L,\"lives\":V,\"bricksLeft\":B,\"brickMap\":C}",
+                       line);
             if (end->step < 0 || end->step > kLongestRecording) failAt(n, "the end step is out of range", line);
             if (haveEnd && end->step < r.end.step) failAt(n, "the end step goes back", line);
             r.end = *end;
@@ -199,7 +203,8 @@ Recording readRecording(const std::string& text) {
         header.read(key, value, n, line, afterEvents);
     }
     header.checkComplete();
-    if (!haveEnd) throw RecordingError("recording: it has no '# end' line; it was cut short before its first level ended");
+    if (!haveEnd)
+        throw RecordingError("recording: it has no '# end' line; it was cut short before its first level ended");
     return r;
 }
 
@@ -216,8 +221,7 @@ std::string headerText(std::uint32_t seed, const std::string& name, std::uint32_
 std::string endLine(const EndState& e) {
     return "# end {\"step\":" + std::to_string(e.step) + ",\"score\":" + std::to_string(e.score) +
            ",\"level\":" + std::to_string(e.level) + ",\"lives\":" + std::to_string(e.lives) +
-           ",\"bricksLeft\":" + std::to_string(e.bricksLeft) + ",\"brickMap\":" + std::to_string(e.brickMap) +
-           "}\n";
+           ",\"bricksLeft\":" + std::to_string(e.bricksLeft) + ",\"brickMap\":" + std::to_string(e.brickMap) + "}\n";
 }
 
 std::optional<std::string> eventLine(long long step, const game::Input& input) {
@@ -270,14 +274,30 @@ std::optional<std::string> readJsonText(const std::string& text) {
         }
         if (++i >= last) return std::nullopt;
         switch (text[i]) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 if (i + 4 >= last) return std::nullopt;
                 int value = 0;
@@ -291,7 +311,8 @@ std::optional<std::string> readJsonText(const std::string& text) {
                 i += 4;
                 break;
             }
-            default: return std::nullopt;
+            default:
+                return std::nullopt;
         }
     }
     return out;

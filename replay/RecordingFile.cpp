@@ -145,9 +145,10 @@ void layRecordedScoreFile(const std::string& path, const std::vector<std::string
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
         if (scoreFileLines(path) == lines) return;
-        throw RecordingError(path + " is not the score file that the recording started with; a replay never "
-                                    "writes over a player's scores: replay in a copy of the game folder "
-                                    "without score.vo2");
+        throw RecordingError(path +
+                             " is not the score file that the recording started with; a replay never "
+                             "writes over a player's scores: replay in a copy of the game folder "
+                             "without score.vo2");
     }
     if (!lines.empty()) scores::replaceFileAtomically(path, scoreFileText(lines));
 }

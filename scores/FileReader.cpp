@@ -16,8 +16,7 @@ namespace {
 // Closes the descriptor on every path out of a read.
 class ReadDescriptor {
 public:
-    explicit ReadDescriptor(const std::string& path)
-        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    explicit ReadDescriptor(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
         if (fd_ < 0) throwIoFromErrno(errno);
     }
     ~ReadDescriptor() { ::close(fd_); }
@@ -52,8 +51,8 @@ std::vector<std::string> readFileLines(const std::string& path, std::size_t maxL
     // Only the lines asked for are read: a huge file with stray data after them
     // costs no more than its first lines.
     while (lineFeeds < maxLines && file.readBlock(text)) {
-        lineFeeds += static_cast<std::size_t>(
-            std::count(text.begin() + static_cast<std::ptrdiff_t>(counted), text.end(), '\n'));
+        lineFeeds +=
+            static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(counted), text.end(), '\n'));
         counted = text.size();
     }
     return splitLines(text, maxLines);

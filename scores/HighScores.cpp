@@ -20,9 +20,7 @@ void HighScores::answerName(const std::optional<std::string>& typed) {
     }
 }
 
-std::string HighScores::playerLine() const {
-    return row::paddedName(playerName_) + row::eightDigits(bestLevel_);
-}
+std::string HighScores::playerLine() const { return row::paddedName(playerName_) + row::eightDigits(bestLevel_); }
 
 // The score display goes up to 999,999,999 but a row holds 8 digits: a score of
 // 99,999,999 or more enters as 99,999,999, ranked and written as that value, so
@@ -44,11 +42,9 @@ int HighScores::enterScore(std::int64_t score, int level) {
 
     if (rank <= kRows) {
         for (int k = kRows - 1; k >= rank; --k) {
-            scoreLines_[static_cast<std::size_t>(k)] =
-                std::move(scoreLines_[static_cast<std::size_t>(k - 1)]);
+            scoreLines_[static_cast<std::size_t>(k)] = std::move(scoreLines_[static_cast<std::size_t>(k - 1)]);
         }
-        scoreLines_[static_cast<std::size_t>(rank - 1)] =
-            row::paddedName(playerName_) + row::eightDigits(entered);
+        scoreLines_[static_cast<std::size_t>(rank - 1)] = row::paddedName(playerName_) + row::eightDigits(entered);
     }
     bestLevel_ = std::max(bestLevel_, static_cast<std::int32_t>(level));
     return rank;

@@ -73,9 +73,7 @@ public:
     // --- state ---
     [[nodiscard]] const std::string& playerName() const noexcept { return playerName_; }
     [[nodiscard]] std::int32_t bestLevel() const noexcept { return bestLevel_; }
-    [[nodiscard]] const std::array<std::string, kRows>& scoreLines() const noexcept {
-        return scoreLines_;
-    }
+    [[nodiscard]] const std::array<std::string, kRows>& scoreLines() const noexcept { return scoreLines_; }
     [[nodiscard]] const std::array<PanelRow, kRows>& panel() const noexcept { return panel_; }
     // The first line of the file: name padded/cut to 16, best level as 8 digits
     // (clamped to 0..99,999,999 so that it reads back).

@@ -29,9 +29,7 @@ std::string HighScores::defaultFileContent() {
     return content;
 }
 
-void HighScores::createDefaultFile(const std::string& path) {
-    replaceFileAtomically(path, defaultFileContent());
-}
+void HighScores::createDefaultFile(const std::string& path) { replaceFileAtomically(path, defaultFileContent()); }
 
 // The file is read whole first, so a file error changes nothing in memory.
 // The lines are then taken one by one in the order the side panel fills: a bad
@@ -42,9 +40,7 @@ void HighScores::createDefaultFile(const std::string& path) {
 void HighScores::load(const std::string& path) {
     const std::vector<std::string> lines = readFileLines(path, kFileLines);
     const std::string noLine;
-    const auto lineAt = [&](std::size_t i) -> const std::string& {
-        return i < lines.size() ? lines[i] : noLine;
-    };
+    const auto lineAt = [&](std::size_t i) -> const std::string& { return i < lines.size() ? lines[i] : noLine; };
 
     complete_ = false;
     rowsLoaded_ = 0;
@@ -81,8 +77,7 @@ void HighScores::completeWithDefaultRows() {
 // completed.
 void HighScores::write(const std::string& path) const {
     if (!complete_) {
-        throw std::logic_error("the high-score table was loaded only in part (" +
-                               std::to_string(rowsLoaded_) +
+        throw std::logic_error("the high-score table was loaded only in part (" + std::to_string(rowsLoaded_) +
                                " rows) and is not written over the score file");
     }
     std::string content = playerLine() + kLineEnd;

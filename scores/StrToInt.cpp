@@ -8,9 +8,7 @@ namespace vo::scores {
 
 namespace {
 
-bool isBlank(char c) noexcept {
-    return static_cast<unsigned char>(c) < 33;
-}
+bool isBlank(char c) noexcept { return static_cast<unsigned char>(c) < 33; }
 
 // The value of one digit in the given base, or -1 when the character is none.
 int digitValue(char c, int base) noexcept {

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -16,8 +16,7 @@
 namespace vo::app::testing {
 
 // Sends a mouse event straight to a widget, at a point in its own coordinates.
-inline void sendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at,
-                      Qt::MouseButtons held) {
+inline void sendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::MouseButtons held) {
     QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
@@ -71,9 +70,8 @@ struct WindowFixture {
             prefills.push_back(prefill);
             return nameToGive;
         });
-        window->setMessageSink([this](const QString& text, bool error) {
-            (error ? errors : messages).push_back(text);
-        });
+        window->setMessageSink(
+            [this](const QString& text, bool error) { (error ? errors : messages).push_back(text); });
     }
 };
 

@@ -23,8 +23,7 @@ protected:
     std::vector<bool> lightSeenByHandler;
     void SetUp() override {
         button.resize(141, 28);
-        QObject::connect(&button, &PowerButton::clicked,
-                         [this] { lightSeenByHandler.push_back(button.isActive()); });
+        QObject::connect(&button, &PowerButton::clicked, [this] { lightSeenByHandler.push_back(button.isActive()); });
     }
     QPoint centre() const { return button.rect().center(); }
 };

@@ -169,9 +169,9 @@ TEST(ConfinementRectTest, SitsOverThePlayfieldAsThePlayerExpects) {
     const QPoint playfield(100, 200);
     const QRect r = confinementRect(playfield);
     EXPECT_EQ(r.size(), QSize(621, 492));
-    EXPECT_EQ(r.left(), playfield.x() - 1);               // one pixel left of it
-    EXPECT_EQ(r.left() + r.width(), playfield.x() + kPlayfieldWidth - 10);  // ten short of its right edge
-    EXPECT_EQ(r.top(), playfield.y() + 25);               // 25 below its top
+    EXPECT_EQ(r.left(), playfield.x() - 1);                                  // one pixel left of it
+    EXPECT_EQ(r.left() + r.width(), playfield.x() + kPlayfieldWidth - 10);   // ten short of its right edge
+    EXPECT_EQ(r.top(), playfield.y() + 25);                                  // 25 below its top
     EXPECT_EQ(r.top() + r.height(), playfield.y() + kPlayfieldHeight - 11);  // 11 above its bottom
 }
 
@@ -231,8 +231,8 @@ TEST_F(MainWindowTest, MessageAndErrorBoxesCarryTheTitleIconAndOk) {
     EXPECT_EQ(error->icon(), QMessageBox::Critical);
     EXPECT_EQ(error->standardButtons(), QMessageBox::Ok);
     // The congratulation's two lines are joined by a carriage return.
-    auto congratulation = f.window->makeMessageBox(
-        "Congratulations from the Brumfeld team!!!\rYou are wonderfull !!! :-)");
+    auto congratulation =
+        f.window->makeMessageBox("Congratulations from the Brumfeld team!!!\rYou are wonderfull !!! :-)");
     EXPECT_EQ(congratulation->text(), "Congratulations from the Brumfeld team!!!\nYou are wonderfull !!! :-)");
 }
 
@@ -245,8 +245,7 @@ TEST(NameDialogTest, AsksWithPromptPrefillSelectedAndBothButtons) {
     EXPECT_EQ(dialog.field()->text(), "Mister X");
     EXPECT_EQ(dialog.field()->selectedText(), "Mister X");
     EXPECT_EQ(dialog.field()->maxLength(), 255);
-    EXPECT_EQ(dialog.buttons()->standardButtons(),
-              QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(dialog.buttons()->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     dialog.field()->setText(QString(300, 'a'));
     EXPECT_EQ(dialog.field()->text().size(), 255);
 }

@@ -53,8 +53,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     void buttonUp() {
-        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(300, 300), QPointF(300, 300),
-                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(300, 300), QPointF(300, 300), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
         QApplication::sendEvent(&window, &up);
     }
 
@@ -159,11 +159,9 @@ TEST(PointerUnitsTest, TheRectangleInEachDesktopsUnits) {
     };
     // On Wayland the window's surface includes the decoration the toolkit
     // draws; the region is in surface units, the toolkit's own scale applied.
-    for (const Case& c : {Case{{}, 1.0, {1, 27, 621, 492}},
-                          Case{{3, 30, 3, 3}, 1.0, {4, 57, 621, 492}},
+    for (const Case& c : {Case{{}, 1.0, {1, 27, 621, 492}}, Case{{3, 30, 3, 3}, 1.0, {4, 57, 621, 492}},
                           Case{{3, 30, 3, 3}, 2.0, {8, 114, 1242, 984}}}) {
-        EXPECT_EQ(toSurfaceRect(r, c.frame, c.scale), c.surface)
-            << "frame " << c.frame.top() << " scale " << c.scale;
+        EXPECT_EQ(toSurfaceRect(r, c.frame, c.scale), c.surface) << "frame " << c.frame.top() << " scale " << c.scale;
     }
     // On X11 the window is the client area, in device pixels.
     EXPECT_EQ(toNativePixels(r, 1.0), r);

@@ -29,8 +29,7 @@ TEST(GradientPanelTest, StripColoursFollowTheIntegerRule) {
     // The right half mirrors the left: x = 79 has d = 77.
     EXPECT_EQ(GradientPanel::stripColor(kStart, kEnd, 156, 79), QColor(100, 143, 253));
     // Falling channels truncate towards zero as well.
-    EXPECT_EQ(GradientPanel::stripColor(QColor(200, 0, 0), QColor(0, 0, 0), 6, 1),
-              QColor(134, 0, 0));
+    EXPECT_EQ(GradientPanel::stripColor(QColor(200, 0, 0), QColor(0, 0, 0), 6, 1), QColor(134, 0, 0));
 }
 
 class SidePanelDrawingTest : public ::testing::Test {
@@ -68,8 +67,7 @@ void expectCell(const QImage& img, QPoint topLeft, SegmentStyle style, int cell,
             const QRgb s = strip.pixel(cell * size.width() + x, y);
             const QPoint p = topLeft + QPoint(x, y);
             const QRgb want = qAlpha(s) ? (s & 0xFFFFFFu) : background(p);
-            ASSERT_EQ(img.pixel(p) & 0xFFFFFFu, want)
-                << "cell " << cell << " pixel " << x << "," << y;
+            ASSERT_EQ(img.pixel(p) & 0xFFFFFFu, want) << "cell " << cell << " pixel " << x << "," << y;
         }
     }
 }
@@ -81,8 +79,7 @@ TEST_F(SidePanelDrawingTest, ScoreZeroIsSevenBlankCellsAndALitZeroOnBlack) {
     const QPoint origin = score->mapTo(f.window.get(), score->firstCellOrigin());
     const auto black = [](QPoint) { return 0u; };
     for (int i = 0; i < 7; ++i) {
-        expectCell(img, origin + QPoint(15 * i, 0), SegmentStyle::ns13x24, SegmentCells::kBlank,
-                   black, QColor(kNavy));
+        expectCell(img, origin + QPoint(15 * i, 0), SegmentStyle::ns13x24, SegmentCells::kBlank, black, QColor(kNavy));
     }
     expectCell(img, origin + QPoint(105, 0), SegmentStyle::ns13x24, 0, black, QColor(kNavy));
     // By hand: the zero's top bar is lit, its middle bar a navy checkerboard.
@@ -102,8 +99,7 @@ TEST_F(SidePanelDrawingTest, NineDigitScoreKeepsAllDigitsTheLastPartlyOutside) {
     const QPoint origin = score->mapTo(f.window.get(), score->firstCellOrigin());
     const auto black = [](QPoint) { return 0u; };
     for (int i = 0; i < 8; ++i) {
-        expectCell(img, origin + QPoint(15 * i, 0), SegmentStyle::ns13x24, i + 1, black,
-                   QColor(kNavy));
+        expectCell(img, origin + QPoint(15 * i, 0), SegmentStyle::ns13x24, i + 1, black, QColor(kNavy));
     }
     // The ninth cell starts at x 127 of a 133-pixel control: six columns show.
     expectCell(img, origin + QPoint(120, 0), SegmentStyle::ns13x24, 9, black, QColor(kNavy), 6);
@@ -117,14 +113,10 @@ TEST_F(SidePanelDrawingTest, LevelCellsStartAtFiveFourOverTheGradient) {
     EXPECT_EQ(level->firstCellOrigin(), QPoint(5, 4));
     const QImage img = shot();
     const QWidget* panel = f.window->sidePanel();
-    const auto gradient = [&](QPoint p) {
-        return gradientAt(panel->mapFrom(f.window.get(), p).x());
-    };
+    const auto gradient = [&](QPoint p) { return gradientAt(panel->mapFrom(f.window.get(), p).x()); };
     const QPoint origin = level->mapTo(f.window.get(), QPoint(5, 4));
-    expectCell(img, origin, SegmentStyle::ns13x24, SegmentCells::kBlank, gradient,
-               QColor(36, 36, 255));
-    expectCell(img, origin + QPoint(30, 0), SegmentStyle::ns13x24, 1, gradient,
-               QColor(36, 36, 255));
+    expectCell(img, origin, SegmentStyle::ns13x24, SegmentCells::kBlank, gradient, QColor(36, 36, 255));
+    expectCell(img, origin + QPoint(30, 0), SegmentStyle::ns13x24, 1, gradient, QColor(36, 36, 255));
 }
 
 TEST_F(SidePanelDrawingTest, HighScoreAboveItsRangeShowsTheClampedValue) {
@@ -135,13 +127,10 @@ TEST_F(SidePanelDrawingTest, HighScoreAboveItsRangeShowsTheClampedValue) {
     EXPECT_EQ(row1->firstCellOrigin(), QPoint(0, 0));
     const QImage img = shot();
     const QWidget* panel = f.window->sidePanel();
-    const auto gradient = [&](QPoint p) {
-        return gradientAt(panel->mapFrom(f.window.get(), p).x());
-    };
+    const auto gradient = [&](QPoint p) { return gradientAt(panel->mapFrom(f.window.get(), p).x()); };
     const QPoint origin = row1->mapTo(f.window.get(), QPoint(0, 0));
     for (int i = 0; i < 7; ++i) {
-        expectCell(img, origin + QPoint(9 * i, 0), SegmentStyle::ns7x13, 9, gradient,
-                   QColor(kNavy));
+        expectCell(img, origin + QPoint(9 * i, 0), SegmentStyle::ns7x13, 9, gradient, QColor(kNavy));
     }
 }
 
@@ -186,7 +175,8 @@ TEST(SidePanelTest, DisplaysTakeTheGameRanges) {
     SidePanel panel;
     std::vector<std::pair<SevenSegmentDisplay*, game::DisplayRange>> displays{
         {panel.level(), game::kLevelRange}, {panel.score(), game::kScoreRange}, {panel.lifes(), game::kLifesRange}};
-    for (int row = 0; row < SidePanel::kHighScoreRows; ++row) displays.emplace_back(panel.highScore(row), game::kHighScoreRange);
+    for (int row = 0; row < SidePanel::kHighScoreRows; ++row)
+        displays.emplace_back(panel.highScore(row), game::kHighScoreRange);
     for (const auto& [display, range] : displays) {
         SCOPED_TRACE(display->objectName().toStdString());
         EXPECT_EQ(display->value(), range.initial);
@@ -206,8 +196,7 @@ TEST(SegmentCellsTest, CellsKeepLitUnlitAndEmptyPixelsApart) {
         const auto count = [&](int c, QRgb colour) {
             int n = 0;
             for (int y = 0; y < cell.height(); ++y)
-                for (int x = 0; x < cell.width(); ++x)
-                    n += strip.pixel(c * cell.width() + x, y) == colour;
+                for (int x = 0; x < cell.width(); ++x) n += strip.pixel(c * cell.width() + x, y) == colour;
             return n;
         };
         const QRgb cyan = QColor(Qt::cyan).rgb();

@@ -22,34 +22,22 @@ struct Placement {
 
 std::vector<Placement> expectedPlacements() {
     std::vector<Placement> table{
-        {"Panel2", "Form1", {0, 0, 792, 532}},
-        {"Panel4", "Panel2", {1, 1, 632, 530}},
-        {"Image321", "Panel4", {1, 1, 630, 528}},
-        {"Panel3", "Panel2", {633, 1, 158, 530}},
-        {"VrGradient1", "Panel3", {1, 1, 156, 528}},
-        {"ssLevel", "Panel3", {68, 12, 53, 33}},
-        {"Label1", "Panel3", {12, 18, 51, 18}},
-        {"ssScore", "Panel3", {12, 52, 133, 29}},
-        {"ssLifes", "Panel3", {80, 260, 53, 33}},
-        {"Label2", "Panel3", {31, 266, 44, 18}},
-        {"Label3", "Panel3", {41, 347, 77, 15}},
-        {"Label5", "Panel3", {15, 304, 121, 14}},
-        {"Label6", "Panel3", {11, 321, 134, 14}},
-        {"Label7", "Panel3", {150, 494, 3, 14}},
-        {"Bevel1", "Panel3", {5, 299, 148, 41}},
-        {"SpeedButton1", "Panel3", {48, 88, 65, 73}},
-        {"Image5", "Panel3", {16, 132, 128, 128}},
-        {"VrSpinner1", "Panel3", {125, 8, 18, 40}},
-        {"VrPowerButton1", "Panel3", {8, 168, 141, 28}},
-        {"VrPowerButton2", "Panel3", {8, 196, 141, 28}},
+        {"Panel2", "Form1", {0, 0, 792, 532}},           {"Panel4", "Panel2", {1, 1, 632, 530}},
+        {"Image321", "Panel4", {1, 1, 630, 528}},        {"Panel3", "Panel2", {633, 1, 158, 530}},
+        {"VrGradient1", "Panel3", {1, 1, 156, 528}},     {"ssLevel", "Panel3", {68, 12, 53, 33}},
+        {"Label1", "Panel3", {12, 18, 51, 18}},          {"ssScore", "Panel3", {12, 52, 133, 29}},
+        {"ssLifes", "Panel3", {80, 260, 53, 33}},        {"Label2", "Panel3", {31, 266, 44, 18}},
+        {"Label3", "Panel3", {41, 347, 77, 15}},         {"Label5", "Panel3", {15, 304, 121, 14}},
+        {"Label6", "Panel3", {11, 321, 134, 14}},        {"Label7", "Panel3", {150, 494, 3, 14}},
+        {"Bevel1", "Panel3", {5, 299, 148, 41}},         {"SpeedButton1", "Panel3", {48, 88, 65, 73}},
+        {"Image5", "Panel3", {16, 132, 128, 128}},       {"VrSpinner1", "Panel3", {125, 8, 18, 40}},
+        {"VrPowerButton1", "Panel3", {8, 168, 141, 28}}, {"VrPowerButton2", "Panel3", {8, 196, 141, 28}},
         {"VrPowerButton3", "Panel3", {8, 224, 141, 28}},
     };
-    static const char* const kRowLabels[] = {"Label4",  "Label8",  "Label9",  "Label10",
-                                             "Label11", "Label12", "Label13", "Label14",
-                                             "Label15", "Label16"};
-    static const char* const kRowDisplays[] = {"VrNum2", "VrNum3", "VrNum4", "VrNum5",
-                                               "VrNum6", "VrNum7", "VrNum8", "VrNum9",
-                                               "VrNum10", "VrNum11"};
+    static const char* const kRowLabels[] = {"Label4",  "Label8",  "Label9",  "Label10", "Label11",
+                                             "Label12", "Label13", "Label14", "Label15", "Label16"};
+    static const char* const kRowDisplays[] = {"VrNum2", "VrNum3", "VrNum4", "VrNum5",  "VrNum6",
+                                               "VrNum7", "VrNum8", "VrNum9", "VrNum10", "VrNum11"};
     const int labelTops[] = {363, 379, 395, 411, 427, 443, 459, 475, 491, 507};
     const int displayTops[] = {365, 381, 397, 413, 429, 445, 461, 477, 493, 509};
     for (int row = 0; row < 10; ++row) {

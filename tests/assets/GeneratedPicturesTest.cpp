@@ -74,7 +74,7 @@ TEST(StrokeFont, LaysLettersSideBySide) {
     EXPECT_DOUBLE_EQ(textWidth("VO", 10), (2 * 5.6 - 1.6) * 10);
     const auto strokes = layOutText("T", 0, 0, 10);
     ASSERT_EQ(strokes.size(), 2u);
-    EXPECT_TRUE(nearStrokes(strokes, 20, 30, 1));   // the stem
+    EXPECT_TRUE(nearStrokes(strokes, 20, 30, 1));  // the stem
     EXPECT_FALSE(nearStrokes(strokes, 5, 30, 1));
     EXPECT_TRUE(layOutText("?", 0, 0, 10).empty());
 }

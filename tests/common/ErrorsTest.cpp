@@ -9,9 +9,15 @@ namespace {
 
 TEST(IoErrorText, GameCodesHaveTheirTexts) {
     const std::pair<int, const char*> cases[] = {
-        {2, "File not found"},      {3, "Invalid filename"},       {4, "Too many open files"},
-        {5, "File access denied"},  {100, "Read beyond end of file"}, {101, "Disk full"},
-        {106, "Invalid numeric input"}, {42, "I/O error 42"},       {1005, "I/O error 1005"},
+        {2, "File not found"},
+        {3, "Invalid filename"},
+        {4, "Too many open files"},
+        {5, "File access denied"},
+        {100, "Read beyond end of file"},
+        {101, "Disk full"},
+        {106, "Invalid numeric input"},
+        {42, "I/O error 42"},
+        {1005, "I/O error 1005"},
     };
     for (const auto& [code, text] : cases) {
         EXPECT_EQ(ioErrorText(code), text) << code;
@@ -22,8 +28,8 @@ TEST(IoErrorText, GameCodesHaveTheirTexts) {
 
 TEST(IoErrorText, ErrnoValuesMapToGameCodes) {
     const std::pair<int, int> cases[] = {
-        {ENOENT, 2}, {ENOTDIR, 2}, {EACCES, 5}, {EPERM, 5}, {EROFS, 5}, {EISDIR, 5},
-        {EMFILE, 4}, {ENFILE, 4}, {ENOSPC, 101}, {EDQUOT, 101}, {ENAMETOOLONG, 3},
+        {ENOENT, 2}, {ENOTDIR, 2}, {EACCES, 5},   {EPERM, 5},    {EROFS, 5},        {EISDIR, 5},
+        {EMFILE, 4}, {ENFILE, 4},  {ENOSPC, 101}, {EDQUOT, 101}, {ENAMETOOLONG, 3},
     };
     for (const auto& [err, code] : cases) EXPECT_EQ(ioCodeFromErrno(err), code) << err;
     // An errno that means nothing to the game never borrows a game code's text.

@@ -18,16 +18,14 @@ namespace fs = std::filesystem;
 class GameFoldersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("vo-folders-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / ("vo-folders-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
     }
     void TearDown() override {
         for (const auto& entry : fs::recursive_directory_iterator(root_))
-            if (entry.is_directory())
-                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+            if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(root_);
     }
 
@@ -144,8 +142,7 @@ TEST_F(GameFoldersTest, ScoreFolderThatCannotBeMadeIsReportedNotThrown) {
     // A plain file where a folder should be is no score folder.
     std::ofstream(root_ / "plain") << "";
     EXPECT_FALSE(createScoreFolder(findGameFolders(bin, environment((root_ / "plain").string(), std::nullopt))));
-    EXPECT_FALSE(
-        createScoreFolder(findGameFolders(bin, environment((root_ / "plain/data").string(), std::nullopt))));
+    EXPECT_FALSE(createScoreFolder(findGameFolders(bin, environment((root_ / "plain/data").string(), std::nullopt))));
 
     // A parent the player may not write into.
     fs::create_directories(root_ / "locked");

@@ -47,10 +47,14 @@ void withoutRootRights(const std::filesystem::path& folder, Check&& check) {
     ASSERT_EQ(::waitpid(child, &status, 0), child) << "waitpid: " << std::strerror(errno);
     ASSERT_TRUE(WIFEXITED(status)) << "the check without root's rights ended by signal " << WTERMSIG(status);
     switch (WEXITSTATUS(status)) {
-    case 0: return;
-    case 2: GTEST_SKIP() << "root's rights cannot be given up here (setuid to " << kNobody << ")";
-    case 3: GTEST_SKIP() << folder << " cannot be reached without root's rights";
-    default: FAIL() << "the check failed without root's rights (see its failures above)";
+        case 0:
+            return;
+        case 2:
+            GTEST_SKIP() << "root's rights cannot be given up here (setuid to " << kNobody << ")";
+        case 3:
+            GTEST_SKIP() << folder << " cannot be reached without root's rights";
+        default:
+            FAIL() << "the check failed without root's rights (see its failures above)";
     }
 }
 

@@ -10,7 +10,8 @@ namespace {
 Picture numberedTile(int w, int h) {
     Picture tile(w, h);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) tile.setPixel(x, y, color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7));
+        for (int x = 0; x < w; ++x)
+            tile.setPixel(x, y, color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7));
     }
     return tile;
 }
@@ -23,7 +24,9 @@ TEST(Background, TilePositions) {
     EXPECT_EQ(base.pixel(kPlayfieldWidth - 1, kBrickAreaHeight - 1), color32(117, 95, 7));
     EXPECT_EQ(base.pixel(128, 128), color32(0, 0, 7));
     for (int y = 0; y < kBrickAreaHeight; ++y) {
-        for (int x = 0; x < kPlayfieldWidth; ++x) ASSERT_EQ(base.pixel(x, y), color32(static_cast<std::uint8_t>(x % 128), static_cast<std::uint8_t>(y % 128), 7));
+        for (int x = 0; x < kPlayfieldWidth; ++x)
+            ASSERT_EQ(base.pixel(x, y),
+                      color32(static_cast<std::uint8_t>(x % 128), static_cast<std::uint8_t>(y % 128), 7));
     }
     for (int y = kBrickAreaHeight; y < kPlayfieldHeight; ++y) {
         for (int x = 0; x < kPlayfieldWidth; ++x) ASSERT_EQ(base.pixel(x, y), kOpaqueBlack) << x << "," << y;
@@ -50,7 +53,8 @@ TEST(Background, FloorOnAndOff) {
     Picture base(kPlayfieldWidth, kPlayfieldHeight, 0x11111111u);
     paintFloor(base, true);
     for (int y = 0; y < kPlayfieldHeight; ++y) {
-        for (int x = 0; x < kPlayfieldWidth; ++x) ASSERT_EQ(base.pixel(x, y), y >= kFloorTop ? kOpaqueRed : 0x11111111u);
+        for (int x = 0; x < kPlayfieldWidth; ++x)
+            ASSERT_EQ(base.pixel(x, y), y >= kFloorTop ? kOpaqueRed : 0x11111111u);
     }
     paintFloor(base, false);
     for (int y = kFloorTop; y < kPlayfieldHeight; ++y) {

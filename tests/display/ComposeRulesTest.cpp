@@ -18,7 +18,8 @@ constexpr TColor32 kBase = 0xFF102030u;
 Picture numbered(int w, int h, DrawMode mode = DrawMode::dmBlend) {
     Picture p(w, h, kTransparent, mode);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) p.setPixel(x, y, color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 99));
+        for (int x = 0; x < w; ++x)
+            p.setPixel(x, y, color32(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 99));
     }
     return p;
 }
@@ -58,10 +59,15 @@ TEST(Resampling, OnePixelSmallerRectanglesLeaveOutTheTablesColumn) {
         const char* what;
         int picture, drawn, leftOut;
     };
-    const Case cases[] = {{"ball", 12, 11, 5},      {"paddle width", 48, 47, 24}, {"paddle height", 20, 19, 9},
-                          {"bricks width", 630, 629, 314}, {"bricks height", 480, 479, 240},
-                          {"banner width", 199, 198, 99},  {"banner height", 13, 12, 6}};
-    for (const Case& c : cases) EXPECT_EQ(resampleMap(c.picture, c.drawn), columnsExcept(c.picture, c.leftOut)) << c.what;
+    const Case cases[] = {{"ball", 12, 11, 5},
+                          {"paddle width", 48, 47, 24},
+                          {"paddle height", 20, 19, 9},
+                          {"bricks width", 630, 629, 314},
+                          {"bricks height", 480, 479, 240},
+                          {"banner width", 199, 198, 99},
+                          {"banner height", 13, 12, 6}};
+    for (const Case& c : cases)
+        EXPECT_EQ(resampleMap(c.picture, c.drawn), columnsExcept(c.picture, c.leftOut)) << c.what;
 }
 
 TEST(Resampling, StretchingAndTheOneWideCase) {
@@ -82,7 +88,8 @@ TEST(ComposeRules, FirstBallIsDrawnElevenByElevenWithoutColumnAndRowFive) {
     const std::vector<int> keep = columnsExcept(12, 5);
     for (int j = 0; j < 11; ++j) {
         for (int i = 0; i < 11; ++i) {
-            EXPECT_EQ(frame.pixel(310 + i, 492 + j), color32(static_cast<std::uint8_t>(keep[i]), static_cast<std::uint8_t>(keep[j]), 99));
+            EXPECT_EQ(frame.pixel(310 + i, 492 + j),
+                      color32(static_cast<std::uint8_t>(keep[i]), static_cast<std::uint8_t>(keep[j]), 99));
         }
     }
     for (int j = 491; j <= 503; ++j) {
@@ -112,9 +119,29 @@ TEST(ComposeRules, RectangleEdgesRoundLikeEachEdgeAlone) {
     // not numbers.
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    std::vector<float> values{0.5f,  1.5f,   2.5f,    -0.5f,   -1.5f,  310.5f, 311.5f, 0.49999997f, -2.5f,
-                              629.5f, 1e9f, -1e9f,  3e9f, -3e9f, 8388607.5f, 16777216.0f, inf, -inf, nan,
-                              std::nextafter(0.5f, 1.0f), std::nextafter(310.5f, 0.0f), -0.0f, 1e-30f};
+    std::vector<float> values{0.5f,
+                              1.5f,
+                              2.5f,
+                              -0.5f,
+                              -1.5f,
+                              310.5f,
+                              311.5f,
+                              0.49999997f,
+                              -2.5f,
+                              629.5f,
+                              1e9f,
+                              -1e9f,
+                              3e9f,
+                              -3e9f,
+                              8388607.5f,
+                              16777216.0f,
+                              inf,
+                              -inf,
+                              nan,
+                              std::nextafter(0.5f, 1.0f),
+                              std::nextafter(310.5f, 0.0f),
+                              -0.0f,
+                              1e-30f};
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> any(-2000.0f, 2000.0f);
     for (int i = 0; i < 2000; ++i) values.push_back(i % 2 ? any(rng) : std::round(any(rng) * 2.0f) / 2.0f);
@@ -136,7 +163,8 @@ TEST(ComposeRules, ReplacementBallIsStretchedToFifteenByEleven) {
     const std::vector<int> rows = columnsExcept(12, 5);
     for (int j = 0; j < 11; ++j) {
         for (int i = 0; i < 15; ++i) {
-            EXPECT_EQ(frame.pixel(316 + i, 492 + j), color32(static_cast<std::uint8_t>(cols[i]), static_cast<std::uint8_t>(rows[j]), 99));
+            EXPECT_EQ(frame.pixel(316 + i, 492 + j),
+                      color32(static_cast<std::uint8_t>(cols[i]), static_cast<std::uint8_t>(rows[j]), 99));
         }
     }
     EXPECT_EQ(frame.pixel(331, 492), kBase);
@@ -189,8 +217,11 @@ TEST(ComposeRules, BlendFormulaOverEveryAlphaAndChannelValue) {
             for (int b = 0; b < 256; b += 3) {
                 const auto fc = static_cast<std::uint8_t>(f);
                 const auto bc = static_cast<std::uint8_t>(b);
-                const TColor32 out = spans::blend(color32(fc, bc, fc, static_cast<std::uint8_t>(a)), color32(bc, fc, bc, 200));
-                const auto expect = [a](int x, int y) { return a == 255 ? x : a == 0 ? y : ((x - y) * a + 256 * y + 128) / 256; };
+                const TColor32 out =
+                    spans::blend(color32(fc, bc, fc, static_cast<std::uint8_t>(a)), color32(bc, fc, bc, 200));
+                const auto expect = [a](int x, int y) {
+                    return a == 255 ? x : a == 0 ? y : ((x - y) * a + 256 * y + 128) / 256;
+                };
                 ASSERT_EQ(redOf(out), expect(f, b));
                 ASSERT_EQ(greenOf(out), expect(b, f));
                 ASSERT_EQ(blueOf(out), expect(f, b));

@@ -40,8 +40,9 @@ protected:
         Picture p(w, h);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
-                p.setPixel(x, y, color32(static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), 128,
-                                         static_cast<std::uint8_t>((x + y) % 256)));
+                p.setPixel(x, y,
+                           color32(static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), 128,
+                                   static_cast<std::uint8_t>((x + y) % 256)));
             }
         }
         return p;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/Geometry.h"
-#include "display/BrickPainter.h"
 #include "display/Background.h"
+#include "display/BrickPainter.h"
 #include "display/Compositor.h"
 
 namespace vo::display {
@@ -20,8 +20,9 @@ Picture randomPicture(std::mt19937& rng, int w, int h, DrawMode mode) {
         for (int x = 0; x < w; ++x) {
             const int kind = byte(rng) % 4;
             const int a = kind == 0 ? 0 : kind == 1 ? byte(rng) : 255;
-            p.setPixel(x, y, color32(static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
-                                     static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(a)));
+            p.setPixel(x, y,
+                       color32(static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(byte(rng)),
+                               static_cast<std::uint8_t>(byte(rng)), static_cast<std::uint8_t>(a)));
         }
     }
     return p;
@@ -34,7 +35,9 @@ Picture discPicture(int size) {
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             if ((x - c) * (x - c) + (y - c) * (y - c) <= c * c + 1) {
-                p.setPixel(x, y, color32(static_cast<std::uint8_t>(40 + 17 * x), static_cast<std::uint8_t>(30 * y % 256), 200));
+                p.setPixel(
+                    x, y,
+                    color32(static_cast<std::uint8_t>(40 + 17 * x), static_cast<std::uint8_t>(30 * y % 256), 200));
             }
         }
     }
@@ -78,7 +81,8 @@ protected:
 
     float coordinate(float lo, float hi) {
         // Whole, half and odd fractions, so that rounding is exercised.
-        const float whole = static_cast<float>(std::uniform_int_distribution<int>(static_cast<int>(lo), static_cast<int>(hi))(rng));
+        const float whole =
+            static_cast<float>(std::uniform_int_distribution<int>(static_cast<int>(lo), static_cast<int>(hi))(rng));
         const float fractions[] = {0.0f, 0.5f, 0.25f, 0.75f, 0.4999f};
         return whole + fractions[rng() % 5];
     }

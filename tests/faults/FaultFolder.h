@@ -130,8 +130,8 @@ class FaultFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base_ = fs::temp_directory_path() / ("vo-faults-" + std::to_string(::getpid()) + "-" +
-                                             info->test_suite_name() + "-" + info->name());
+        base_ = fs::temp_directory_path() /
+                ("vo-faults-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
         fs::remove_all(base_);
         dir_ = base_ / "game";
         fs::create_directories(dir_);

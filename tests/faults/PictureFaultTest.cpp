@@ -19,8 +19,9 @@ display::Picture pattern(int width, int height) {
     display::Picture p(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            p.setPixel(x, y, 0xFF000000u | static_cast<display::TColor32>((x * 7) % 256) << 16 |
-                                 static_cast<display::TColor32>((y * 5) % 256) << 8 | 0x40u);
+            p.setPixel(x, y,
+                       0xFF000000u | static_cast<display::TColor32>((x * 7) % 256) << 16 |
+                           static_cast<display::TColor32>((y * 5) % 256) << 8 | 0x40u);
         }
     }
     return p;
@@ -101,7 +102,8 @@ TEST_F(PictureFault, WelcomePictureThatCannotBeDecoded) {
 
 TEST_F(PictureFault, WelcomePictureOfOddSizeIsPlacedTopLeftAndCut) {
     writeLevels();
-    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {kPlayfieldWidth, kPlayfieldHeight + 1}, {4000, 3000}, {100, 700}}) {
+    for (const auto& [w, h] :
+         std::vector<std::pair<int, int>>{{1, 1}, {kPlayfieldWidth, kPlayfieldHeight + 1}, {4000, 3000}, {100, 700}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         host_ = FaultHost{};
         const fs::path file = dir_ / "Welcome.jpg";
@@ -111,7 +113,8 @@ TEST_F(PictureFault, WelcomePictureOfOddSizeIsPlacedTopLeftAndCut) {
         bool fitted = false;
         host_.onNameQuestion = [&] {
             const display::Picture& base = playfield().base();
-            fitted = base.width() == kPlayfieldWidth && base.height() == kPlayfieldHeight && base.pixel(0, 0) == decoded.pixel(0, 0);
+            fitted = base.width() == kPlayfieldWidth && base.height() == kPlayfieldHeight &&
+                     base.pixel(0, 0) == decoded.pixel(0, 0);
             const int x = std::min(w, kPlayfieldWidth) - 1;
             const int y = std::min(h, kPlayfieldHeight) - 1;
             fitted = fitted && base.pixel(x, y) == decoded.pixel(x, y);
@@ -156,7 +159,8 @@ TEST_F(PictureFault, BackgroundTileOfOddSize) {
     writeLevels();
     fs::create_directories(dir_ / "PixBack");
     const fs::path tile = dir_ / "PixBack" / "back0001.jpg";
-    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {kPlayfieldWidth, kPlayfieldHeight + 1}, {4000, 3000}, {200, 50}}) {
+    for (const auto& [w, h] :
+         std::vector<std::pair<int, int>>{{1, 1}, {kPlayfieldWidth, kPlayfieldHeight + 1}, {4000, 3000}, {200, 50}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         host_ = FaultHost{};
         display::saveJpeg(tile.string(), pattern(w, h), 85);

@@ -15,12 +15,12 @@ namespace {
 
 constexpr std::size_t kFolderBytes = 1024 * 1024;  // VO.lev takes 413,200 bytes
 
-#define VO_NEED_MOUNT()                                                                          \
-    do {                                                                                         \
-        if (!mountGameFolder(kFolderBytes)) {                                                    \
+#define VO_NEED_MOUNT()                                                                       \
+    do {                                                                                      \
+        if (!mountGameFolder(kFolderBytes)) {                                                 \
             GTEST_SKIP() << "cannot mount a tmpfs here (needs CAP_SYS_ADMIN): the read-only " \
-                            "and full-disk cases are not run";                                   \
-        }                                                                                        \
+                            "and full-disk cases are not run";                                \
+        }                                                                                     \
     } while (false)
 
 class ReadOnlyFolder : public FaultFolder {

@@ -23,7 +23,8 @@ std::string row(const std::string& name, const std::string& number) {
 // A good file: player "Anso", best level 7, rows Row0..Row9 with falling scores.
 std::vector<std::string> goodLines() {
     std::vector<std::string> lines{row("Anso", "00000007")};
-    for (int k = 0; k < 10; ++k) lines.push_back(row("Row" + std::to_string(k), "0000" + std::to_string(9000 - k * 100)));
+    for (int k = 0; k < 10; ++k)
+        lines.push_back(row("Row" + std::to_string(k), "0000" + std::to_string(9000 - k * 100)));
     return lines;
 }
 
@@ -148,7 +149,12 @@ TEST_F(ScoreFileFault, BytesZeroAnd255) {
     game_.reset();
 
     // In a number field they make it a bad number.
-    for (const std::string& bad : {std::string("0000\0" "123", 8), std::string("0000\xff" "123", 8)}) {
+    for (const std::string& bad : {std::string("0000\0"
+                                               "123",
+                                               8),
+                                   std::string("0000\xff"
+                                               "123",
+                                               8)}) {
         host_ = FaultHost{};
         lines = goodLines();
         lines[6] = lines[6].substr(0, 16) + bad;

@@ -24,7 +24,7 @@
 namespace vo::faults {
 
 struct SoakOptions {
-    std::string dir;               // a game folder with VO.lev, trailing '/'
+    std::string dir;  // a game folder with VO.lev, trailing '/'
     long long steps = 50'000;
     std::uint32_t seed = 20261215;
     long long gameSteps = 10'000;  // a new Demo game this often (or at game over)
@@ -41,9 +41,9 @@ struct SoakReport {
     std::set<int> levelsPlayed;
     std::vector<std::string> violations;  // the first few broken invariants
     long long violationCount = 0;
-    long maxRssAtMarkKb = 0;   // peak RSS when the mark step was reached
+    long maxRssAtMarkKb = 0;  // peak RSS when the mark step was reached
     long maxRssAtEndKb = 0;
-    long rssAtMarkKb = 0;      // VmRSS at the mark and at the end
+    long rssAtMarkKb = 0;  // VmRSS at the mark and at the end
     long rssAtEndKb = 0;
     double seconds = 0;
     std::vector<std::string> errors;  // error boxes (none expected)
@@ -104,12 +104,13 @@ private:
     // 100 in turn. The levels after the first are the game's own draws.
     void startDemoGame() {
         const auto level = static_cast<std::uint32_t>(report_.gamesStarted % 100 + 1);
-        const std::uint64_t draw = level == 100 ? 0 : level;                 // Random(100); 0 is level 100
+        const std::uint64_t draw = level == 100 ? 0 : level;                      // Random(100); 0 is level 100
         const auto next = static_cast<std::uint32_t>(((draw << 32) + 99) / 100);  // smallest state giving it
-        game_.stateForTesting().random.seed((next - 1u) * 3645876429u);   // the state before it
+        game_.stateForTesting().random.seed((next - 1u) * 3645876429u);           // the state before it
         game_.VrPowerButton3Click();
         ++report_.gamesStarted;
-        if (game_.state().ssLevel.value() != level) fail("demo click", "the Demo game did not start on level " + std::to_string(level));
+        if (game_.state().ssLevel.value() != level)
+            fail("demo click", "the Demo game did not start on level " + std::to_string(level));
     }
 
     void fail(const std::string& what, const std::string& why) {
@@ -140,7 +141,8 @@ private:
         if (s.tickCount == 0 && s.levelReady) {
             ++report_.levelSetUps;
             report_.levelsPlayed.insert(static_cast<int>(s.ssLevel.value()));
-            const auto painted = std::count_if(map.begin(), map.end(), [](std::uint8_t c) { return c >= 1 && c <= 64; });
+            const auto painted =
+                std::count_if(map.begin(), map.end(), [](std::uint8_t c) { return c >= 1 && c <= 64; });
             if (s.bricksLeft != painted) fail(what, "bricksLeft after set-up is not the count of codes 1..64");
             unpaintedAtSetUp_ = painted != nonZero;
         }
@@ -148,23 +150,27 @@ private:
         // brick, so bricksLeft is the bricks on the map unless the level held
         // unpainted bricks (codes above 64), which the set-up did not count.
         if (s.bricksLeft < 0 || s.bricksLeft > nonZero) {
-            fail(what, "bricksLeft " + std::to_string(s.bricksLeft) + " with " + std::to_string(nonZero) + " bricks on the map");
+            fail(what, "bricksLeft " + std::to_string(s.bricksLeft) + " with " + std::to_string(nonZero) +
+                           " bricks on the map");
         } else if (!unpaintedAtSetUp_ && s.bricksLeft != nonZero) {
-            fail(what, "bricksLeft " + std::to_string(s.bricksLeft) + " but " + std::to_string(nonZero) + " bricks on the map");
+            fail(what, "bricksLeft " + std::to_string(s.bricksLeft) + " but " + std::to_string(nonZero) +
+                           " bricks on the map");
         }
 
         int active = 0;
         for (int slot = 1; slot <= game::kBallSlots; ++slot) {
             const display::Layer& layer = pf.layer(game::ballLayer(slot));
             const bool on = s.balls.ballActive[static_cast<std::size_t>(slot)];
-            if (layer.visible() != on) fail(what, "slot " + std::to_string(slot) + (on ? " active but hidden" : " inactive but visible"));
+            if (layer.visible() != on)
+                fail(what, "slot " + std::to_string(slot) + (on ? " active but hidden" : " inactive but visible"));
             if (!on) continue;
             ++active;
             const display::FloatRect r = layer.location();
             const float w = r.right - r.left;
             const float h = r.bottom - r.top;
             const bool replacement = w == 15.0f && h == 11.0f && r.left == 316.0f && r.top == 492.0f;
-            if (!((w == 11.0f && h == 11.0f) || replacement)) fail(what, "ball " + std::to_string(slot) + " is not 11 x 11");
+            if (!((w == 11.0f && h == 11.0f) || replacement))
+                fail(what, "ball " + std::to_string(slot) + " is not 11 x 11");
             // A move is at most one step beyond a wall, and a ball below the
             // floor line is lost in the same turn.
             if (r.left < -16.0f || r.right > 646.0f || r.top < -16.0f || r.bottom > 544.0f) {
@@ -182,12 +188,14 @@ private:
         }
         report_.mostBallsInPlay = std::max(report_.mostBallsInPlay, active);
         if (s.levelReady && active != s.ballsInPlay) {
-            fail(what, "ballsInPlay " + std::to_string(s.ballsInPlay) + " but " + std::to_string(active) + " active slots");
+            fail(what,
+                 "ballsInPlay " + std::to_string(s.ballsInPlay) + " but " + std::to_string(active) + " active slots");
         }
         expectWithin<std::int64_t>(what, "ssLevel", s.ssLevel.value(), 1, 100);
         expectWithin<std::int64_t>(what, "ssScore", s.ssScore.value(), 0, 999'999'999);
         expectWithin<std::int64_t>(what, "ssLifes", s.ssLifes.value(), 0, 999);
-        for (int row = 0; row < scores::kRows; ++row) expectWithin<std::int64_t>(what, "high score", s.highScoreShown(row), 0, 9'999'999);
+        for (int row = 0; row < scores::kRows; ++row)
+            expectWithin<std::int64_t>(what, "high score", s.highScoreShown(row), 0, 9'999'999);
         expectWithin(what, "paddleWidth", s.paddleWidth, 48, 624);
         if ((s.paddleWidth - 48) % 16 != 0) fail(what, "paddleWidth not 48 + 16 k");
         expectWithin(what, "bannerTicks", s.bannerTicks, 0, 40);
@@ -211,10 +219,11 @@ inline void printSoakReport(const SoakReport& r, std::FILE* out) {
                  "soak: peak RSS %ld KiB at the mark, %ld KiB at the end (VmRSS %ld -> %ld KiB)\n"
                  "soak: %lld broken invariants, %zu error boxes\n",
                  r.steps, r.ticks, r.seconds, r.gamesStarted, r.gamesOver, r.levelSetUps, r.levelsPlayed.size(),
-                 r.mostBallsInPlay, r.maxRssAtMarkKb,
-                 r.maxRssAtEndKb, r.rssAtMarkKb, r.rssAtEndKb, r.violationCount, r.errors.size());
+                 r.mostBallsInPlay, r.maxRssAtMarkKb, r.maxRssAtEndKb, r.rssAtMarkKb, r.rssAtEndKb, r.violationCount,
+                 r.errors.size());
     for (const auto& v : r.violations) std::fprintf(out, "  %s\n", v.c_str());
-    for (std::size_t i = 0; i < r.errors.size() && i < 5; ++i) std::fprintf(out, "  error box: %s\n", r.errors[i].c_str());
+    for (std::size_t i = 0; i < r.errors.size() && i < 5; ++i)
+        std::fprintf(out, "  error box: %s\n", r.errors[i].c_str());
 }
 
 }  // namespace vo::faults

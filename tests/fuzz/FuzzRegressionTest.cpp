@@ -41,11 +41,10 @@ struct Target {
 void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
 
 const Target kTargets[] = {
-    {"level_record", voFuzz_level_record}, {"score_load", voFuzz_score_load},
-    {"jpeg_load", voFuzz_jpeg_load},       {"png_load", voFuzz_png_load},
-    {"level_source", voFuzz_level_source}, {"input_script", voFuzz_input_script},
-    {"playtest_curve", voFuzz_playtest_curve},
-    {"recording", voFuzz_recording},
+    {"level_record", voFuzz_level_record},     {"score_load", voFuzz_score_load},
+    {"jpeg_load", voFuzz_jpeg_load},           {"png_load", voFuzz_png_load},
+    {"level_source", voFuzz_level_source},     {"input_script", voFuzz_input_script},
+    {"playtest_curve", voFuzz_playtest_curve}, {"recording", voFuzz_recording},
     {"command_lines", voFuzz_command_lines},
 };
 
@@ -75,8 +74,7 @@ TEST_P(FuzzRegression, EveryKeptInputRunsCleanly) {
         std::fflush(stdout);
         std::ifstream in(file, std::ios::binary);
         const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        EXPECT_EQ(target.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0)
-            << file;
+        EXPECT_EQ(target.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0) << file;
     }
 }
 

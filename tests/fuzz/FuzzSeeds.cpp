@@ -14,10 +14,10 @@
 #include "display/ImageFiles.h"
 #include "display/Picture.h"
 #include "levels/LevelData.h"
-#include "tools/levels/LevelSource.h"
 #include "replay/Recording.h"
 #include "scores/HighScores.h"
 #include "tests/sim/FixtureLevels.h"
+#include "tools/levels/LevelSource.h"
 
 namespace fs = std::filesystem;
 
@@ -113,9 +113,12 @@ void recordingSeeds(const fs::path& dir) {
     }
     std::string text = replay::headerText(20261215, "Mister X", 2980495350u, lines);
     const vo::game::Input inputs[] = {
-        vo::game::ModeClicked{vo::game::Mode::Championship}, vo::game::PointerMoved{315},
-        vo::game::PlayfieldPressed{vo::game::MouseButton::Left}, vo::game::FocusLost{},
-        vo::game::PlayfieldPressed{vo::game::MouseButton::Middle}, vo::game::SpinnerClicked{vo::game::Arrow::Up},
+        vo::game::ModeClicked{vo::game::Mode::Championship},
+        vo::game::PointerMoved{315},
+        vo::game::PlayfieldPressed{vo::game::MouseButton::Left},
+        vo::game::FocusLost{},
+        vo::game::PlayfieldPressed{vo::game::MouseButton::Middle},
+        vo::game::SpinnerClicked{vo::game::Arrow::Up},
         vo::game::ModeClicked{vo::game::Mode::Demo},
     };
     long long step = 1;
@@ -125,8 +128,7 @@ void recordingSeeds(const fs::path& dir) {
     }
     text += replay::endLine({step, 1234, 3, 1, 87, 123456789u});
     writeText(dir / "every-event.vorec", text);
-    writeText(dir / "no-score-file.vorec",
-              replay::headerText(1, "", 0, {}) + replay::endLine({0, 0, 1, 2, 0, 0}));
+    writeText(dir / "no-score-file.vorec", replay::headerText(1, "", 0, {}) + replay::endLine({0, 0, 1, 2, 0, 0}));
 }
 
 }  // namespace
@@ -137,8 +139,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path out = argv[1];
-    for (const char* target : {"level_record", "score_load", "jpeg_load", "png_load", "level_source", "input_script",
-                               "recording"}) {
+    for (const char* target :
+         {"level_record", "score_load", "jpeg_load", "png_load", "level_source", "input_script", "recording"}) {
         fs::create_directories(out / target);
     }
     levelRecordSeeds(out / "level_record");

@@ -23,8 +23,7 @@ namespace {
 using vo::fuzz::check;
 
 void simCommandLine(const std::vector<const char*>& argv) {
-    const vo::sim::SimCommandLine c =
-        vo::sim::readSimCommandLine(static_cast<int>(argv.size()), argv.data(), "/game/");
+    const vo::sim::SimCommandLine c = vo::sim::readSimCommandLine(static_cast<int>(argv.size()), argv.data(), "/game/");
     if (c.exitStatus) {
         check(*c.exitStatus == 0 || *c.exitStatus == 2, "velmora-sim ends with 0 or 2 before running");
         check(!c.text.empty(), "velmora-sim says why it ends");
@@ -89,9 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<const char*> argv;
     for (const std::string& w : words) argv.push_back(w.c_str());
     switch (program) {
-        case 0: simCommandLine(argv); break;
-        case 1: levelsCommandLine(argv); break;
-        default: windowCommandLine(argv); break;
+        case 0:
+            simCommandLine(argv);
+            break;
+        case 1:
+            levelsCommandLine(argv);
+            break;
+        default:
+            windowCommandLine(argv);
+            break;
     }
     return 0;
 }

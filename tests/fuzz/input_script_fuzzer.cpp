@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/fuzz/FuzzInput.h"
 #include "replay/InputScript.h"
+#include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace sim = vo::replay;

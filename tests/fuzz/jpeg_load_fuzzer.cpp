@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "a decoded picture holds width x height pixels");
     for (const dp::TColor32 c : tile.pixels()) check(c >> 24 == 255, "a decoded picture is opaque");
 
-    static dp::Picture base(vo::kPlayfieldWidth, vo::kPlayfieldHeight, dp::kOpaqueBlack);  // one for the run, as in the game
+    static dp::Picture base(vo::kPlayfieldWidth, vo::kPlayfieldHeight,
+                            dp::kOpaqueBlack);  // one for the run, as in the game
     dp::paintBackground(base, tile);
-    check(base.width() == vo::kPlayfieldWidth && base.height() == vo::kPlayfieldHeight, "the base picture keeps its size");
+    check(base.width() == vo::kPlayfieldWidth && base.height() == vo::kPlayfieldHeight,
+          "the base picture keeps its size");
     return 0;
 }

@@ -62,7 +62,8 @@ void readOne(const std::string& path, const std::uint8_t* data, std::size_t size
     const auto expected = std::count_if(into.brickMap.bytes.begin(), into.brickMap.bytes.end(),
                                         [](std::uint8_t c) { return c >= 1 && c <= 64; });
     check(counted == expected, "bricks counted are codes 1..64");
-    check(bricks.width() == vo::kBrickAreaWidth && bricks.height() == vo::kBrickAreaHeight, "the brick picture keeps its size");
+    check(bricks.width() == vo::kBrickAreaWidth && bricks.height() == vo::kBrickAreaHeight,
+          "the brick picture keeps its size");
 }
 
 }  // namespace

@@ -14,9 +14,8 @@ using testing::GameFixture;
 
 TEST(BerekenVakjeTest, CellsAtTheEdgesOfTheGrid) {
     const std::tuple<float, float, std::int32_t> cases[] = {
-        {0, 0, 1},          {14.9f, 14.9f, 1},   {15, 0, 2},        {629.9f, 0, 42},
-        {630, 0, 0},        {-14.9f, 0, 1},      {6, -4, 1},        {0, 479.9f, 1303},
-        {615, 465, 1344},   {0, 480, 1345},      {0, 480.5f, 0},    {300, 200, 20 + 13 * 42 + 1},
+        {0, 0, 1},  {14.9f, 14.9f, 1}, {15, 0, 2},       {629.9f, 0, 42}, {630, 0, 0},    {-14.9f, 0, 1},
+        {6, -4, 1}, {0, 479.9f, 1303}, {615, 465, 1344}, {0, 480, 1345},  {0, 480.5f, 0}, {300, 200, 20 + 13 * 42 + 1},
     };
     for (const auto& [x, y, cell] : cases) EXPECT_EQ(BerekenVakje(x, y), cell) << x << "," << y;
 }
@@ -168,9 +167,9 @@ TEST_F(BallRules, PaddleWindowAndEdges) {
     };
     // Paddle from 300 to 347 (width 48).
     const Case cases[] = {
-        {502, 310, false}, {503, 310, true}, {513, 310, true}, {514, 310, false},
-        {508, 289, false},  // right edge 300 equals the paddle's left edge
-        {508, 290, true},   {508, 346, true}, {508, 347, false},
+        {502, 310, false}, {503, 310, true},  {513, 310, true},
+        {514, 310, false}, {508, 289, false},  // right edge 300 equals the paddle's left edge
+        {508, 290, true},  {508, 346, true},  {508, 347, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "bottom " << c.bottom << " left " << c.left);
@@ -217,15 +216,13 @@ struct ReboundCase {
 
 TEST_F(BallRules, PaddleRebound) {
     const ReboundCase cases[] = {
-        {1, 1, 0, 44, 3, -1},     // zone 0 moving right: a = -3, turned back at angle 3
-        {4, -1, 32, 44, 1, -1},   // zone 8 moving left: a = 0, taken as 1, direction kept
-        {5, 1, 16, 48, 5, 1},     // zone 4 (offsets 16..19 at width 48): unchanged
-        {5, 1, 19, 48, 5, 1},
-        {5, 1, 20, 48, 6, 1},     // zone 5
-        {5, 1, 24, 48, 7, 1},     // zone 6 (5.5 rounds to 6)
-        {5, 1, 28, 48, 7, 1},
-        {8, 1, 48, 48, 9, 1},     // beyond 9: 9
-        {1, -1, 200, 48, 9, 1},   // a far-out zone turns the ball back beyond column 9: 9
+        {1, 1, 0, 44, 3, -1},                          // zone 0 moving right: a = -3, turned back at angle 3
+        {4, -1, 32, 44, 1, -1},                        // zone 8 moving left: a = 0, taken as 1, direction kept
+        {5, 1, 16, 48, 5, 1},                          // zone 4 (offsets 16..19 at width 48): unchanged
+        {5, 1, 19, 48, 5, 1},   {5, 1, 20, 48, 6, 1},  // zone 5
+        {5, 1, 24, 48, 7, 1},                          // zone 6 (5.5 rounds to 6)
+        {5, 1, 28, 48, 7, 1},   {8, 1, 48, 48, 9, 1},  // beyond 9: 9
+        {1, -1, 200, 48, 9, 1},                        // a far-out zone turns the ball back beyond column 9: 9
     };
     for (const ReboundCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "angle " << c.angle << " offset " << c.offset);

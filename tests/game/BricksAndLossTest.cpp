@@ -278,7 +278,8 @@ class KindBonuses : public testing::GameFixture {};
 
 TEST_F(KindBonuses, NormalBallsBecomeTheBonusKind) {
     start();
-    const std::pair<int, int> cases[] = {{13, kPiercingBall}, {14, kCrusherBall}, {15, kSidewaysBall}, {16, kWanderingBall}};
+    const std::pair<int, int> cases[] = {
+        {13, kPiercingBall}, {14, kCrusherBall}, {15, kSidewaysBall}, {16, kWanderingBall}};
     for (const auto& [bonus, kind] : cases) {
         state().level = levels::LevelData{};
         for (int s = 1; s <= kBallSlots; ++s) state().balls.ballKind[s] = s % 2 ? kNormalBall : kCrusherBall;

@@ -128,8 +128,8 @@ TEST_F(GameFixture, TimeBonusAndTickCountLimit) {
         std::int64_t level;
         std::int32_t bonus;
     };
-    const Case cases[] = {{0, 1, 21},     {1998, 1, 21},        {1999, 1, 20},       {31999, 1, 5},
-                          {0, 100, 120},  {111111110, 1, 5},    {111111111, 100, 5}};
+    const Case cases[] = {{0, 1, 21},    {1998, 1, 21},     {1999, 1, 20},      {31999, 1, 5},
+                          {0, 100, 120}, {111111110, 1, 5}, {111111111, 100, 5}};
     for (const Case& c : cases) {
         state().tickCount = c.tickBefore;
         state().ssLevel.set(c.level);
@@ -218,8 +218,7 @@ TEST_F(GameFixture, ClearingLevel100Congratulates) {
     state().bricksLeft = 0;
     game_->Timer1Timer();
     ASSERT_EQ(host_.messages.size(), 1u);
-    EXPECT_EQ(host_.messages[0],
-              "Congratulations from the Brumfeld team!!!\rYou are wonderfull !!! :-)");
+    EXPECT_EQ(host_.messages[0], "Congratulations from the Brumfeld team!!!\rYou are wonderfull !!! :-)");
     EXPECT_EQ(state().ssLevel.value(), 100);
     for (int i = 0; i < 16; ++i) game_->Timer1Timer();
     EXPECT_EQ(state().highScores.bestLevel(), 100);
@@ -280,8 +279,11 @@ TEST_F(GameFixture, LevelHeaderSettings) {
         int speedAfter;
         int floorTicks;
     };
-    const Case cases[] = {{0, 3, 0, 0, 48, 3, 0},   {36, 5, 3, 63, 624, 5, 300}, {37, 0, 255, 64, 48, 4, 25500},
-                          {255, 255, 1, 255, 48, 4, 100}, {2, 6, 0, 7, 80, 4, 0}};
+    const Case cases[] = {{0, 3, 0, 0, 48, 3, 0},
+                          {36, 5, 3, 63, 624, 5, 300},
+                          {37, 0, 255, 64, 48, 4, 25500},
+                          {255, 255, 1, 255, 48, 4, 100},
+                          {2, 6, 0, 7, 80, 4, 0}};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         auto& h = levels_[i].levelHeader;
         h[1] = cases[i].paddleCode;
@@ -300,7 +302,8 @@ TEST_F(GameFixture, LevelHeaderSettings) {
         EXPECT_EQ(state().floorTicks, cases[i].floorTicks);
         EXPECT_EQ(state().floorActive, cases[i].floorTicks > 0);
         EXPECT_EQ(state().level.levelHeader[0], cases[i].background > 63 ? 0 : cases[i].background);
-        EXPECT_EQ(playfield().base().pixel(629, 527), cases[i].floorTicks > 0 ? display::kOpaqueRed : display::kOpaqueBlack);
+        EXPECT_EQ(playfield().base().pixel(629, 527),
+                  cases[i].floorTicks > 0 ? display::kOpaqueRed : display::kOpaqueBlack);
     }
 }
 

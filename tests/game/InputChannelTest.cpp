@@ -35,8 +35,8 @@ struct Seen {
 };
 
 Seen seen(const GameState& s) {
-    return {s.timerEnabled, s.cursorHidden, s.mouseX, s.ssLevel.value(), s.modeLights,
-            s.spinnerVisible, s.demoMode, s.random.state(), s.timerInterval};
+    return {s.timerEnabled,   s.cursorHidden, s.mouseX,         s.ssLevel.value(), s.modeLights,
+            s.spinnerVisible, s.demoMode,     s.random.state(), s.timerInterval};
 }
 
 TEST_F(InputChannelTest, EachInputRunsItsHandler) {

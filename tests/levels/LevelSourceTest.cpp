@@ -48,15 +48,16 @@ TEST(LevelSourceRead, SettingsGridsAndListsFillTheRecord) {
     EXPECT_EQ(d.brickMap[2], 4);
     EXPECT_EQ(d.brickMap[3], 0);
     EXPECT_EQ(d.brickMap[kGridColumns + kGridColumns], 70);
-    EXPECT_EQ(d.hitMap[1], 3);                  // from the grid
-    EXPECT_EQ(d.hitMap[2], 1);                  // default under a brick
-    EXPECT_EQ(d.hitMap[3], 0);                  // default under an empty cell
-    EXPECT_EQ(d.hitMap[kGridColumns + kGridColumns], 9);            // from the list
-    EXPECT_EQ(d.bonusMap[2], 3);                // extra-life by name
-    EXPECT_EQ(d.bonusMap[kGridColumns + kGridColumns], 200);        // a code that releases nothing
-    for (int cell : {5 + 2 * kGridColumns + 1, 6 + 2 * kGridColumns + 1, 5 + 3 * kGridColumns + 1, 6 + 3 * kGridColumns + 1}) {
+    EXPECT_EQ(d.hitMap[1], 3);                                // from the grid
+    EXPECT_EQ(d.hitMap[2], 1);                                // default under a brick
+    EXPECT_EQ(d.hitMap[3], 0);                                // default under an empty cell
+    EXPECT_EQ(d.hitMap[kGridColumns + kGridColumns], 9);      // from the list
+    EXPECT_EQ(d.bonusMap[2], 3);                              // extra-life by name
+    EXPECT_EQ(d.bonusMap[kGridColumns + kGridColumns], 200);  // a code that releases nothing
+    for (int cell :
+         {5 + 2 * kGridColumns + 1, 6 + 2 * kGridColumns + 1, 5 + 3 * kGridColumns + 1, 6 + 3 * kGridColumns + 1}) {
         EXPECT_EQ(d.brickMap[cell], 12);
-        EXPECT_EQ(d.hitMap[cell], 1);           // defaults follow the final brick map
+        EXPECT_EQ(d.hitMap[cell], 1);  // defaults follow the final brick map
     }
     EXPECT_FALSE(s.solidInvisible);
 }
@@ -96,9 +97,9 @@ TEST(LevelSourceRoundTrip, OddBytesOfAnOrdinaryLevel) {
     LevelSource level;
     auto& d = level.data;
     d.levelHeader = {};
-    d.levelHeader[0] = 200;   // background out of range
-    d.levelHeader[1] = 37;    // paddle code the game takes as 48 pixels
-    d.levelHeader[3] = 9;     // speed class the game takes as 4
+    d.levelHeader[0] = 200;  // background out of range
+    d.levelHeader[1] = 37;   // paddle code the game takes as 48 pixels
+    d.levelHeader[3] = 9;    // speed class the game takes as 4
     d.levelHeader[2] = 1;
     d.levelHeader[4] = 255;
     for (int c = 0; c < kGridColumns; ++c) d.brickMap.bytes[c] = static_cast<std::uint8_t>(1 + c);
@@ -106,9 +107,9 @@ TEST(LevelSourceRoundTrip, OddBytesOfAnOrdinaryLevel) {
     d.brickMap.bytes[101] = 255;
     d.bonusMap.bytes[5] = 18;
     d.bonusMap.bytes[6] = 255;
-    d.bonusMap.bytes[200] = 4;     // a bonus under an empty cell
-    d.hitMap.bytes[7] = 0;         // a brick that goes at once, written as 0
-    d.hitMap.bytes[300] = 5;       // hits under an empty cell
+    d.bonusMap.bytes[200] = 4;  // a bonus under an empty cell
+    d.hitMap.bytes[7] = 0;      // a brick that goes at once, written as 0
+    d.hitMap.bytes[300] = 5;    // hits under an empty cell
     d.hitMap.bytes[8] = 250;
     for (int i = 0; i < kGridColumns; ++i)
         if (i != 7 && i != 8) d.hitMap.bytes[i] = 1;
@@ -155,9 +156,15 @@ TEST(LevelSourceDamage, RandomEditsGiveOnlySourceErrors) {
             const std::size_t at = rng() % text.size();
             const char ch = alphabet[rng() % alphabet.size()];
             switch (rng() % 3) {
-                case 0: text[at] = ch; break;
-                case 1: text.erase(at, 1 + rng() % 50); break;
-                default: text.insert(at, 1, ch); break;
+                case 0:
+                    text[at] = ch;
+                    break;
+                case 1:
+                    text.erase(at, 1 + rng() % 50);
+                    break;
+                default:
+                    text.insert(at, 1, ch);
+                    break;
             }
         }
         try {
@@ -197,22 +204,16 @@ std::string withBricks(const std::string& rows, const std::string& legend = "leg
 INSTANTIATE_TEST_SUITE_P(
     Table, LevelSourceErrors,
     ::testing::Values(
-        BadSource{"unknown key", settings("colour = 3\n"),
-                  "level042.txt:5:1: unknown setting 'colour'"},
+        BadSource{"unknown key", settings("colour = 3\n"), "level042.txt:5:1: unknown setting 'colour'"},
         BadSource{"duplicate setting", settings("  speed = 4\n"),
                   "level042.txt:5:3: 'speed' is set twice (first on line 3)"},
         BadSource{"duplicate byte", settings("byte 9 = 1\nbyte 9 = 2\n"),
                   "level042.txt:6:1: 'byte 9' is set twice (first on line 5)"},
-        BadSource{"named byte as byte", settings("byte 3 = 4\n"),
-                  "level042.txt:5:6: header byte 3 is set by 'speed'"},
-        BadSource{"value too big", "background = 256\n",
-                  "level042.txt:1:14: value 256 is out of range (0 to 255)"},
-        BadSource{"missing value", "background =\n",
-                  "level042.txt:1:13: expected value (a number from 0 to 255)"},
-        BadSource{"missing equals", "background 3\n",
-                  "level042.txt:1:12: expected '=' after 'background'"},
-        BadSource{"trailing text", "background = 3 4\n",
-                  "level042.txt:1:16: unexpected text '4'"},
+        BadSource{"named byte as byte", settings("byte 3 = 4\n"), "level042.txt:5:6: header byte 3 is set by 'speed'"},
+        BadSource{"value too big", "background = 256\n", "level042.txt:1:14: value 256 is out of range (0 to 255)"},
+        BadSource{"missing value", "background =\n", "level042.txt:1:13: expected value (a number from 0 to 255)"},
+        BadSource{"missing equals", "background 3\n", "level042.txt:1:12: expected '=' after 'background'"},
+        BadSource{"trailing text", "background = 3 4\n", "level042.txt:1:16: unexpected text '4'"},
         BadSource{"missing setting", "background = 1\npaddle = 1\nfloor = 0\n",
                   "level042.txt:1:1: missing setting 'speed'"},
         BadSource{"short grid row", withBricks(std::string(41, '.') + "\n" + emptyRows(31)),
@@ -221,22 +222,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "level042.txt:10:43: a bricks grid row has 43 characters; it needs 42"},
         BadSource{"grid too short", withBricks(emptyRows(31)),
                   "level042.txt:37:1: the bricks grid ends after 31 rows; it needs 32"},
-        BadSource{"unknown legend char", withBricks(emptyRows(2) + "...Q" + std::string(38, '.') + "\n" + emptyRows(29)),
+        BadSource{"unknown legend char",
+                  withBricks(emptyRows(2) + "...Q" + std::string(38, '.') + "\n" + emptyRows(29)),
                   "level042.txt:9:4: unknown brick character 'Q' (not in the legend)"},
         BadSource{"duplicate legend char", settings("legend R = 4\nlegend R = 5\n"),
                   "level042.txt:6:8: legend character 'R' is defined twice (first on line 5)"},
-        BadSource{"bad legend char", settings("legend . = 4\n"),
-                  "level042.txt:5:8: '.' cannot be a legend character"},
+        BadSource{"bad legend char", settings("legend . = 4\n"), "level042.txt:5:8: '.' cannot be a legend character"},
         BadSource{"duplicate grid", withBricks(emptyRows(32) + "bricks\n" + emptyRows(32)),
                   "level042.txt:39:1: the bricks grid is given twice (first on line 6)"},
-        BadSource{"bad hits char", settings("hits\n") + emptyRows(5) + "..A" + std::string(39, '.') + "\n" + emptyRows(26),
+        BadSource{"bad hits char",
+                  settings("hits\n") + emptyRows(5) + "..A" + std::string(39, '.') + "\n" + emptyRows(26),
                   "level042.txt:11:3: 'A' in the hits grid: use '.', '0'..'9' or 'a'..'z' (0 to 35)"},
         BadSource{"column out of range", settings("hits 42,3 = 4\n"),
                   "level042.txt:5:6: column 42 is out of range (0 to 41)"},
         BadSource{"row out of range", settings("bonus 4,32 = 4\n"),
                   "level042.txt:5:9: row 32 is out of range (0 to 31)"},
-        BadSource{"backward range", settings("hits 9-3,0 = 2\n"),
-                  "level042.txt:5:8: column range runs backwards"},
+        BadSource{"backward range", settings("hits 9-3,0 = 2\n"), "level042.txt:5:8: column range runs backwards"},
         BadSource{"unknown bonus", settings("bonus 1,1 = extra-lives\n"),
                   "level042.txt:5:13: unknown bonus 'extra-lives'"},
         BadSource{"brick without cell", settings("brick\n"),

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "assets/StoredPictures.h"
 #include "common/Geometry.h"
+#include "display/Background.h"
+#include "display/BrickPainter.h"
 #include "tools/levels/LevelCheck.h"
 #include "tools/levels/LevelSet.h"
 #include "tools/levels/LevelShow.h"
-#include "display/Background.h"
-#include "display/BrickPainter.h"
-#include "assets/StoredPictures.h"
 #include "tools/levels/Playtest.h"
 
 namespace vo::levels {
@@ -42,9 +42,8 @@ NamedLevel plainLevel(const std::string& name, std::initializer_list<std::pair<i
 class TempDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("velmora-levels-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("velmora-levels-test-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -67,20 +66,19 @@ TEST(LevelCheck, OneLevelsFaultsAreNamed) {
     marked.source.solidInvisible = true;
 
     const auto problems = checkLevels({empty, stray, header, marked});
-    EXPECT_THAT(problems,
-                ElementsAre("level001.txt: no brick of colour 1 to 64",
-                            "level001.txt: 1 brick(s) with codes above 64 (solid but not painted); mark the "
-                            "level 'solid-invisible = yes' if meant",
-                            "level002.txt: cell 2,1 has hits 3 but no brick",
-                            "level002.txt: cell 3,1 has bonus 4 but no brick",
-                            "level003.txt: background 64 is not 0 to 63",
-                            "level003.txt: paddle code 37 is not 0 to 36",
-                            "level003.txt: speed class 6 is not 3 to 5",
-                            // One brick each: the same layout moved, so each is the other's twin.
-                            "level001.txt: layout 1.00 like level002.txt (0.9 or more is a twin)",
-                            "level002.txt: layout 1.00 like level001.txt (0.9 or more is a twin)",
-                            "level003.txt: layout 1.00 like level001.txt (0.9 or more is a twin)",
-                            "the set has 4 levels, not 100"));
+    EXPECT_THAT(
+        problems,
+        ElementsAre("level001.txt: no brick of colour 1 to 64",
+                    "level001.txt: 1 brick(s) with codes above 64 (solid but not painted); mark the "
+                    "level 'solid-invisible = yes' if meant",
+                    "level002.txt: cell 2,1 has hits 3 but no brick", "level002.txt: cell 3,1 has bonus 4 but no brick",
+                    "level003.txt: background 64 is not 0 to 63", "level003.txt: paddle code 37 is not 0 to 36",
+                    "level003.txt: speed class 6 is not 3 to 5",
+                    // One brick each: the same layout moved, so each is the other's twin.
+                    "level001.txt: layout 1.00 like level002.txt (0.9 or more is a twin)",
+                    "level002.txt: layout 1.00 like level001.txt (0.9 or more is a twin)",
+                    "level003.txt: layout 1.00 like level001.txt (0.9 or more is a twin)",
+                    "the set has 4 levels, not 100"));
 }
 
 // A set of 100 distinct levels that uses every colour, bonus and background,
@@ -90,7 +88,8 @@ std::vector<NamedLevel> fullSet() {
     std::vector<NamedLevel> set;
     std::uint32_t random = 12345;
     for (int i = 0; i < kLevelCount; ++i) {
-        NamedLevel level = plainLevel("level" + std::to_string(i + 1), {{cell(i % kGridColumns, i / kGridColumns), i % 64 + 1}});
+        NamedLevel level =
+            plainLevel("level" + std::to_string(i + 1), {{cell(i % kGridColumns, i / kGridColumns), i % 64 + 1}});
         auto& d = level.source.data;
         for (int k = 0; k < 40; ++k) {
             random = random * 1664525u + 1013904223u;
@@ -143,10 +142,10 @@ TEST(LevelCheck, WholeSetRules) {
         for (auto& b : level.source.data.brickMap.bytes)
             if (b == 64) b = 63;
     }
-    EXPECT_THAT(checkLevels(narrow), ElementsAre("set: colours never used: 64", "set: bonuses never used: 2 17",
-                                                 "set: backgrounds never used: 60 61 62 63",
-                                                 "set: only 1 paddle width(s); use at least 3",
-                                                 "set: speed classes never used: 5"));
+    EXPECT_THAT(checkLevels(narrow),
+                ElementsAre("set: colours never used: 64", "set: bonuses never used: 2 17",
+                            "set: backgrounds never used: 60 61 62 63", "set: only 1 paddle width(s); use at least 3",
+                            "set: speed classes never used: 5"));
 }
 
 TEST(LevelCheck, ABonusUnderNoBrickDoesNotCountAsUsed) {

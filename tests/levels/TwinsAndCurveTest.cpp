@@ -67,10 +67,10 @@ TEST(Twins, ALayoutPushedOffTheGridKeepsItsCells) {
 
 TEST(Twins, NearestTwinsAndTheSetFigures) {
     const std::vector<LevelData> set = {
-        layout({"####", "####"}, 2, 2),      // 0: the same as 1, moved
-        layout({"####", "####"}, 8, 5),      // 1
-        layout({"#.#.#.#.#"}, 20, 20),       // 2: nothing like the others
-        layout({"####", "###."}, 5, 5),      // 3: 7 of 8 cells of 0
+        layout({"####", "####"}, 2, 2),  // 0: the same as 1, moved
+        layout({"####", "####"}, 8, 5),  // 1
+        layout({"#.#.#.#.#"}, 20, 20),   // 2: nothing like the others
+        layout({"####", "###."}, 5, 5),  // 3: 7 of 8 cells of 0
     };
     const auto twins = nearestTwins(set);
     ASSERT_EQ(twins.size(), 4u);
@@ -185,10 +185,8 @@ TEST(HumanPlayer, ForeseesWhereABallComesDown) {
         float left, top, dirX, stepX, stepY, expected;
     };
     const std::vector<Case> cases = {
-        {"straight down", 300, 92, 1, 0, 8, 300},
-        {"across to the right", 100, 92, 1, 2, 8, 200},
-        {"off the left wall", 40, 292, -1, 4, 4, 160},
-        {"off the right wall", 600, 392, 1, 8, 4, 436},
+        {"straight down", 300, 92, 1, 0, 8, 300},           {"across to the right", 100, 92, 1, 2, 8, 200},
+        {"off the left wall", 40, 292, -1, 4, 4, 160},      {"off the right wall", 600, 392, 1, 8, 4, 436},
         {"already at the paddle", 250, 492, -1, 8, 1, 250},
     };
     for (const Case& c : cases)

@@ -23,8 +23,7 @@ protected:
     void SetUp() override {
         ScoreFolder::SetUp();
         std::string text = scoreRow("Old Player", 17) + "\r\n";
-        for (int k = 0; k < kRows; ++k)
-            text += scoreRow("Old" + std::to_string(k), 900 - k) + "\r\n";
+        for (int k = 0; k < kRows; ++k) text += scoreRow("Old" + std::to_string(k), 900 - k) + "\r\n";
         old_ = text;
         writeBytes(old_);
         table_.load(path_);
@@ -51,8 +50,7 @@ protected:
 };
 
 TEST_F(AtomicWriteTest, SuccessfulRewriteReplacesTheFileWhole) {
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_read |
-                                            std::filesystem::perms::owner_write |
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                             std::filesystem::perms::group_read);
     table_.write(path_);
     const std::string written = readBytes();
@@ -60,9 +58,9 @@ TEST_F(AtomicWriteTest, SuccessfulRewriteReplacesTheFileWhole) {
     EXPECT_EQ(written.size(), old_.size());
     EXPECT_EQ(folderEntries(), (std::set<std::string>{kScoreFileName}));
     // The rewritten file keeps the permissions of the one it replaced.
-    EXPECT_EQ(std::filesystem::status(path_).permissions(),
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                  std::filesystem::perms::group_read);
+    EXPECT_EQ(std::filesystem::status(path_).permissions(), std::filesystem::perms::owner_read |
+                                                                std::filesystem::perms::owner_write |
+                                                                std::filesystem::perms::group_read);
 }
 
 // Files may not grow past a few bytes: writes beyond the limit fail with EFBIG,
@@ -129,8 +127,7 @@ TEST_F(AtomicWriteTest, MissingFolder) {
 
 TEST_F(AtomicWriteTest, ReadOnlyFolder) {
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                           std::filesystem::perms::others_read |
-                                           std::filesystem::perms::others_exec);
+                                           std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
     vo::test::withoutRootRights(dir_, [&] { expectFailedWrite(kFileAccessDenied, path_); });
 }
 

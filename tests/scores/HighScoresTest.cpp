@@ -22,8 +22,7 @@ protected:
     void SetUp() override {
         ScoreFolder::SetUp();
         for (int k = 0; k < kRows; ++k) {
-            rows_[static_cast<std::size_t>(k)] =
-                scoreRow("Row" + std::to_string(k + 1), 1000 - 100 * k);
+            rows_[static_cast<std::size_t>(k)] = scoreRow("Row" + std::to_string(k + 1), 1000 - 100 * k);
         }
     }
     HighScores load(const std::string& playerLine, const std::array<std::string, kRows>& rows) {
@@ -47,13 +46,13 @@ TEST(HighScoresName, AnswerRules) {
         std::string expected;
     };
     const Case cases[] = {
-        {"", std::string(""), "Mister X"},      // OK on the empty field of a new file
-        {"", std::nullopt, "Mister X"},         // Cancel with no stored name
-        {"Anna", std::nullopt, "Anna"},         // Cancel keeps the stored name
-        {"Anna", std::string("Bert"), "Bert"},  // OK replaces it
-        {"Anna", std::string(""), "Mister X"},  // OK on an emptied field
-        {"", std::string("   "), "   "},        // spaces only is not empty
-        {"", std::string("  Lead"), "  Lead"},  // blanks kept as typed
+        {"", std::string(""), "Mister X"},                              // OK on the empty field of a new file
+        {"", std::nullopt, "Mister X"},                                 // Cancel with no stored name
+        {"Anna", std::nullopt, "Anna"},                                 // Cancel keeps the stored name
+        {"Anna", std::string("Bert"), "Bert"},                          // OK replaces it
+        {"Anna", std::string(""), "Mister X"},                          // OK on an emptied field
+        {"", std::string("   "), "   "},                                // spaces only is not empty
+        {"", std::string("  Lead"), "  Lead"},                          // blanks kept as typed
         {"", std::string("ABCDEFGHIJKLMNOPQRST"), "ABCDEFGHIJKLMNOP"},  // cut to 16
         {"", std::string("ABCDEFGHIJKLMNOP"), "ABCDEFGHIJKLMNOP"},
         {"", std::string(255, 'z'), std::string(16, 'z')},
@@ -102,8 +101,7 @@ TEST_F(HighScoresTest, EqualScoreGoesAboveTheStoredOne) {
     table.answerName(std::string("New"));
     EXPECT_EQ(table.enterScore(700, 3), 4);  // row 4 holds 700
     const auto& lines = table.scoreLines();
-    for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(lines[static_cast<std::size_t>(k)], rows_[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(lines[static_cast<std::size_t>(k)], rows_[static_cast<std::size_t>(k)]);
     EXPECT_EQ(lines[3], "New             00000700");
     for (int k = 4; k < kRows; ++k) {
         EXPECT_EQ(lines[static_cast<std::size_t>(k)], rows_[static_cast<std::size_t>(k - 1)]) << k;
@@ -140,8 +138,7 @@ TEST_F(HighScoresTest, RanksAtTheEnds) {
         table.answerName(std::string("Low"));
         EXPECT_EQ(table.enterScore(99, 8), 11);
         for (int k = 0; k < kRows; ++k)
-            EXPECT_EQ(table.scoreLines()[static_cast<std::size_t>(k)],
-                      rows_[static_cast<std::size_t>(k)]);
+            EXPECT_EQ(table.scoreLines()[static_cast<std::size_t>(k)], rows_[static_cast<std::size_t>(k)]);
         EXPECT_EQ(table.bestLevel(), 8);
     }
     {
@@ -170,8 +167,7 @@ TEST_F(HighScoresTest, UnsortedTableKeepsItsOrder) {
 TEST_F(HighScoresTest, ScoresBeyondEightDigitsEnterAsTheLargest) {
     rows_[0] = scoreRow("Max", 99'999'999);
     rows_[1] = scoreRow("Big", 12'345'678);
-    for (std::int64_t score :
-         {std::int64_t{99'999'999}, std::int64_t{100'000'000}, std::int64_t{999'999'999}}) {
+    for (std::int64_t score : {std::int64_t{99'999'999}, std::int64_t{100'000'000}, std::int64_t{999'999'999}}) {
         SCOPED_TRACE(score);
         HighScores table = loadRows();
         table.answerName(std::string("Champion"));
@@ -192,8 +188,7 @@ TEST_F(HighScoresTest, ScoresBeyondEightDigitsEnterAsTheLargest) {
 TEST_F(HighScoresTest, BadRowInTheRankSearchChangesNothing) {
     // Only a table loaded in part can hold a row without a number: the load
     // stopped at row 3 and left it and the later rows empty.
-    std::string text =
-        crlfFile({scoreRow("Player", 5), rows_[0], rows_[1], "Broken          12x45678"});
+    std::string text = crlfFile({scoreRow("Player", 5), rows_[0], rows_[1], "Broken          12x45678"});
     writeBytes(text);
     HighScores table;
     EXPECT_THROW(table.load(path_), ConvertError);

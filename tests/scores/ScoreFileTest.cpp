@@ -20,8 +20,7 @@ const std::string kDefaultRow = "................00000000";
 
 std::string tenGoodRows(int firstScore = 1000) {
     std::string text;
-    for (int k = 0; k < kRows; ++k)
-        text += scoreRow("Row" + std::to_string(k + 1), firstScore - 10 * k) + "\r\n";
+    for (int k = 0; k < kRows; ++k) text += scoreRow("Row" + std::to_string(k + 1), firstScore - 10 * k) + "\r\n";
     return text;
 }
 
@@ -89,16 +88,8 @@ TEST_F(ScoreFileTest, LoadsNamesAndNumbersAndWritesThemBack) {
     EXPECT_EQ(table.playerName(), "Hanna Kolar");
     EXPECT_EQ(table.bestLevel(), 42);
     const PanelRow expected[kRows] = {
-        {"Lead spaces", 123456},
-        {"Tab", 100},
-        {"Ren\xE9\xA0", 90},
-        {"Exactly16Chars!!", 80},
-        {"................", 70},
-        {"Max", 99'999'999},
-        {"Plus", 50},
-        {"Hex", 40},
-        {"Blank lead", 30},
-        {"Tail", 10},
+        {"Lead spaces", 123456}, {"Tab", 100}, {"Ren\xE9\xA0", 90}, {"Exactly16Chars!!", 80}, {"................", 70},
+        {"Max", 99'999'999},     {"Plus", 50}, {"Hex", 40},         {"Blank lead", 30},       {"Tail", 10},
     };
     for (int k = 0; k < kRows; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -128,8 +119,7 @@ TEST_F(ScoreFileTest, LineFeedOnlyAndMixedLineEnds) {
     for (std::size_t i = 24; i < written.size(); i += 26) EXPECT_EQ(written.substr(i, 2), "\r\n");
 
     // The last line may end the file without a line end, or with a lone CR.
-    writeBytes(scoreRow("NoEnd", 3) + "\r\n" + tenGoodRows().substr(0, 9 * 26) +
-               scoreRow("Last", 1) + "\r");
+    writeBytes(scoreRow("NoEnd", 3) + "\r\n" + tenGoodRows().substr(0, 9 * 26) + scoreRow("Last", 1) + "\r");
     table.load(path_);
     EXPECT_TRUE(table.loadedCompletely());
     EXPECT_EQ(table.scoreLines()[9], scoreRow("Last", 1));
@@ -137,8 +127,7 @@ TEST_F(ScoreFileTest, LineFeedOnlyAndMixedLineEnds) {
 
 TEST_F(ScoreFileTest, CarriageReturnInsideALineIsPartOfIt) {
     // Only a CR right before the line feed belongs to the line end.
-    writeBytes(crlfFile({scoreRow("P", 1)}) + "Mid\rCR          00000005\r\r\n" +
-               tenGoodRows().substr(26));
+    writeBytes(crlfFile({scoreRow("P", 1)}) + "Mid\rCR          00000005\r\r\n" + tenGoodRows().substr(26));
     HighScores table;
     table.load(path_);
     ASSERT_TRUE(table.loadedCompletely());
@@ -191,8 +180,8 @@ TEST_F(ScoreFileTest, BadRowInTheMiddle) {
     HighScores table;
     table.load(path_);
 
-    writeBytes(crlfFile({scoreRow("Q", 3), scoreRow("A", 300), scoreRow("B", 200),
-                         "Bad Row         12 45678", scoreRow("C", 100)}) +
+    writeBytes(crlfFile({scoreRow("Q", 3), scoreRow("A", 300), scoreRow("B", 200), "Bad Row         12 45678",
+                         scoreRow("C", 100)}) +
                tenGoodRows().substr(0, 6 * 26));
     loadExpectingBadField(table, path_, "12 45678");
     EXPECT_FALSE(table.loadedCompletely());
@@ -232,9 +221,8 @@ TEST_F(ScoreFileTest, ShortLinesAndBadPlayerLine) {
 }
 
 TEST_F(ScoreFileTest, PartialTableIsNeverWrittenAndCanBeRecovered) {
-    const std::string damaged = crlfFile({scoreRow("Keeper", 12), scoreRow("A", 300),
-                                          scoreRow("B", 200), "Torn            00O1"}) +
-                                "garbage";
+    const std::string damaged =
+        crlfFile({scoreRow("Keeper", 12), scoreRow("A", 300), scoreRow("B", 200), "Torn            00O1"}) + "garbage";
     writeBytes(damaged);
     HighScores table;
     EXPECT_THROW(table.load(path_), ConvertError);

@@ -17,16 +17,15 @@ namespace vo::scores::test {
 class ScoreFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vo-scores-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("vo-scores-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         path_ = (dir_ / kScoreFileName).string();
     }
     void TearDown() override {
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add);
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
         std::filesystem::remove_all(dir_);
     }
 
@@ -63,8 +62,7 @@ inline std::string crlfFile(std::initializer_list<std::string> lines) {
 // A row in the file's form: the name padded to 16, the score as 8 digits.
 inline std::string scoreRow(const std::string& name, int score) {
     std::string digits = std::to_string(score);
-    return (name + std::string(16, ' ')).substr(0, 16) + std::string(8 - digits.size(), '0') +
-           digits;
+    return (name + std::string(16, ' ')).substr(0, 16) + std::string(8 - digits.size(), '0') + digits;
 }
 
 }  // namespace vo::scores::test

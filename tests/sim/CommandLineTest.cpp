@@ -16,9 +16,9 @@ SimCommandLine read(std::vector<const char*> args) {
 }
 
 TEST(SimCommandLine, ReadsEveryOption) {
-    const SimCommandLine c = read({"--dir", "g", "--seed", "4294967295", "--name", "", "--steps", "12", "--input",
-                                   "in.txt", "--trace", "-", "--frame", "0:a.png", "--frame", "7:b.png", "--frame",
-                                   "7:c:d.png", "--pictures", "pics"});
+    const SimCommandLine c = read({"--dir",   "g",       "--seed",  "4294967295", "--name",     "",        "--steps",
+                                   "12",      "--input", "in.txt",  "--trace",    "-",          "--frame", "0:a.png",
+                                   "--frame", "7:b.png", "--frame", "7:c:d.png",  "--pictures", "pics"});
     ASSERT_FALSE(c.exitStatus) << c.text;
     EXPECT_EQ(c.dir, "g");
     EXPECT_TRUE(c.dirGiven);

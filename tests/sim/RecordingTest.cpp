@@ -221,15 +221,20 @@ TEST_F(RecordingRoundTrip, ChampionshipToGameOverWithPausesAndLostBalls) {
 // it and a left click goes on; Free Level and the spinner afterwards.
 TEST_F(RecordingRoundTrip, DemoWithItsLevelDrawsAndAPause) {
     const std::vector<Action> actions = {
-        {100, ModeClicked{Mode::Demo}}, {30000, right()},
-        {33000, left()},                {120000, ModeClicked{Mode::FreeLevel}},
-        {120500, SpinnerClicked{Arrow::Up}}, {121000, SpinnerClicked{Arrow::Down}},
+        {100, ModeClicked{Mode::Demo}},
+        {30000, right()},
+        {33000, left()},
+        {120000, ModeClicked{Mode::FreeLevel}},
+        {120500, SpinnerClicked{Arrow::Up}},
+        {121000, SpinnerClicked{Arrow::Down}},
     };
-    writeFile(window() / "score.vo2", "Greta           00000004\r\n" + [] {
-        std::string rows;
-        for (int i = 0; i < 10; ++i) rows += "Row " + std::to_string(i) + "           0000" + std::to_string(9000 - i) + "\r\n";
-        return rows;
-    }());
+    writeFile(
+        window() / "score.vo2", "Greta           00000004\r\n" + [] {
+            std::string rows;
+            for (int i = 0; i < 10; ++i)
+                rows += "Row " + std::to_string(i) + "           0000" + std::to_string(9000 - i) + "\r\n";
+            return rows;
+        }());
     // Nine levels in ten have no bricks: Demo mode leaves them at once for
     // another one that it draws.
     for (const fs::path& dir : {window(), simDir()}) {
@@ -250,7 +255,9 @@ TEST_F(RecordingRoundTrip, DemoWithItsLevelDrawsAndAPause) {
     EXPECT_GE(endLines(), 3) << "Demo's own level changes write the recording out";
     EXPECT_GE(r.end.step, 120000 / 15 - 10) << "a step for every 15 ms of Demo mode, the pause's included";
     EXPECT_LE(r.end.step, 120000 / 15);
-    EXPECT_GT(std::count_if(r.events.begin(), r.events.end(), [](const ScriptEvent& e) { return e.kind == EventKind::Right; }), 0);
+    EXPECT_GT(std::count_if(r.events.begin(), r.events.end(),
+                            [](const ScriptEvent& e) { return e.kind == EventKind::Right; }),
+              0);
 }
 
 // Levels cleared in Championship mode (levels without bricks are cleared at
@@ -414,7 +421,6 @@ TEST(RecordingFileTest, ReplayNeverWritesOverOtherScores) {
     EXPECT_EQ(scoreFileLines(path), std::vector<std::string>{""}) << "an empty file is not a missing one";
     fs::remove_all(dir);
 }
-
 
 // velmora-sim --replay: a good recording runs to its end and lays the score
 // file first; what cannot be used is exit 2 with its reason, and writes nothing.

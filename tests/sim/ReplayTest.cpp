@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/sim/FixtureLevels.h"
 #include "replay/InputScript.h"
+#include "tests/sim/FixtureLevels.h"
 #include "tools/sim/Simulation.h"
 
 namespace vo::sim {
@@ -119,8 +119,7 @@ TEST_P(ReplayTest, PlaysAsRecorded) {
     for (std::string expected; std::getline(in, expected); ++i) {
         ASSERT_LT(i, lines.size()) << "the trace ends early, before step " << expected.substr(9);
         if (lineChecksum(lines[i]) != expected.substr(0, 8)) {
-            FAIL() << "first difference at step " << stepOf(lines[i]) << " (trace line " << i + 1
-                   << "): " << lines[i];
+            FAIL() << "first difference at step " << stepOf(lines[i]) << " (trace line " << i + 1 << "): " << lines[i];
         }
     }
     EXPECT_EQ(i, lines.size()) << "the trace goes on past the recording";

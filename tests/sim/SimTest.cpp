@@ -10,10 +10,10 @@
 #include "assets/StoredPictures.h"
 #include "common/Geometry.h"
 #include "display/ImageFiles.h"
-#include "tests/sim/FixtureLevels.h"
-#include "tests/sim/RunSim.h"
 #include "replay/InputScript.h"
 #include "scores/ScoreLock.h"
+#include "tests/sim/FixtureLevels.h"
+#include "tests/sim/RunSim.h"
 #include "tools/sim/Simulation.h"
 
 namespace vo::sim {
@@ -40,10 +40,10 @@ TEST(InputScriptTest, ReadsEventsAndSkipsBlankAndCommentLines) {
 
 TEST(InputScriptTest, RejectsUnusableLinesNamingThem) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0 left", "line 1"},          {"x left", "line 1"},         {"1 jump", "unknown event"},
-        {"1 mouse", "line 1"},         {"1 mouse 10001", "line 1"},  {"1 mouse 3.5", "line 1"},
+        {"0 left", "line 1"},           {"x left", "line 1"},         {"1 jump", "unknown event"},
+        {"1 mouse", "line 1"},          {"1 mouse 10001", "line 1"},  {"1 mouse 3.5", "line 1"},
         {"1 left 3", "takes no value"}, {"2 left\n1 left", "line 2"}, {"1", "no event"},
-        {"1 LEFT", "unknown event"},   {"-1 left", "line 1"},        {"1 mouse 1 2", "line 1"},
+        {"1 LEFT", "unknown event"},    {"-1 left", "line 1"},        {"1 mouse 1 2", "line 1"},
     };
     for (const auto& [script, expected] : cases) {
         try {
@@ -107,14 +107,15 @@ TEST_F(SimRun, TraceLinesCarryTheirKeysInOrder) {
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first.rfind("{\"step\": 1, \"tick\": 1, \"level\": 1, \"score\": 0, \"lives\": 2, ", 0), 0u) << first;
-    for (const char* key : {"\"bricksLeft\"", "\"ballsInPlay\"", "\"brickBonus\": 21", "\"bannerTicks\"",
-                            "\"bannerVisible\": false", "\"floorActive\"", "\"floorTicks\"", "\"paddleWidth\"",
-                            "\"paddle\": [68, 504, 131, 523]", "\"timer\": true", "\"cursorHidden\": true", "\"demo\": false",
-                            "\"brickMap\"", "\"hitMap\"", "\"balls\": [[1, 1, "}) {
+    for (const char* key :
+         {"\"bricksLeft\"", "\"ballsInPlay\"", "\"brickBonus\": 21", "\"bannerTicks\"", "\"bannerVisible\": false",
+          "\"floorActive\"", "\"floorTicks\"", "\"paddleWidth\"", "\"paddle\": [68, 504, 131, 523]", "\"timer\": true",
+          "\"cursorHidden\": true", "\"demo\": false", "\"brickMap\"", "\"hitMap\"", "\"balls\": [[1, 1, "}) {
         EXPECT_NE(first.find(key), std::string::npos) << key << " in " << first;
     }
     const std::string last = trace.substr(trace.rfind('{'));
-    EXPECT_EQ(last.rfind("{\"end\": true, \"step\": 3, \"playerName\": \"Mister X\", \"bestLevel\": 1, \"scores\": [", 0), 0u)
+    EXPECT_EQ(
+        last.rfind("{\"end\": true, \"step\": 3, \"playerName\": \"Mister X\", \"bestLevel\": 1, \"scores\": [", 0), 0u)
         << last;
 }
 
@@ -180,8 +181,8 @@ TEST_F(SimRun, ScoreFileHeldByARunningGameExitsWithThree) {
     ASSERT_TRUE(running.held()) << running.problem();
     const fs::path trace = dir_ / "trace.jsonl";
     const fs::path frame = dir_ / "frame.png";
-    const vo::sim::test::SimRunResult run = vo::sim::test::runSimProgram("--dir " + dir_.string() + " --steps 5 --trace " +
-                                                       trace.string() + " --frame 0:" + frame.string());
+    const vo::sim::test::SimRunResult run = vo::sim::test::runSimProgram(
+        "--dir " + dir_.string() + " --steps 5 --trace " + trace.string() + " --frame 0:" + frame.string());
     ASSERT_NE(run.status, -1);
     EXPECT_EQ(run.status, 3) << run.output;
     EXPECT_NE(run.output.find("in use by velmora (process " + std::to_string(::getpid()) + ")"), std::string::npos)

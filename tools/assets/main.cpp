@@ -43,7 +43,9 @@ Picture sheet(const std::vector<const Picture*>& pictures, int scale) {
                 const auto a = vo::display::alphaOf(c);
                 if (a == 0) continue;
                 const auto b = out.pixel(x + i, 8 + y);
-                const auto mixc = [a](int f, int g) { return static_cast<std::uint8_t>((f * a + g * (255 - a)) / 255); };
+                const auto mixc = [a](int f, int g) {
+                    return static_cast<std::uint8_t>((f * a + g * (255 - a)) / 255);
+                };
                 out.setPixel(x + i, 8 + y,
                              vo::display::color32(mixc(vo::display::redOf(c), vo::display::redOf(b)),
                                                   mixc(vo::display::greenOf(c), vo::display::greenOf(b)),

@@ -51,8 +51,9 @@ LevelsCommandLine readLevelsCommandLine(int argc, const char* const* argv, const
     cmdPlay->add_flag("--perfect-only", perfectOnly, "Leave out the human-like player (losses read 0)");
     cmdPlay->add_option("--reaction", options.style.reactionTicks, "Human-like player: reaction time in ticks")
         ->check(CLI::Range(0, 500));
-    cmdPlay->add_option("--pointer-speed", options.style.pointerSpeed,
-                        "Human-like player: pointer pixels per tick at most")
+    cmdPlay
+        ->add_option("--pointer-speed", options.style.pointerSpeed,
+                     "Human-like player: pointer pixels per tick at most")
         ->check(CLI::Range(1, 1000));
     cmdPlay->add_option("--aim-error", options.style.aimError, "Human-like player: aim error in pixels")
         ->check(CLI::Range(0.0, 1000.0));
@@ -72,7 +73,9 @@ LevelsCommandLine readLevelsCommandLine(int argc, const char* const* argv, const
                      [&](const CLI::App* command) { return command->check_name(argv[1]); })) {
         std::string names;
         for (const CLI::App* command : commands) {
-            names += (names.empty() ? "" : command == commands[std::size(commands) - 1] ? " and " : ", ") +
+            names += (names.empty()                                  ? ""
+                      : command == commands[std::size(commands) - 1] ? " and "
+                                                                     : ", ") +
                      command->get_name();
         }
         c.exitStatus = 2;

@@ -19,14 +19,14 @@ struct LevelsCommandLine {
     std::string text;
 
     LevelsCommand command = LevelsCommand::Check;
-    std::string input;   // build: the sources' folder; extract: the level file; check, plot: the path
-    std::string output;  // build, extract, show, sheet, plot: what is written
-    std::string levels;  // show, sheet, playtest: folder of sources or level file ("" the game's VO.lev)
-    std::string gameDir; // show, sheet: the game folder with PixBack/
-    int level = 1;       // show: 1..100
+    std::string input;    // build: the sources' folder; extract: the level file; check, plot: the path
+    std::string output;   // build, extract, show, sheet, plot: what is written
+    std::string levels;   // show, sheet, playtest: folder of sources or level file ("" the game's VO.lev)
+    std::string gameDir;  // show, sheet: the game folder with PixBack/
+    int level = 1;        // show: 1..100
     // playtest
     PlaytestOptions playtest;
-    int only = 0;        // 0 every level, else this one
+    int only = 0;  // 0 every level, else this one
     bool json = false;
     // plot
     bool checkGoals = false;

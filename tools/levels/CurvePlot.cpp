@@ -101,11 +101,14 @@ public:
                 for (int r = 0; r < 5; ++r)
                     for (int col = 0; col < 3; ++col)
                         if ((*g)[static_cast<std::size_t>(r)] >> (2 - col) & 1)
-                            box(x + col * scale, y + r * scale, x + col * scale + scale - 1, y + r * scale + scale - 1, c);
+                            box(x + col * scale, y + r * scale, x + col * scale + scale - 1, y + r * scale + scale - 1,
+                                c);
             x += 4 * scale;
         }
     }
-    [[nodiscard]] static int textWidth(const std::string& s, int scale) { return static_cast<int>(s.size()) * 4 * scale; }
+    [[nodiscard]] static int textWidth(const std::string& s, int scale) {
+        return static_cast<int>(s.size()) * 4 * scale;
+    }
     Picture take() { return std::move(picture_); }
 
 private:
@@ -123,8 +126,10 @@ double niceStep(double top) {
 
 std::string axisNumber(double v) {
     char text[32];
-    if (v == std::floor(v)) std::snprintf(text, sizeof text, "%.0f", v);
-    else std::snprintf(text, sizeof text, "%.1f", v);
+    if (v == std::floor(v))
+        std::snprintf(text, sizeof text, "%.0f", v);
+    else
+        std::snprintf(text, sizeof text, "%.1f", v);
     return text;
 }
 
@@ -223,9 +228,14 @@ display::Picture drawCurve(const std::vector<CurvePoint>& points, int clearsNeed
         mostTicks = std::max(mostTicks, static_cast<double>(p.ticks));
     }
     const double lossStep = niceStep(mostLosses), tickStep = niceStep(mostTicks);
-    const double lossTop = std::ceil(mostLosses / lossStep) * lossStep, tickTop = std::ceil(mostTicks / tickStep) * tickStep;
-    const auto yLoss = [&](double v) { return kLossBottom - static_cast<int>(std::lround(v / lossTop * (kLossBottom - kLossTop))); };
-    const auto yTick = [&](double v) { return kTickBottom - static_cast<int>(std::lround(v / tickTop * (kTickBottom - kTickTop))); };
+    const double lossTop = std::ceil(mostLosses / lossStep) * lossStep,
+                 tickTop = std::ceil(mostTicks / tickStep) * tickStep;
+    const auto yLoss = [&](double v) {
+        return kLossBottom - static_cast<int>(std::lround(v / lossTop * (kLossBottom - kLossTop)));
+    };
+    const auto yTick = [&](double v) {
+        return kTickBottom - static_cast<int>(std::lround(v / tickTop * (kTickBottom - kTickTop)));
+    };
 
     // Grid lines and axis numbers.
     for (double v = 0; v <= lossTop + 1e-9; v += lossStep) {

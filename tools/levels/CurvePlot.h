@@ -12,9 +12,9 @@ namespace vo::levels {
 // One level's line of `velmora-levels playtest --json`.
 struct CurvePoint {
     int level = 0;
-    int cleared = 0;     // seeds the perfect player cleared
-    int ticks = 0;       // its median ticks to clear
-    double losses = 0;   // the human-like player's spare balls lost per run
+    int cleared = 0;    // seeds the perfect player cleared
+    int ticks = 0;      // its median ticks to clear
+    double losses = 0;  // the human-like player's spare balls lost per run
 };
 
 // A curve file that cannot be used: the text names the line.
@@ -31,10 +31,10 @@ public:
 
 // The difficulty curve of a set, as a level designer reads it.
 struct CurveFigures {
-    double spearman = 0;       // rank correlation of level number and losses
-    double firstTen = 0;       // mean losses on levels 1..10
-    double lastTen = 0;        // mean losses on levels 91..100
-    int clearedEnough = 0;     // levels the perfect player cleared in at least 4 seeds
+    double spearman = 0;    // rank correlation of level number and losses
+    double firstTen = 0;    // mean losses on levels 1..10
+    double lastTen = 0;     // mean losses on levels 91..100
+    int clearedEnough = 0;  // levels the perfect player cleared in at least 4 seeds
     int levels = 0;
 };
 [[nodiscard]] CurveFigures curveFigures(const std::vector<CurvePoint>& points, int clearsNeeded = 4);

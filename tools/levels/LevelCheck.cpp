@@ -29,8 +29,9 @@ void checkOne(const NamedLevel& level, std::vector<std::string>& problems) {
     }
     if (painted == 0) report("no brick of colour 1 to 64");
     if (unpainted > 0 && !level.source.solidInvisible)
-        report(std::to_string(unpainted) +
-               " brick(s) with codes above 64 (solid but not painted); mark the level 'solid-invisible = yes' if meant");
+        report(
+            std::to_string(unpainted) +
+            " brick(s) with codes above 64 (solid but not painted); mark the level 'solid-invisible = yes' if meant");
     if (d.levelHeader[kHeaderBackground] > 63)
         report("background " + std::to_string(d.levelHeader[kHeaderBackground]) + " is not 0 to 63");
     if (d.levelHeader[kHeaderPaddleWidth] > 36)

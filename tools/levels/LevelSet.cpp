@@ -41,7 +41,8 @@ std::vector<NamedLevel> readLevelFile(const std::string& path) {
     for (std::size_t at = 0; at < bytes.size(); at += kRecordSize) {
         NamedLevel level;
         level.name = fs::path(path).filename().string() + " level " + std::to_string(levels.size() + 1);
-        level.source.data = LevelData::fromRecord(std::span<const std::uint8_t, kRecordSize>(bytes.data() + at, kRecordSize));
+        level.source.data =
+            LevelData::fromRecord(std::span<const std::uint8_t, kRecordSize>(bytes.data() + at, kRecordSize));
         levels.push_back(std::move(level));
     }
     return levels;
@@ -50,7 +51,8 @@ std::vector<NamedLevel> readLevelFile(const std::string& path) {
 void writeLevelFile(const std::string& path, const std::vector<NamedLevel>& levels) {
     std::vector<std::uint8_t> bytes(levels.size() * kRecordSize);
     for (std::size_t i = 0; i < levels.size(); ++i)
-        levels[i].source.data.toRecord(std::span<std::uint8_t, kRecordSize>(bytes.data() + i * kRecordSize, kRecordSize));
+        levels[i].source.data.toRecord(
+            std::span<std::uint8_t, kRecordSize>(bytes.data() + i * kRecordSize, kRecordSize));
     const fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path());
     const fs::path temp = fs::path(path + ".part");

@@ -55,9 +55,7 @@ constexpr int cellIndex(int column, int row) noexcept { return row * kGridColumn
 
 bool isBlank(char ch) noexcept { return ch == ' ' || ch == '\t' || ch == '\r'; }
 
-bool validLegendChar(char ch) noexcept {
-    return ch > ' ' && ch < 127 && ch != '.' && ch != '#' && ch != '=';
-}
+bool validLegendChar(char ch) noexcept { return ch > ' ' && ch < 127 && ch != '.' && ch != '#' && ch != '='; }
 
 // Value of a hits or bonus grid character: '0'..'9', 'a'..'z' are 0..35.
 std::optional<int> gridDigit(char ch) noexcept {
@@ -66,17 +64,18 @@ std::optional<int> gridDigit(char ch) noexcept {
     return std::nullopt;
 }
 
-char digitChar(int value) noexcept {
-    return static_cast<char>(value < 10 ? '0' + value : 'a' + value - 10);
-}
+char digitChar(int value) noexcept { return static_cast<char>(value < 10 ? '0' + value : 'a' + value - 10); }
 
 enum class GridKind { Bricks, Hits, Bonus };
 
 std::string_view gridName(GridKind kind) noexcept {
     switch (kind) {
-        case GridKind::Bricks: return "bricks";
-        case GridKind::Hits: return "hits";
-        case GridKind::Bonus: return "bonus";
+        case GridKind::Bricks:
+            return "bricks";
+        case GridKind::Hits:
+            return "hits";
+        case GridKind::Bonus:
+            return "bonus";
     }
     return "";
 }
@@ -122,8 +121,7 @@ private:
     std::vector<ListEntry> entries_;
 
     [[noreturn]] void fail(int line, int column, const std::string& message) const {
-        throw LevelSourceError(file_ + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                               ": " + message);
+        throw LevelSourceError(file_ + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message);
     }
     [[noreturn]] void failHere(const std::string& message) const {
         fail(line_ + 1, static_cast<int>(pos_) + 1, message);
@@ -151,9 +149,7 @@ private:
     std::string_view word() {
         skipBlanks();
         std::size_t start = pos_;
-        while (pos_ < cur_.size() && !isBlank(cur_[pos_]) && cur_[pos_] != '=' &&
-               cur_[pos_] != '#')
-            ++pos_;
+        while (pos_ < cur_.size() && !isBlank(cur_[pos_]) && cur_[pos_] != '=' && cur_[pos_] != '#') ++pos_;
         return cur_.substr(start, pos_ - start);
     }
 
@@ -222,8 +218,7 @@ private:
             for (const NamedByte& named : kNamedBytes) {
                 if (index == named.byte) {
                     pos_ = at;
-                    failHere("header byte " + std::to_string(index) + " is set by '" +
-                             std::string(named.key) + "'");
+                    failHere("header byte " + std::to_string(index) + " is set by '" + std::string(named.key) + "'");
                 }
             }
             setHeader(index, "byte " + std::to_string(index), keyAt);
@@ -232,9 +227,7 @@ private:
         if (key == "solid-invisible") return parseSolidInvisible(keyAt);
         if (key == "legend") return parseLegend();
         if (key == "bricks" || key == "hits" || key == "bonus" || key == "brick") {
-            const GridKind kind = key == "hits"    ? GridKind::Hits
-                                  : key == "bonus" ? GridKind::Bonus
-                                                   : GridKind::Bricks;
+            const GridKind kind = key == "hits" ? GridKind::Hits : key == "bonus" ? GridKind::Bonus : GridKind::Bricks;
             skipBlanks();
             if (atEnd()) {
                 if (key == "brick") {
@@ -253,8 +246,8 @@ private:
     void setHeader(int index, std::string_view name, std::size_t keyAt) {
         if (headerLine_[index] != 0) {
             pos_ = keyAt;
-            failHere("'" + std::string(name) + "' is set twice (first on line " +
-                     std::to_string(headerLine_[index]) + ")");
+            failHere("'" + std::string(name) + "' is set twice (first on line " + std::to_string(headerLine_[index]) +
+                     ")");
         }
         expect('=', "'=' after '" + std::string(name) + "'");
         header_[index] = static_cast<std::uint8_t>(number(0, 255, "value"));
@@ -265,8 +258,7 @@ private:
     void parseSolidInvisible(std::size_t keyAt) {
         if (solidInvisible_) {
             pos_ = keyAt;
-            failHere("'solid-invisible' is set twice (first on line " +
-                     std::to_string(solidInvisibleLine_) + ")");
+            failHere("'solid-invisible' is set twice (first on line " + std::to_string(solidInvisibleLine_) + ")");
         }
         expect('=', "'=' after 'solid-invisible'");
         const std::size_t at = (skipBlanks(), pos_);
@@ -284,8 +276,7 @@ private:
         skipBlanks();
         if (pos_ >= cur_.size()) failHere("expected a legend character");
         const char ch = cur_[pos_];
-        if (!validLegendChar(ch))
-            failHere(std::string("'") + ch + "' cannot be a legend character");
+        if (!validLegendChar(ch)) failHere(std::string("'") + ch + "' cannot be a legend character");
         if (auto it = legend_.find(ch); it != legend_.end())
             failHere(std::string("legend character '") + ch + "' is defined twice (first on line " +
                      std::to_string(it->second.second) + ")");
@@ -337,8 +328,8 @@ private:
             const std::string_view row = lines_[line_];
             if (row.size() != static_cast<std::size_t>(kGridColumns))
                 fail(line_ + 1, static_cast<int>(std::min(row.size(), std::size_t{kGridColumns})) + 1,
-                     "a " + std::string(gridName(kind)) + " grid row has " +
-                         std::to_string(row.size()) + " characters; it needs " + std::to_string(kGridColumns));
+                     "a " + std::string(gridName(kind)) + " grid row has " + std::to_string(row.size()) +
+                         " characters; it needs " + std::to_string(kGridColumns));
             grid.rows[r] = std::string(row);
             grid.lines[r] = line_ + 1;
         }
@@ -348,8 +339,7 @@ private:
     LevelSource finish() {
         LevelSource out;
         for (const NamedByte& named : kNamedBytes)
-            if (headerLine_[named.byte] == 0)
-                fail(1, 1, "missing setting '" + std::string(named.key) + "'");
+            if (headerLine_[named.byte] == 0) fail(1, 1, "missing setting '" + std::string(named.key) + "'");
         out.data.levelHeader = header_;
         out.solidInvisible = solidInvisible_.value_or(false);
 
@@ -393,12 +383,16 @@ private:
                     const int i = cellIndex(c, r);
                     const auto v = static_cast<std::uint8_t>(e.value);
                     switch (e.kind) {
-                        case GridKind::Bricks: out.data.brickMap.bytes[i] = v; break;
+                        case GridKind::Bricks:
+                            out.data.brickMap.bytes[i] = v;
+                            break;
                         case GridKind::Hits:
                             out.data.hitMap.bytes[i] = v;
                             hitSet[i] = true;
                             break;
-                        case GridKind::Bonus: out.data.bonusMap.bytes[i] = v; break;
+                        case GridKind::Bonus:
+                            out.data.bonusMap.bytes[i] = v;
+                            break;
                     }
                 }
         for (int i = 0; i < kCellCount; ++i)
@@ -419,9 +413,7 @@ std::string colourComment(int code) {
     return "rgb " + std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue);
 }
 
-std::string cellText(int i) {
-    return std::to_string(i % kGridColumns) + "," + std::to_string(i / kGridColumns);
-}
+std::string cellText(int i) { return std::to_string(i % kGridColumns) + "," + std::to_string(i / kGridColumns); }
 
 void writeBricks(const LevelData& d, std::string& out) {
     std::map<int, char> chars;  // code -> legend character
@@ -475,8 +467,7 @@ void writeHits(const LevelData& d, std::string& out) {
         out += "\nhits\n";
         for (int r = 0; r < kGridRows; ++r) out += grid.substr(r * kGridColumns, kGridColumns) + "\n";
     } else {
-        for (int i : differing)
-            list += "hits " + cellText(i) + " = " + std::to_string(d.hitMap.bytes[i]) + "\n";
+        for (int i : differing) list += "hits " + cellText(i) + " = " + std::to_string(d.hitMap.bytes[i]) + "\n";
     }
     if (!list.empty()) out += "\n" + list;
 }
@@ -495,14 +486,16 @@ void writeBonuses(const LevelData& d, std::string& out) {
 // What the game makes of a named setting, for the reader of an extracted source.
 std::string settingNote(int byte, int value) {
     switch (byte) {
-        case kHeaderBackground: return value > 63 ? "taken as 0" : "";
+        case kHeaderBackground:
+            return value > 63 ? "taken as 0" : "";
         case kHeaderPaddleWidth:
             return value <= 36 ? std::to_string(value * 16 + 48) + " pixels" : "taken as 48 pixels";
         case kHeaderSpeedClass:
             return value == 3 ? "slow" : value == 4 ? "middle" : value == 5 ? "fast" : "taken as 4";
         case kHeaderFloor:
             return value == 0 ? "" : "safety floor for the first " + std::to_string(value * 100) + " ticks";
-        default: return "";
+        default:
+            return "";
     }
 }
 
@@ -528,8 +521,8 @@ std::string writeLevelSource(const LevelSource& level, std::string_view heading)
         out += line + "\n";
     }
     for (int i = 0; i < kHeaderSize; ++i) {
-        const bool named = std::any_of(kNamedBytes.begin(), kNamedBytes.end(),
-                                       [i](const NamedByte& n) { return n.byte == i; });
+        const bool named =
+            std::any_of(kNamedBytes.begin(), kNamedBytes.end(), [i](const NamedByte& n) { return n.byte == i; });
         if (!named && d.levelHeader[i] != 0)
             out += "byte " + std::to_string(i) + " = " + std::to_string(d.levelHeader[i]) + "\n";
     }

@@ -23,11 +23,11 @@ public:
 
 // How the human-like player plays (written down in data/levels/README.md).
 struct HumanStyle {
-    int reactionTicks = 12;     // sees the balls as they were 12 ticks (240 ms) ago
-    int pointerSpeed = 12;      // moves the pointer at most 12 pixels a tick (600 pixels a second)
-    double aimError = 18;       // spread (standard deviation) of where it meets a ball, in pixels
-    double missChance = 0.01;   // chance that it misjudges a falling ball altogether
-    int missDistance = 30;      // how far beyond the paddle's edge a misjudged ball is expected, at most
+    int reactionTicks = 12;    // sees the balls as they were 12 ticks (240 ms) ago
+    int pointerSpeed = 12;     // moves the pointer at most 12 pixels a tick (600 pixels a second)
+    double aimError = 18;      // spread (standard deviation) of where it meets a ball, in pixels
+    double missChance = 0.01;  // chance that it misjudges a falling ball altogether
+    int missDistance = 30;     // how far beyond the paddle's edge a misjudged ball is expected, at most
 };
 
 // Plays like a person: it follows the ball it sees falling soonest, foresees
@@ -54,8 +54,8 @@ private:
     std::uint64_t random_;
     std::deque<std::vector<Seen>> seen_;  // the balls of the last ticks, newest last
     double pointer_ = 315;
-    int followed_ = 0;       // the slot whose fall it is meeting, 0 for none
-    double offset_ = 0;      // where on the paddle it means to meet that ball
+    int followed_ = 0;   // the slot whose fall it is meeting, 0 for none
+    double offset_ = 0;  // where on the paddle it means to meet that ball
 };
 
 // Where the ball whose left edge is `left`, moving `dirX` * `stepX` across and

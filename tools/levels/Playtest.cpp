@@ -138,8 +138,8 @@ std::vector<PlaytestLevel> playtest(const std::vector<NamedLevel>& levels, const
             try {
                 runs.push_back(playLevel(scratch.path().string(), seed, options.tickLimit, PlayerKind::Perfect));
                 if (options.human)
-                    humanRuns.push_back(playLevel(scratch.path().string(), seed, options.tickLimit, PlayerKind::Human,
-                                                  options.style));
+                    humanRuns.push_back(
+                        playLevel(scratch.path().string(), seed, options.tickLimit, PlayerKind::Human, options.style));
             } catch (const std::runtime_error& e) {
                 throw std::runtime_error("level " + std::to_string(level) + ": " + e.what());
             }
@@ -185,8 +185,8 @@ std::string summaryLine(const std::vector<PlaytestLevel>& results) {
         if (r.passed) ++passed;
         if (!slowest || r.worstTicks > slowest->worstTicks) slowest = &r;
     }
-    std::string out = "playtest: " + std::to_string(passed) + " of " + std::to_string(results.size()) +
-                      " levels cleared";
+    std::string out =
+        "playtest: " + std::to_string(passed) + " of " + std::to_string(results.size()) + " levels cleared";
     if (slowest)
         out += "; slowest level " + std::to_string(slowest->level) + " (worst " + std::to_string(slowest->worstTicks) +
                " ticks, median " + std::to_string(slowest->medianTicks) + ")";

@@ -64,8 +64,7 @@ std::vector<Twin> nearestTwins(const std::vector<LevelData>& levels) {
         for (std::size_t j = i + 1; j < grids.size(); ++j) {
             const double s = twinSimilarity(grids[i], grids[j]);
             for (auto [from, to] : {std::pair{i, j}, std::pair{j, i}})
-                if (twins[from].twin < 0 || s > twins[from].similarity)
-                    twins[from] = {static_cast<int>(to), s};
+                if (twins[from].twin < 0 || s > twins[from].similarity) twins[from] = {static_cast<int>(to), s};
         }
     return twins;
 }

@@ -1,5 +1,6 @@
 // velmora-levels: the level sources in data/levels/ to and from VO.lev, their
 // lints, a picture of a level for reviews, and the playtest of every level.
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <unistd.h>
 
 #include "common/GameFolders.h"
 #include "display/ImageFiles.h"
@@ -32,8 +32,7 @@ std::string gameDataDir() {
 int build(const std::string& dir, const std::string& out) {
     const auto levels = readSourceDir(dir);
     writeLevelFile(out, levels);
-    std::cout << "built " << out << ": " << levels.size() << " levels, " << levels.size() * kRecordSize
-              << " bytes\n";
+    std::cout << "built " << out << ": " << levels.size() << " levels, " << levels.size() * kRecordSize << " bytes\n";
     return 0;
 }
 
@@ -79,8 +78,7 @@ int playtestCommand(const std::string& path, const PlaytestOptions& options, int
     const auto results = playtest(
         levels, options,
         [json](const PlaytestLevel& r) { std::cout << (json ? jsonLine(r) : reportLine(r)) << std::endl; }, only);
-    const bool allPassed =
-        std::all_of(results.begin(), results.end(), [](const PlaytestLevel& r) { return r.passed; });
+    const bool allPassed = std::all_of(results.begin(), results.end(), [](const PlaytestLevel& r) { return r.passed; });
     if (json) return allPassed ? 0 : 1;
     std::vector<const PlaytestLevel*> slow;
     for (const auto& r : results) slow.push_back(&r);
@@ -108,9 +106,10 @@ int plot(const std::string& curvePath, const std::string& out, bool checkGoals) 
     vo::display::savePngRgb(out, drawCurve(points));
     const CurveFigures f = curveFigures(points);
     std::printf("curve of %d levels drawn into %s\n", f.levels, out.c_str());
-    std::printf("spearman(level, losses) %.2f; losses per run: levels 1-10 %.2f, levels 91-100 %.2f; "
-                "cleared by the perfect player in 4 of 5 seeds: %d of %d\n",
-                f.spearman, f.firstTen, f.lastTen, f.clearedEnough, f.levels);
+    std::printf(
+        "spearman(level, losses) %.2f; losses per run: levels 1-10 %.2f, levels 91-100 %.2f; "
+        "cleared by the perfect player in 4 of 5 seeds: %d of %d\n",
+        f.spearman, f.firstTen, f.lastTen, f.clearedEnough, f.levels);
     if (!checkGoals) return 0;
     const auto problems = curveProblems(f);
     for (const std::string& p : problems) std::cout << "curve: " << p << "\n";
@@ -127,16 +126,22 @@ int main(int argc, char** argv) {
         return *cmd.exitStatus;
     }
     try {
-        const std::string levels =
-            cmd.levels.empty() ? (fs::path(dataDir) / kLevelFileName).string() : cmd.levels;
+        const std::string levels = cmd.levels.empty() ? (fs::path(dataDir) / kLevelFileName).string() : cmd.levels;
         switch (cmd.command) {
-            case LevelsCommand::Build: return build(cmd.input, cmd.output);
-            case LevelsCommand::Extract: return extract(cmd.input, cmd.output);
-            case LevelsCommand::Check: return check(cmd.input);
-            case LevelsCommand::Plot: return plot(cmd.input, cmd.output, cmd.checkGoals);
-            case LevelsCommand::Show: return show(levels, cmd.level, cmd.output, cmd.gameDir);
-            case LevelsCommand::Sheet: return sheet(levels, cmd.output, cmd.gameDir);
-            case LevelsCommand::Playtest: return playtestCommand(levels, cmd.playtest, cmd.only, cmd.json);
+            case LevelsCommand::Build:
+                return build(cmd.input, cmd.output);
+            case LevelsCommand::Extract:
+                return extract(cmd.input, cmd.output);
+            case LevelsCommand::Check:
+                return check(cmd.input);
+            case LevelsCommand::Plot:
+                return plot(cmd.input, cmd.output, cmd.checkGoals);
+            case LevelsCommand::Show:
+                return show(levels, cmd.level, cmd.output, cmd.gameDir);
+            case LevelsCommand::Sheet:
+                return sheet(levels, cmd.output, cmd.gameDir);
+            case LevelsCommand::Playtest:
+                return playtestCommand(levels, cmd.playtest, cmd.only, cmd.json);
         }
     } catch (const std::exception& e) {
         std::cerr << "velmora-levels: " << e.what() << "\n";

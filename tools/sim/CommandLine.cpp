@@ -43,8 +43,9 @@ SimCommandLine readSimCommandLine(int argc, const char* const* argv, const std::
     auto* stepsOpt =
         app.add_option("--steps", c.steps, "how many steps run after start-up")->check(CLI::NonNegativeNumber);
     auto* inputOpt = app.add_option("--input", c.inputFile, "the input script");
-    app.add_option("--replay", c.replayFile, "run a recording of the window program: its seed, name and input, "
-                                             "steps up to its end")
+    app.add_option("--replay", c.replayFile,
+                   "run a recording of the window program: its seed, name and input, "
+                   "steps up to its end")
         ->excludes(seedOpt)
         ->excludes(nameOpt)
         ->excludes(stepsOpt)

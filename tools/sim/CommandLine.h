@@ -16,14 +16,14 @@ struct SimCommandLine {
     std::optional<int> exitStatus;
     std::string text;
 
-    std::string dir;      // --dir, or the default given
+    std::string dir;  // --dir, or the default given
     bool dirGiven = false;
     std::optional<std::uint32_t> seed;
     std::optional<std::string> name;
     long long steps = 0;
-    std::string inputFile;   // "" when none
-    std::string replayFile;  // "" when none
-    std::string traceFile;   // "" none, "-" standard output
+    std::string inputFile;                                 // "" when none
+    std::string replayFile;                                // "" when none
+    std::string traceFile;                                 // "" none, "-" standard output
     std::map<long long, std::vector<std::string>> frames;  // step -> PNG files
     std::optional<std::string> picturesDir;
 };

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "assets/StoredPictures.h"
 #include "display/Compositor.h"

@@ -13,13 +13,13 @@
 namespace vo::sim {
 
 struct SimOptions {
-    std::string dir;  // the game folder, with or without its trailing '/'
+    std::string dir;       // the game folder, with or without its trailing '/'
     std::string scoreDir;  // where score.vo2 lives when not in the game folder (installed game)
     std::optional<std::uint32_t> seed;
     std::optional<std::string> name;  // the name question's answer (OK after setting the field)
     long long steps = 0;
     std::vector<replay::ScriptEvent> events;
-    std::ostream* trace = nullptr;                        // JSON Lines, or none
+    std::ostream* trace = nullptr;                         // JSON Lines, or none
     std::map<long long, std::vector<std::string>> frames;  // step -> PNG files
     std::optional<std::string> picturesDir;
 };

@@ -1,20 +1,20 @@
 // velmora-sim: the game without a window, one step at a time.
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
-#include "common/GameFolders.h"
 #include "common/Errors.h"
+#include "common/GameFolders.h"
 #include "levels/LevelFile.h"
-#include "scores/ScoreLock.h"
 #include "replay/InputScript.h"
 #include "replay/Recording.h"
 #include "replay/RecordingFile.h"
 #include "scores/HighScores.h"
+#include "scores/ScoreLock.h"
 #include "tools/sim/CommandLine.h"
 #include "tools/sim/Simulation.h"
 
