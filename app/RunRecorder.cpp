@@ -1,7 +1,6 @@
 #include "app/RunRecorder.h"
 
 #include <exception>
-#include <variant>
 
 #include "game/Game.h"
 #include "levels/LevelFile.h"
@@ -32,10 +31,8 @@ RunRecorder::RunRecorder(game::Game& game, std::string appDir, std::string score
     }
     game_.setSeed(start.seed);
     recorder_.emplace(std::move(start));
-    game_.setInputObserver([this](const game::Input& input) {
-        const bool name = std::holds_alternative<game::NameAnswered>(input);
-        recorder_->taken(input, name ? 0 : clock_.inputStep(now()));
-    });
+    game_.setInputObserver([this](const game::Input& input) { recorder_->taken(input, clock_.inputStep(now())); });
+    game_.setNameObserver([this](const game::NameAnswered& answer) { recorder_->nameAnswered(answer); });
 }
 
 void RunRecorder::timerChanged(bool enabled, int intervalMs) {

@@ -6,7 +6,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -18,6 +20,8 @@
 #include "levels/LevelFile.h"
 #include "replay/Recording.h"
 #include "replay/RecordingFile.h"
+#include "replay/ReplayRunner.h"
+#include "scores/HighScores.h"
 #include "scores/ScoreLock.h"
 
 namespace {
@@ -51,27 +55,30 @@ int refuseRecording(const QString& why) {
 // that no score file of the player's is written and nothing is recorded.
 int showReplay(const vo::GameFolders& folders, const QString& file) {
     const QString name = QFileInfo(file).fileName();
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        return refuseRecording(QString("The recording %1 cannot be read: %2.").arg(file, in.errorString()));
-    }
-    const QByteArray bytes = in.readAll();
+    const std::string levelFile = folders.dataDir + vo::levels::kLevelFileName;
     vo::replay::Recording recording;
     try {
-        recording = vo::replay::readRecording(bytes.toStdString());
-        if (vo::replay::fileCrc(folders.dataDir + vo::levels::kLevelFileName) != recording.levelsCrc) {
-            return refuseRecording(
-                QString("%1 was recorded with other levels than this game's %2: it cannot be shown.")
-                    .arg(name, QString::fromStdString(folders.dataDir + vo::levels::kLevelFileName)));
+        recording = vo::replay::openRecording(file.toStdString(), levelFile);
+    } catch (const vo::replay::ReplayRefused& e) {
+        switch (e.reason()) {
+            case vo::replay::ReplayRefused::Reason::Unreadable:
+                return refuseRecording(QString("The recording %1 cannot be read: %2.")
+                                           .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
+            case vo::replay::ReplayRefused::Reason::OtherLevels:
+                return refuseRecording(
+                    QString("%1 was recorded with other levels than this game's %2: it cannot be shown.")
+                        .arg(name, QString::fromStdString(levelFile)));
+            case vo::replay::ReplayRefused::Reason::Damaged:
+                break;
         }
-    } catch (const std::exception& e) {
         return refuseRecording(QString("%1 cannot be shown: %2.").arg(name, QString::fromLocal8Bit(e.what())));
     }
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     QTemporaryDir scores(runtime.isEmpty() ? QString() : runtime + "/velmora-replay-XXXXXX");
     try {
         if (!scores.isValid()) throw std::runtime_error(scores.errorString().toStdString());
-        vo::replay::layRecordedScoreFile(scores.filePath("score.vo2").toStdString(), recording.scoreLines);
+        vo::replay::layRecordedScoreFile(scores.filePath(vo::scores::kScoreFileName).toStdString(),
+                                         recording.scoreLines);
     } catch (const std::exception& e) {
         return refuseRecording(QString("%1 cannot be shown: no room for its score table (%2).")
                                    .arg(name, QString::fromLocal8Bit(e.what())));
@@ -155,7 +162,7 @@ int main(int argc, char* argv[]) {
     if (cmd.action == Action::Replay) return showReplay(folders, cmd.file);
 
     // One running game for each score file, held until this program ends.
-    const QString scoreFile = QString::fromStdString(folders.scoreDir) + "score.vo2";
+    const QString scoreFile = QString::fromStdString(folders.scoreDir + vo::scores::kScoreFileName);
     const vo::scores::ScoreLock lock = vo::scores::ScoreLock::take(scoreFile.toStdString(), "velmora");
     const bool screenshot = cmd.action == Action::Screenshot;
     if (lock.state() == vo::scores::ScoreLock::State::HeldByOther) {
