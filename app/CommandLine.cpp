@@ -17,6 +17,21 @@ const QCommandLineOption& replayOption() {
     return option;
 }
 
+const QCommandLineOption& zoomOption() {
+    static const QCommandLineOption option("zoom", "Show every pixel N x N times (1, 2 or 3) in this run.", "N");
+    return option;
+}
+
+const QCommandLineOption& fullScreenOption() {
+    static const QCommandLineOption option("fullscreen", "Play full screen in this run.");
+    return option;
+}
+
+const QCommandLineOption& muteOption() {
+    static const QCommandLineOption option("mute", "Start with the sound off (M turns it on).");
+    return option;
+}
+
 // --version names the licence too, so it is answered by the game rather than by Qt.
 const QCommandLineOption& versionOption() {
     static const QCommandLineOption option({"v", "version"}, "Displays version and licence information.");
@@ -29,6 +44,9 @@ void describe(QCommandLineParser& parser) {
     parser.addOption(versionOption());
     parser.addOption(screenshotOption());
     parser.addOption(replayOption());
+    parser.addOption(zoomOption());
+    parser.addOption(fullScreenOption());
+    parser.addOption(muteOption());
 }
 
 }  // namespace
@@ -57,6 +75,17 @@ WindowCommandLine readWindowCommandLine(const QStringList& arguments) {
                       .arg(parser.positionalArguments().constFirst());
         return c;
     }
+    if (parser.isSet(zoomOption())) {
+        const QString zoom = parser.values(zoomOption()).constLast();
+        if (zoom != "1" && zoom != "2" && zoom != "3") {
+            c.action = Action::Unusable;
+            c.error = QString("--zoom takes 1, 2 or 3, not '%1'.").arg(zoom);
+            return c;
+        }
+        c.zoom = zoom.toInt();
+    }
+    c.fullScreen = parser.isSet(fullScreenOption());
+    c.mute = parser.isSet(muteOption());
     const bool screenshot = parser.isSet(screenshotOption());
     const bool replay = parser.isSet(replayOption());
     if (screenshot && replay) {
