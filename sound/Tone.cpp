@@ -47,19 +47,29 @@ void addTone(Sound& sound, const Tone& tone, std::span<const Partial> partials) 
     const int attack = std::max(1, framesOf(tone.attack));
     const int release = std::max(1, framesOf(tone.release));
     const double glide = std::log(tone.to / tone.from) / std::max(1, count - 1);
+    // The glide and the decay are exponentials: each sample's value is the
+    // last one's times a constant step.
+    const double glideStep = std::exp(glide);
     for (const Partial& p : partials) {
+        const double decayStep = std::exp(-1.0 / (p.decay * kSampleRate));
         double phase = 0;
+        double glided = tone.from * p.ratio;
+        double decayed = tone.level * p.level;
         for (int n = 0; n < span.count; ++n) {
-            const double t = static_cast<double>(n) / kSampleRate;
-            double f = tone.from * std::exp(glide * n) * p.ratio;
-            if (tone.vibratoDepth != 0) f *= 1 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoRate * t);
+            double f = glided;
+            if (tone.vibratoDepth != 0) {
+                f *= 1 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoRate * n / kSampleRate);
+            }
             // A partial that glides past the limit is silent from there on.
             if (f >= kHighestPartial) break;
-            const double envelope =
-                tone.level * p.level * std::exp(-t / p.decay) * rampUp(n, attack) * rampUp(count - 1 - n, release);
+            double envelope = decayed;
+            if (n < attack) envelope *= rampUp(n, attack);
+            if (count - 1 - n < release) envelope *= rampUp(count - 1 - n, release);
             sound[static_cast<std::size_t>(span.first + n)] += static_cast<float>(envelope * std::sin(phase));
             phase += kTwoPi * f / kSampleRate;
             if (phase > kTwoPi) phase -= kTwoPi;
+            glided *= glideStep;
+            decayed *= decayStep;
         }
     }
 }
