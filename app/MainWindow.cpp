@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
@@ -22,6 +24,7 @@
 #include "app/WindowLook.h"
 #include "assets/StoredPictures.h"
 #include "common/Geometry.h"
+#include "sound/SilentPlayer.h"
 
 namespace vo::app {
 namespace {
@@ -57,7 +60,10 @@ QString boxText(QString shown) {
 }  // namespace
 
 MainWindow::MainWindow(std::string appDir, QWidget* parent)
-    : QWidget(parent), game_(std::make_unique<game::Game>(*this, appDir)), appDir_(std::move(appDir)) {
+    : QWidget(parent),
+      game_(std::make_unique<game::Game>(*this, appDir)),
+      sound_(std::make_unique<sound::SilentPlayer>()),
+      appDir_(std::move(appDir)) {
     setObjectName("Form1");
     setWindowTitle(windowCaption());
     setWindowIcon(QPixmap::fromImage(toQImage(assets::windowIcon())));
@@ -216,11 +222,21 @@ void MainWindow::connectControls() {
     connect(side_->spinner(), &Spinner::upClicked, this, [this] { play(game::SpinnerClicked{game::Arrow::Up}); });
     connect(side_->spinner(), &Spinner::downClicked, this, [this] { play(game::SpinnerClicked{game::Arrow::Down}); });
     connect(side_->webButton(), &PictureButton::clicked, this, [this] { play(game::WebSiteClicked{}); });
+    connect(side_, &SidePanel::menuAsked, this, [this](QPoint at) {
+        const std::unique_ptr<QMenu> menu = makeSettingsMenu();
+        ModalScope scope(modalDepth_, confinement_);
+        menu->exec(at);
+    });
 }
 
 // A replay plays the recording's inputs alone.
 void MainWindow::play(const game::Input& input) {
-    if (!replay_) game_->handle(input);
+    if (replay_) return;
+    const bool wasRunning = game_->state().timerEnabled;
+    game_->handle(input);
+    // The player paused: a paused game is silent. (A lost life or the game's
+    // end stop the timer too, and their sounds go on.)
+    if (wasRunning && !game_->state().timerEnabled) sound_->setPaused(true);
 }
 
 // ---------------------------------------------------------------- zoom
@@ -281,6 +297,7 @@ void MainWindow::useSettings(const std::string& path, bool mayWrite, const setti
                              const settings::Settings& oneRun) {
     settingsPath_ = mayWrite ? path : std::string();
     settings_ = saved;
+    sound_->setMuted(!(saved.sound && oneRun.sound));
     showZoomed(oneRun.zoom != 0 ? oneRun.zoom : saved.zoom, oneRun.fullScreen || saved.fullScreen);
     // What the command line set for this run is not the player's lasting choice.
     settings_.zoom = saved.zoom;
@@ -369,6 +386,84 @@ bool MainWindow::windowKey(QKeyEvent* event) {
     }
 }
 
+// ---------------------------------------------------------------- settings menu
+
+void MainWindow::setSoundOn(bool on) {
+    settings_.sound = on;
+    sound_->setMuted(!on);
+    saveSettings();
+}
+
+void MainWindow::setSoundPlayer(std::unique_ptr<sound::SoundPlayer> player) {
+    const bool muted = sound_->muted();
+    sound_ = player ? std::move(player) : std::make_unique<sound::SilentPlayer>();
+    sound_->setMuted(muted);
+}
+
+void MainWindow::cuesHappened(const game::CueList& cues) { sound_->play(cues); }
+
+QString MainWindow::keysHelpText() {
+    return QStringLiteral(
+        "Left, Right (or A, D): move the paddle\n"
+        "Space, Return: start, go on\n"
+        "P, Pause, Escape: pause\n"
+        "F2, F3, F4: Championship, Free Level, Demo mode\n"
+        "Up, Down: choose the level (Free Level)\n"
+        "M: sound on or off\n"
+        "Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom\n"
+        "F11, Alt+Return: full screen\n"
+        "\n"
+        "Gamepad: left stick or D-pad moves the paddle,\n"
+        "A starts and goes on, B or Start pauses.");
+}
+
+std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setObjectName("SettingsMenu");
+    QAction* sound = menu->addAction(QStringLiteral("Sound"));
+    sound->setObjectName("SoundAction");
+    sound->setCheckable(true);
+    sound->setChecked(settings_.sound);
+    connect(sound, &QAction::toggled, this, [this](bool on) { setSoundOn(on); });
+
+    QMenu* zoom = menu->addMenu(QStringLiteral("Zoom"));
+    zoom->setObjectName("ZoomMenu");
+    auto* zooms = new QActionGroup(zoom);
+    for (int k = 1; k <= kWidestZoom; ++k) {
+        QAction* a = zoom->addAction(QString("%1 x").arg(k));
+        a->setObjectName(QString("Zoom%1Action").arg(k));
+        a->setCheckable(true);
+        a->setChecked(k == zoom_ && !fullScreen_);
+        a->setEnabled(k <= largestZoom());
+        zooms->addAction(a);
+        connect(a, &QAction::triggered, this, [this, k] {
+            showZoomed(k, false);
+            settings_.zoom = zoom_;
+            settings_.fullScreen = false;
+            saveSettings();
+        });
+    }
+    QAction* full = menu->addAction(QStringLiteral("Full screen"));
+    full->setObjectName("FullScreenAction");
+    full->setCheckable(true);
+    full->setChecked(fullScreen_);
+    connect(full, &QAction::toggled, this, [this](bool on) {
+        showZoomed(zoom_, on);
+        settings_.fullScreen = on;
+        saveSettings();
+    });
+    menu->addSeparator();
+    QAction* keys = menu->addAction(QStringLiteral("Keys and gamepad..."));
+    keys->setObjectName("KeysHelpAction");
+    connect(keys, &QAction::triggered, this, [this] {
+        QMessageBox box(QMessageBox::Information, applicationTitle(), keysHelpText(), QMessageBox::Ok, this);
+        box.setObjectName("KeysHelpBox");
+        ModalScope scope(modalDepth_, confinement_);
+        box.exec();
+    });
+    return menu;
+}
+
 // ---------------------------------------------------------------- keys
 
 namespace {
@@ -421,6 +516,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Pause:
         case Qt::Key_Escape:  // pauses, which lets the pointer go
             return play(game::PlayfieldPressed{game::MouseButton::Right});
+        case Qt::Key_M:
+            return setSoundOn(!settings_.sound);
         case Qt::Key_F2:
             return play(game::ModeClicked{game::Mode::Championship});
         case Qt::Key_F3:
@@ -510,6 +607,12 @@ void MainWindow::leftByPlayer() {
 
 void MainWindow::timerChanged(bool enabled, int intervalMs) {
     if (timer_.interval() != intervalMs) timer_.setInterval(intervalMs);
+    if (enabled) {
+        // Play goes on: sound again, and a sound device that went away is
+        // looked for once more.
+        sound_->setPaused(false);
+        sound_->levelStarted();
+    }
     if (recorder_) recorder_->timerChanged(enabled, intervalMs);
     // A replay's steps go on at the game's speed, whether the game timer runs or not.
     if (replay_) return;

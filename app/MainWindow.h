@@ -17,8 +17,10 @@
 #include "replay/Recording.h"
 #include "replay/ReplayRunner.h"
 #include "settings/Settings.h"
+#include "sound/SoundPlayer.h"
 
 class QGraphicsView;
+class QMenu;
 class QMessageBox;
 
 namespace vo::app {
@@ -77,6 +79,18 @@ public:
     // has run and no play is held up by it.
     void tellTrouble(const std::string& text);
 
+    // Sound on or off, the player's choice (M, the settings menu).
+    void setSoundOn(bool on);
+    // Plays the game's cues through `player` (the window program's SDL
+    // player); without one the window is silent.
+    void setSoundPlayer(std::unique_ptr<sound::SoundPlayer> player);
+    [[nodiscard]] sound::SoundPlayer& soundPlayer() noexcept { return *sound_; }
+    // The settings menu of a right click on the side panel: sound, zoom, full
+    // screen and the keys' help. Returns it built, for the caller to show.
+    [[nodiscard]] std::unique_ptr<QMenu> makeSettingsMenu();
+    // The keys and the gamepad's buttons, as the help box shows them.
+    [[nodiscard]] static QString keysHelpText();
+
     // --- how large the window shows the game ---
     // Every pixel of the game k x k times (1..largestZoom()); full screen
     // shows it at the largest whole zoom that fits, centred on black. The
@@ -115,6 +129,7 @@ public:
     std::optional<std::string> askName(const std::string& prefill) override;
     void openWebSite() override;
     void refresh() override;
+    void cuesHappened(const game::CueList& cues) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -157,6 +172,7 @@ private:
     int shownZoom_ = 1;               // the zoom shown now (full screen chooses its own)
     bool fullScreen_ = false;
     settings::Settings settings_;
+    std::unique_ptr<sound::SoundPlayer> sound_;
     std::string settingsPath_;  // "" when the settings live in memory only
     bool settingsTroubleTold_ = false;
     std::vector<std::string> troubles_;  // to be shown in a box

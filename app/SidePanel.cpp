@@ -1,5 +1,7 @@
 #include "app/SidePanel.h"
 
+#include <QContextMenuEvent>
+
 #include <QImage>
 
 #include "app/GradientPanel.h"
@@ -7,6 +9,11 @@
 #include "assets/StoredPictures.h"
 
 namespace vo::app {
+
+void SidePanel::contextMenuEvent(QContextMenuEvent* event) {
+    emit menuAsked(event->globalPos());
+    event->accept();
+}
 namespace {
 
 const QColor kAqua(0, 255, 255);

@@ -31,6 +31,13 @@ public:
     QLabel* nameLabel(int row) const noexcept { return names_[static_cast<std::size_t>(row)]; }
     SevenSegmentDisplay* highScore(int row) const noexcept { return highScores_[static_cast<std::size_t>(row)]; }
 
+signals:
+    // A right click on the side panel: the window's settings menu at `globalPos`.
+    void menuAsked(QPoint globalPos);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     void addDisplays();
     void addLabels();

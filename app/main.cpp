@@ -24,6 +24,7 @@
 #include "scores/HighScores.h"
 #include "scores/ScoreLock.h"
 #include "settings/Settings.h"
+#include "sound/SdlSoundPlayer.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
     }
     vo::app::MainWindow window(folders.dataDir);
     window.game().setScoreFolder(scores.path().toStdString() + "/");
+    window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>());
     applySettings(window, folders, cmd, false);
     window.showRecording(std::move(recording), name);
     window.show();
@@ -192,6 +194,7 @@ int main(int argc, char* argv[]) {
     window.game().setScoreFolder(folders.scoreDir);
     if (screenshot) return takeScreenshot(window, cmd.file, cmd);
     window.recordInto(folders.scoreDir);
+    window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>());
     applySettings(window, folders, cmd, true);
     // A folder with no room for a lock file holds no score file either: no
     // second start there needs an answer.

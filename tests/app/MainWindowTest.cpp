@@ -2,13 +2,16 @@
 // pointer kept over the playfield and let go when the player leaves.
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -363,6 +366,44 @@ TEST_F(KeysTest, FullScreenAndZoomKeepTheGameGoing) {
     EXPECT_EQ(f.window->startUpRuns(), 1);
     EXPECT_TRUE(state().demoMode);
     EXPECT_EQ(f.window->settings().zoom, 1);
+}
+
+// A right click on the side panel asks for the settings menu (on the
+// playfield it pauses); the menu's choices are the window's settings and M
+// turns the sound off and on.
+TEST_F(KeysTest, SettingsMenuAndTheSoundKey) {
+    QSignalSpy asked(f.window->sidePanel(), &SidePanel::menuAsked);
+    // The window opens its menu there; it is closed as soon as it shows.
+    bool menuShown = false;
+    QTimer::singleShot(200, [&] {
+        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menuShown = m->objectName() == "SettingsMenu";
+            m->close();
+        }
+    });
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 300),
+                                 f.window->sidePanel()->mapToGlobal(QPoint(20, 300)));
+    QApplication::sendEvent(f.window->sidePanel(), &rightClick);
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_TRUE(menuShown);
+
+    const std::unique_ptr<QMenu> menu = f.window->makeSettingsMenu();
+    auto* sound = menu->findChild<QAction*>("SoundAction");
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->isChecked()) << "sound is on by default";
+    sound->toggle();
+    EXPECT_FALSE(f.window->settings().sound);
+    QTest::keyClick(f.window.get(), Qt::Key_M);
+    EXPECT_TRUE(f.window->settings().sound);
+    auto* zoom1 = menu->findChild<QAction*>("Zoom1Action");
+    ASSERT_TRUE(zoom1);
+    EXPECT_TRUE(zoom1->isChecked());
+    auto* zoom3 = menu->findChild<QAction*>("Zoom3Action");
+    ASSERT_TRUE(zoom3);
+    EXPECT_EQ(zoom3->isEnabled(), f.window->largestZoom() >= 3) << "only the zooms the screen allows";
+    ASSERT_TRUE(menu->findChild<QAction*>("FullScreenAction"));
+    ASSERT_TRUE(menu->findChild<QAction*>("KeysHelpAction"));
+    EXPECT_TRUE(MainWindow::keysHelpText().contains("F11"));
 }
 
 TEST_F(KeysTest, TheSpinnerAndTheModesByKeys) {
