@@ -1,30 +1,43 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace vo::app {
 namespace {
 
-const QCommandLineOption& screenshotOption() {
-    static const QCommandLineOption option("screenshot", "Start up, write the window as drawn to FILE (PNG) and exit.",
-                                           "FILE");
-    return option;
+// The texts of the command line, in the player's language once the program
+// has installed it (the options read the same in every language).
+QString text(const char* english) { return QCoreApplication::translate("vo::app::CommandLine", english); }
+
+QCommandLineOption screenshotOption() {
+    //: Described in --help; FILE is the option's value as --help names it.
+    return {
+        "screenshot",
+        text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "Start up, write the window as drawn to FILE (PNG) and exit.")),
+        //: The value of --screenshot and --replay in --help, in capitals.
+        text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "FILE"))};
 }
 
-const QCommandLineOption& replayOption() {
-    static const QCommandLineOption option(
-        "replay", "Show the recording FILE of a game (from the replays folder beside the score file).", "FILE");
-    return option;
+QCommandLineOption replayOption() {
+    //: Described in --help; FILE is the option's value as --help names it.
+    return {
+        "replay",
+        text(QT_TRANSLATE_NOOP("vo::app::CommandLine",
+                               "Show the recording FILE of a game (from the replays folder beside the score file).")),
+        text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "FILE"))};
 }
 
 // --version names the licence too, so it is answered by the game rather than by Qt.
-const QCommandLineOption& versionOption() {
-    static const QCommandLineOption option({"v", "version"}, "Displays version and licence information.");
-    return option;
+QCommandLineOption versionOption() {
+    return {{"v", "version"},
+            text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "Displays version and licence information."))};
 }
 
 void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription("Velmora Ostrany, a brick-breaking game with 100 levels.");
+    //: The first line of --help after the usage line.
+    parser.setApplicationDescription(
+        text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "Velmora Ostrany, a brick-breaking game with 100 levels.")));
     parser.addHelpOption();
     parser.addOption(versionOption());
     parser.addOption(screenshotOption());
@@ -47,34 +60,39 @@ WindowCommandLine readWindowCommandLine(const QStringList& arguments) {
         c.action = Action::Help;
         return c;
     }
-    if (parser.isSet(versionOption())) {
+    if (parser.isSet("version")) {
         c.action = Action::Version;
         return c;
     }
     if (!parser.positionalArguments().isEmpty()) {
         c.action = Action::Unusable;
-        c.error = QString("Unexpected argument '%1'; a recording is shown with --replay FILE.")
+        //: %1 is the word given.
+        c.error = text(QT_TRANSLATE_NOOP("vo::app::CommandLine",
+                                         "Unexpected argument '%1'; a recording is shown with --replay FILE."))
                       .arg(parser.positionalArguments().constFirst());
         return c;
     }
-    const bool screenshot = parser.isSet(screenshotOption());
-    const bool replay = parser.isSet(replayOption());
+    const bool screenshot = parser.isSet("screenshot");
+    const bool replay = parser.isSet("replay");
     if (screenshot && replay) {
         c.action = Action::Unusable;
-        c.error = "--screenshot and --replay cannot be given together.";
+        c.error =
+            text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "--screenshot and --replay cannot be given together."));
         return c;
     }
     // Given twice, the last one counts, as Qt reads options.
     if (screenshot) {
         c.action = Action::Screenshot;
-        c.file = parser.values(screenshotOption()).constLast();
+        c.file = parser.values("screenshot").constLast();
     } else if (replay) {
         c.action = Action::Replay;
-        c.file = parser.values(replayOption()).constLast();
+        c.file = parser.values("replay").constLast();
     }
     if (c.action != Action::Play && c.file.isEmpty()) {
         c.action = Action::Unusable;
-        c.error = QString("--%1 needs a file name.").arg(screenshot ? "screenshot" : "replay");
+        //: %1 is the option's name: screenshot or replay.
+        c.error = text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "--%1 needs a file name."))
+                      .arg(screenshot ? "screenshot" : "replay");
     }
     return c;
 }
@@ -83,6 +101,11 @@ QString windowHelpText() {
     QCommandLineParser parser;
     describe(parser);
     return parser.helpText();
+}
+
+QString runWithHelpText() {
+    //: Said on standard error after a command line that cannot be used.
+    return text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "Run with --help for the options."));
 }
 
 bool asksForTextOnly(int argc, const char* const* argv) {

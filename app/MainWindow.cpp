@@ -10,6 +10,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "app/BevelPanel.h"
+#include "app/CoreTexts.h"
 #include "app/Latin1Text.h"
 #include "app/NameDialog.h"
 #include "app/PlayfieldView.h"
@@ -105,7 +106,8 @@ void MainWindow::showRecording(replay::Recording recording, const QString& name)
     game_->setSeed(recording.seed);
     replayName_ = name;
     replay_ = std::move(recording);
-    setWindowTitle(windowCaption() + QStringLiteral(" - replay of ") + replayName_);
+    //: The caption while a recording is shown: %1 is the window's own caption, %2 the recording's file.
+    setWindowTitle(tr("%1 - replay of %2").arg(windowCaption(), replayName_));
 }
 
 void MainWindow::timerFired() {
@@ -134,7 +136,9 @@ void MainWindow::replayStep() {
     if (game_->state().timerEnabled) game_->Timer1Timer();
     if (replayStep_ >= replay_->end.step) {
         timer_.stop();
-        setWindowTitle(windowCaption() + QStringLiteral(" - replay of ") + replayName_ + QStringLiteral(" (ended)"));
+        //: The caption once a recording has been shown to its end: %1 is the window's own caption, %2 the recording's
+        //: file.
+        setWindowTitle(tr("%1 - replay of %2 (ended)").arg(windowCaption(), replayName_));
     }
 }
 
@@ -289,15 +293,19 @@ void MainWindow::showModal(QMessageBox& box) {
     box.exec();
 }
 
+// The game's messages and errors come in its own English: the player reads
+// them in the window's language.
 void MainWindow::showMessage(const std::string& text) {
-    if (messageSink_) return messageSink_(fromLatin1Text(text), false);
-    auto box = makeMessageBox(fromLatin1Text(text));
+    const QString shown = translatedCoreText(fromLatin1Text(text));
+    if (messageSink_) return messageSink_(shown, false);
+    auto box = makeMessageBox(shown);
     showModal(*box);
 }
 
 void MainWindow::showError(const std::string& text) {
-    if (messageSink_) return messageSink_(fromLatin1Text(text), true);
-    auto box = makeErrorBox(fromLatin1Text(text));
+    const QString shown = translatedCoreText(fromLatin1Text(text));
+    if (messageSink_) return messageSink_(shown, true);
+    auto box = makeErrorBox(shown);
     showModal(*box);
 }
 

@@ -41,6 +41,11 @@ install(FILES ${VELMORA_GAME_DIR}/Welcome.jpg DESTINATION ${velmora_data_dir} ${
 install(DIRECTORY ${VELMORA_GAME_DIR}/PixBack DESTINATION ${velmora_data_dir} ${velmora_pictures_needed}
         FILES_MATCHING PATTERN "back0*.jpg")
 
+# The window's translations, where the installed game looks for them.
+if(TARGET velmora)
+  install(FILES ${VELMORA_QM_FILES} DESTINATION ${velmora_data_dir}/translations)
+endif()
+
 # The desktop's view of the game.
 install(FILES ${VELMORA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${VELMORA_ICON_THEME} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
