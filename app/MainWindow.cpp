@@ -105,6 +105,7 @@ void MainWindow::recordInto(const std::string& scoreDir) {
 void MainWindow::showRecording(replay::Recording recording, const QString& name) {
     game_->setSeed(recording.seed);
     replayName_ = name;
+    replayRunner_.emplace(recording.events, recording.checks);
     replay_ = std::move(recording);
     //: The caption while a recording is shown: %1 is the window's own caption, %2 the recording's file.
     setWindowTitle(tr("%1 - replay of %2").arg(windowCaption(), replayName_));
@@ -129,11 +130,11 @@ void MainWindow::replayStep() {
         return;
     }
     ++replayStep_;
-    const auto& events = replay_->events;
-    for (; replayNext_ < events.size() && events[replayNext_].step == replayStep_; ++replayNext_) {
-        game_->handle(replay::inputOf(events[replayNext_]));
+    replayRunner_->runStep(*game_, replayStep_);
+    if (replayRunner_->drift() && !driftTold_) {
+        driftTold_ = true;
+        std::fprintf(stderr, "velmora: %s\n", replay::StepRunner::driftText(*replayRunner_->drift()).c_str());
     }
-    if (game_->state().timerEnabled) game_->Timer1Timer();
     if (replayStep_ >= replay_->end.step) {
         timer_.stop();
         //: The caption once a recording has been shown to its end: %1 is the window's own caption, %2 the recording's
@@ -186,7 +187,7 @@ void MainWindow::connectControls() {
     }
     connect(side_->spinner(), &Spinner::upClicked, this, [this] { play(game::SpinnerClicked{game::Arrow::Up}); });
     connect(side_->spinner(), &Spinner::downClicked, this, [this] { play(game::SpinnerClicked{game::Arrow::Down}); });
-    connect(side_->webButton(), &PictureButton::clicked, this, [this] { game_->SpeedButton1Click(); });
+    connect(side_->webButton(), &PictureButton::clicked, this, [this] { play(game::WebSiteClicked{}); });
 }
 
 // A replay plays the recording's inputs alone.

@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "game/Host.h"
 #include "replay/Recording.h"
+#include "replay/ReplayRunner.h"
 
 class QMessageBox;
 
@@ -119,8 +120,9 @@ private:
     bool recordingTroubleTold_ = false;
     std::optional<replay::Recording> replay_;
     QString replayName_;
-    std::size_t replayNext_ = 0;
+    std::optional<replay::StepRunner> replayRunner_;
     long long replayStep_ = 0;
+    bool driftTold_ = false;
 };
 
 }  // namespace vo::app

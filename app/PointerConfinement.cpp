@@ -8,17 +8,13 @@
 
 #include "app/PointerConstraintWayland.h"
 #include "app/PointerGrabX11.h"
+#include "common/Geometry.h"
 
 namespace vo::app {
-namespace {
-
-constexpr int kWidth = 621;
-constexpr int kHeight = 492;
-
-}  // namespace
 
 QRect confinementRect(QPoint playfieldInWindow) {
-    return {playfieldInWindow.x() - 1, playfieldInWindow.y() + 25, kWidth, kHeight};
+    return {playfieldInWindow.x() + kPointerHoldLeft, playfieldInWindow.y() + kPointerHoldTop, kPointerHoldWidth,
+            kPointerHoldHeight};
 }
 
 std::unique_ptr<PointerHold> pointerHoldForPlatform() {

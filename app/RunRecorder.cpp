@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <exception>
-#include <variant>
 
 #include "app/CoreTexts.h"
 
@@ -45,10 +44,8 @@ RunRecorder::RunRecorder(game::Game& game, std::string appDir, std::string score
     }
     game_.setSeed(start.seed);
     recorder_.emplace(std::move(start));
-    game_.setInputObserver([this](const game::Input& input) {
-        const bool name = std::holds_alternative<game::NameAnswered>(input);
-        recorder_->taken(input, name ? 0 : clock_.inputStep(now()));
-    });
+    game_.setInputObserver([this](const game::Input& input) { recorder_->taken(input, clock_.inputStep(now())); });
+    game_.setNameObserver([this](const game::NameAnswered& answer) { recorder_->nameAnswered(answer); });
 }
 
 void RunRecorder::timerChanged(bool enabled, int intervalMs) {

@@ -6,7 +6,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -21,6 +23,8 @@
 #include "levels/LevelFile.h"
 #include "replay/Recording.h"
 #include "replay/RecordingFile.h"
+#include "replay/ReplayRunner.h"
+#include "scores/HighScores.h"
 #include "scores/ScoreLock.h"
 
 namespace {
@@ -66,24 +70,25 @@ int refuseRecording(const QString& why) {
 // that no score file of the player's is written and nothing is recorded.
 int showReplay(const vo::GameFolders& folders, const QString& file) {
     const QString name = QFileInfo(file).fileName();
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        //: %1 is the recording's file, %2 the system's reason.
-        return refuseRecording(
-            QCoreApplication::translate("main", "The recording %1 cannot be read: %2.").arg(file, in.errorString()));
-    }
-    const QByteArray bytes = in.readAll();
+    const std::string levelFile = folders.dataDir + vo::levels::kLevelFileName;
     vo::replay::Recording recording;
     try {
-        recording = vo::replay::readRecording(bytes.toStdString());
-        if (vo::replay::fileCrc(folders.dataDir + vo::levels::kLevelFileName) != recording.levelsCrc) {
-            //: %1 is the recording's file, %2 this game's level file.
-            return refuseRecording(
-                QCoreApplication::translate(
-                    "main", "%1 was recorded with other levels than this game's %2: it cannot be shown.")
-                    .arg(name, QString::fromStdString(folders.dataDir + vo::levels::kLevelFileName)));
+        recording = vo::replay::openRecording(file.toStdString(), levelFile);
+    } catch (const vo::replay::ReplayRefused& e) {
+        switch (e.reason()) {
+            case vo::replay::ReplayRefused::Reason::Unreadable:
+                //: %1 is the recording's file, %2 the system's reason.
+                return refuseRecording(QCoreApplication::translate("main", "The recording %1 cannot be read: %2.")
+                                           .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
+            case vo::replay::ReplayRefused::Reason::OtherLevels:
+                //: %1 is the recording's file, %2 this game's level file.
+                return refuseRecording(
+                    QCoreApplication::translate(
+                        "main", "%1 was recorded with other levels than this game's %2: it cannot be shown.")
+                        .arg(name, QString::fromStdString(levelFile)));
+            case vo::replay::ReplayRefused::Reason::Damaged:
+                break;
         }
-    } catch (const std::exception& e) {
         //: %1 is the recording's file, %2 what is wrong with it.
         return refuseRecording(QCoreApplication::translate("main", "%1 cannot be shown: %2.")
                                    .arg(name, vo::app::translatedCoreText(QString::fromLocal8Bit(e.what()))));
@@ -92,7 +97,8 @@ int showReplay(const vo::GameFolders& folders, const QString& file) {
     QTemporaryDir scores(runtime.isEmpty() ? QString() : runtime + "/velmora-replay-XXXXXX");
     try {
         if (!scores.isValid()) throw std::runtime_error(scores.errorString().toStdString());
-        vo::replay::layRecordedScoreFile(scores.filePath("score.vo2").toStdString(), recording.scoreLines);
+        vo::replay::layRecordedScoreFile(scores.filePath(vo::scores::kScoreFileName).toStdString(),
+                                         recording.scoreLines);
     } catch (const std::exception& e) {
         //: %1 is the recording's file, %2 why no room could be made.
         return refuseRecording(
@@ -183,7 +189,7 @@ int main(int argc, char* argv[]) {
     if (cmd.action == Action::Replay) return showReplay(folders, cmd.file);
 
     // One running game for each score file, held until this program ends.
-    const QString scoreFile = QString::fromStdString(folders.scoreDir) + "score.vo2";
+    const QString scoreFile = QString::fromStdString(folders.scoreDir + vo::scores::kScoreFileName);
     const vo::scores::ScoreLock lock = vo::scores::ScoreLock::take(scoreFile.toStdString(), "velmora");
     const bool screenshot = cmd.action == Action::Screenshot;
     if (lock.state() == vo::scores::ScoreLock::State::HeldByOther) {

@@ -6,7 +6,8 @@ file(GLOB_RECURSE core_files
   ${ROOT}/levels/*.h ${ROOT}/levels/*.cpp
   ${ROOT}/scores/*.h ${ROOT}/scores/*.cpp
   ${ROOT}/game/*.h ${ROOT}/game/*.cpp
-  ${ROOT}/replay/*.h ${ROOT}/replay/*.cpp)
+  ${ROOT}/replay/*.h ${ROOT}/replay/*.cpp
+  ${ROOT}/settings/*.h ${ROOT}/settings/*.cpp)
 set(bad "")
 foreach(f IN LISTS core_files)
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")

@@ -43,11 +43,34 @@ std::optional<fs::path> playerDataFolder(const PlayerEnvironment& environment) {
     return std::nullopt;
 }
 
+// The player's configuration folder: $XDG_CONFIG_HOME when it is an absolute
+// path, else ~/.config; none without a home folder.
+std::optional<fs::path> playerConfigFolder(const PlayerEnvironment& environment) {
+    if (environment.xdgConfigHome && fs::path(*environment.xdgConfigHome).is_absolute())
+        return fs::path(*environment.xdgConfigHome);
+    if (environment.home && !environment.home->empty() && fs::path(*environment.home).is_absolute())
+        return fs::path(*environment.home) / ".config";
+    return std::nullopt;
+}
+
+// Makes `folder` with every missing parent, each with mode 0700.
+bool makeFolders(const std::string& folder) {
+    fs::path made;
+    for (const fs::path& part : fs::path(folder).lexically_normal()) {
+        if (part.empty()) continue;
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    std::error_code ec;
+    return fs::is_directory(made, ec);
+}
+
 }  // namespace
 
 PlayerEnvironment PlayerEnvironment::current() {
     PlayerEnvironment environment;
     environment.xdgDataHome = nonEmpty(std::getenv("XDG_DATA_HOME"));
+    environment.xdgConfigHome = nonEmpty(std::getenv("XDG_CONFIG_HOME"));
     environment.home = nonEmpty(std::getenv("HOME"));
     if (!environment.home) {
         std::vector<char> buffer(16384);
@@ -63,6 +86,7 @@ GameFolders findGameFolders(const std::string& executableDir, const PlayerEnviro
     GameFolders folders;
     folders.dataDir = withSeparator(executableDir);
     folders.scoreDir = folders.dataDir;
+    folders.settingsDir = folders.dataDir;
     const fs::path exe(folders.dataDir);
     if (holdsMarker(exe)) return folders;
 
@@ -75,21 +99,21 @@ GameFolders findGameFolders(const std::string& executableDir, const PlayerEnviro
         folders.scoreDir = withSeparator((*playerData / "velmora").lexically_normal().string());
     else
         folders.scoreDir = folders.dataDir;
+    if (const auto playerConfig = playerConfigFolder(environment))
+        folders.settingsDir = withSeparator((*playerConfig / "velmora").lexically_normal().string());
+    else
+        folders.settingsDir = folders.scoreDir;
     return folders;
 }
 
 bool createScoreFolder(const GameFolders& folders) {
-    if (folders.layout != GameLayout::Installed) return true;
     // Each missing folder from the top down, the way mkdir -p does, but with
     // mode 0700: the player's data is the player's alone.
-    fs::path made;
-    for (const fs::path& part : fs::path(folders.scoreDir).lexically_normal()) {
-        if (part.empty()) continue;
-        made /= part;
-        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    std::error_code ec;
-    return fs::is_directory(made, ec);
+    return folders.layout != GameLayout::Installed || makeFolders(folders.scoreDir);
+}
+
+bool createSettingsFolder(const GameFolders& folders) {
+    return folders.layout != GameLayout::Installed || makeFolders(folders.settingsDir);
 }
 
 std::string executableFolder() {

@@ -11,20 +11,24 @@ namespace vo {
 //    when it is read-only.
 //  - installed: VO.lev is in share/velmora/ beside the executable's bin/ (or
 //    games/) folder. The data is read there; the score file lives in the
-//    player's data folder, $XDG_DATA_HOME/velmora/ (else ~/.local/share/velmora/).
+//    player's data folder, $XDG_DATA_HOME/velmora/ (else ~/.local/share/velmora/),
+//    and the settings in the player's configuration folder,
+//    $XDG_CONFIG_HOME/velmora/ (else ~/.config/velmora/).
 // The layout decides, never the permissions of a folder.
 enum class GameLayout { Beside, Installed };
 
 struct GameFolders {
     GameLayout layout = GameLayout::Beside;
-    std::string dataDir;   // VO.lev, Welcome.jpg, PixBack/; with its trailing '/'
-    std::string scoreDir;  // score.vo2; with its trailing '/'
+    std::string dataDir;      // VO.lev, Welcome.jpg, PixBack/; with its trailing '/'
+    std::string scoreDir;     // score.vo2; with its trailing '/'
+    std::string settingsDir;  // settings.ini; with its trailing '/'
 };
 
 // The values of the player's environment that name the player's data folder.
 struct PlayerEnvironment {
-    std::optional<std::string> xdgDataHome;  // $XDG_DATA_HOME
-    std::optional<std::string> home;         // $HOME, else the account's home folder
+    std::optional<std::string> xdgDataHome;    // $XDG_DATA_HOME
+    std::optional<std::string> home;           // $HOME, else the account's home folder
+    std::optional<std::string> xdgConfigHome;  // $XDG_CONFIG_HOME
 
     [[nodiscard]] static PlayerEnvironment current();
 };
@@ -45,6 +49,8 @@ inline constexpr const char* kLayoutMarkerFile = "VO.lev";
 // Returns false when a folder could not be made: the game then reports the
 // score file it cannot write, as it does for any folder it cannot write.
 bool createScoreFolder(const GameFolders& folders);
+// The same for the settings folder.
+bool createSettingsFolder(const GameFolders& folders);
 
 // The folder of the running executable, with its trailing '/' ("./" when the
 // system will not tell).

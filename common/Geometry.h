@@ -27,4 +27,12 @@ static_assert(kBrickAreaHeight < kPlayfieldHeight, "the brick grid leaves room b
 // The floor line: the bottom four rows of the playfield (524..527).
 inline constexpr int kFloorTop = kPlayfieldHeight - 4;
 
+// Where the pointer is held while the player plays, in playfield pixels: a
+// rectangle of 621 x 492 from (-1, 25), short of the side panel and of the
+// window's title bar.
+inline constexpr int kPointerHoldLeft = -1;
+inline constexpr int kPointerHoldTop = 25;
+inline constexpr int kPointerHoldWidth = 621;
+inline constexpr int kPointerHoldHeight = 492;
+
 }  // namespace vo

@@ -2,7 +2,8 @@
 
 #include "common/Geometry.h"
 #include "display/Layer.h"
-#include "game/BricksAndBonuses.h"
+#include "game/Bricks.h"
+#include "game/Cells.h"
 #include "game/Losses.h"
 
 namespace vo::game {
@@ -17,33 +18,41 @@ constexpr FloatRect kBallStart{310, 492, 321, 503};
 // The collision rules. The direction has already been turned to bounce; a
 // ball that flies on gets the pass-through direction back, but only where the
 // pass-through condition keeps it from being sent through a wall.
-void collide(GameState& s, int cell, int slot, std::int32_t kind, float& direction, float passDirection,
-             bool passAllowed) {
+void collide(Rules& r, int cell, int slot, std::int32_t kind, float& direction, float passDirection, bool passAllowed) {
+    GameState& s = r.s;
     std::uint8_t& hits = s.level.hitMap[cell];
     const bool strong = hits >= 2;
+    // A brick that only weakens; one that goes is heard where it is removed.
+    auto weaken = [&] {
+        --hits;
+        r.happened.cue(paintedBrick(s.level.brickMap[cell]) ? Cue::BrickHit : Cue::InvisibleFound, cellMiddleX(cell));
+    };
     switch (kind) {
         case kPiercingBall:
         case kPiercingSidewaysBall:
             if (strong) {
-                --hits;
+                weaken();
             } else {
-                DelBrick(s, cell, slot);
+                DelBrick(r, cell, slot);
                 if (passAllowed) direction = passDirection;
             }
             break;
         case kCrusherBall:
-            DelBrick(s, cell, slot);
+            DelBrick(r, cell, slot);
             if (strong && passAllowed) direction = passDirection;
             break;
         default:
             if (strong) {
-                --hits;
+                weaken();
             } else {
-                DelBrick(s, cell, slot);
+                DelBrick(r, cell, slot);
             }
             break;
     }
 }
+
+// Where a ball is heard: the middle of its rectangle.
+float middleX(const FloatRect& ball) noexcept { return ball.left + 6.0f; }
 
 // The sideways and wandering kinds choose their steps anew in every turn.
 void chooseSteps(GameState& s, int slot, std::int32_t kind, const FloatRect& at) {
@@ -143,43 +152,54 @@ void ballTurn(Rules& r, int slot, float paddleLeft, float paddleRight) {
 
     // Up.
     if (b.ballDirY[slot] == -1.0f) {
-        if (copy.top - b.ballStepY[slot] < 0.0f) b.ballDirY[slot] = 1.0f;
+        if (copy.top - b.ballStepY[slot] < 0.0f) {
+            b.ballDirY[slot] = 1.0f;
+            r.happened.cue(Cue::Wall, middleX(copy));
+        }
         if (const int cell = brickAt(copy.left + 6.0f, copy.top - b.ballStepY[slot])) {
             b.ballDirY[slot] = 1.0f;
-            collide(s, cell, slot, kind, b.ballDirY[slot], -1.0f, copy.top > 12.0f);
+            collide(r, cell, slot, kind, b.ballDirY[slot], -1.0f, copy.top > 12.0f);
         }
     }
     // Down, also for a ball that the up test has just turned.
     if (b.ballDirY[slot] == 1.0f) {
         if (copy.bottom > 502.0f && copy.bottom < 514.0f && copy.right > paddleLeft && copy.left < paddleRight) {
             b.ballDirY[slot] = Berekenterugkaatshoek(s, slot, copy.left, paddleLeft);
+            r.happened.cue(Cue::Paddle, middleX(copy));
         }
         if (copy.bottom + b.ballStepY[slot] > static_cast<float>(kPlayfieldHeight)) {
             if (s.floorActive) {
                 b.ballDirY[slot] = -1.0f;
+                r.happened.cue(Cue::Wall, middleX(copy));
             } else {
                 lossProcedure(r, slot, copy);
             }
         }
         if (const int cell = brickAt(copy.left + 6.0f, copy.bottom + b.ballStepY[slot])) {
             b.ballDirY[slot] = -1.0f;
-            collide(s, cell, slot, kind, b.ballDirY[slot], 1.0f, copy.bottom < 500.0f);
+            collide(r, cell, slot, kind, b.ballDirY[slot], 1.0f, copy.bottom < 500.0f);
         }
     }
     // Right.
     if (b.ballDirX[slot] == 1.0f) {
-        if (copy.right + b.ballStepX[slot] > static_cast<float>(kPlayfieldWidth)) b.ballDirX[slot] = -1.0f;
+        if (copy.right + b.ballStepX[slot] > static_cast<float>(kPlayfieldWidth)) {
+            b.ballDirX[slot] = -1.0f;
+            r.happened.cue(Cue::Wall, middleX(copy));
+        }
         if (const int cell = brickAt(copy.right + b.ballStepX[slot], copy.top + 6.0f)) {
             b.ballDirX[slot] = -1.0f;
-            collide(s, cell, slot, kind, b.ballDirX[slot], 1.0f, copy.right < 588.0f);
+            collide(r, cell, slot, kind, b.ballDirX[slot], 1.0f, copy.right < 588.0f);
         }
     }
     // Left, also for a ball that the right test has just turned.
     if (b.ballDirX[slot] == -1.0f) {
-        if (copy.left - b.ballStepX[slot] < 0.0f) b.ballDirX[slot] = 1.0f;
+        if (copy.left - b.ballStepX[slot] < 0.0f) {
+            b.ballDirX[slot] = 1.0f;
+            r.happened.cue(Cue::Wall, middleX(copy));
+        }
         if (const int cell = brickAt(copy.left - b.ballStepX[slot], copy.top + 6.0f)) {
             b.ballDirX[slot] = 1.0f;
-            collide(s, cell, slot, kind, b.ballDirX[slot], -1.0f, copy.left > 12.0f);
+            collide(r, cell, slot, kind, b.ballDirX[slot], -1.0f, copy.left > 12.0f);
         }
     }
     // Move.

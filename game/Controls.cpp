@@ -16,10 +16,10 @@ void Controls::setTimerInterval(int ms) {
     host_.timerChanged(s_.timerEnabled, s_.timerInterval);
 }
 
-void Controls::setCursorHidden(bool hidden) {
-    if (s_.cursorHidden == hidden) return;
-    s_.cursorHidden = hidden;
-    host_.cursorChanged(hidden);
+void Controls::setPlaying(bool playing) {
+    if (s_.playing == playing) return;
+    s_.playing = playing;
+    host_.cursorChanged(playing);
 }
 
 void Controls::setModeLights(bool championship, bool freeLevel, bool demo) {
@@ -29,17 +29,21 @@ void Controls::setModeLights(bool championship, bool freeLevel, bool demo) {
 void Controls::SetPause() {
     setTimer(false);
     host_.releasePointer();
-    setCursorHidden(false);
+    setPlaying(false);
 }
 
 void Controls::SetPlaying() {
     setTimer(true);
     host_.confinePointer();
-    setCursorHidden(true);
+    setPlaying(true);
 }
 
 void Controls::refresh() {
     present_();
+    if (!happened_.cues.empty()) {
+        host_.cuesHappened(happened_.cues);
+        happened_.cues.clear();
+    }
     host_.refresh();
 }
 
@@ -56,7 +60,7 @@ void Controls::reportError(const std::string& message) {
 std::optional<std::string> Controls::askName(const std::string& prefill) {
     refresh();
     NameAnswered answer{prefill, host_.askName(prefill)};
-    observe(answer);
+    if (nameObserver_) nameObserver_(answer);
     return answer.typed;
 }
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/LevelFlow.h"
-#include "game/StartUpAndScores.h"
+#include "game/StartUp.h"
 #include "game/Tick.h"
 
 namespace vo::game {
@@ -27,9 +27,9 @@ private:
 
 Game::Game(Host& host, std::string appDir, std::optional<std::uint32_t> seed)
     : files_(std::move(appDir)),
-      presenter_(s_, files_),
-      controls_(host, s_, [this] { presenter_.present(); }),
-      rules_{s_, controls_, files_},
+      presenter_(s_, scenery_),
+      controls_(host, s_, happened_, [this] { presenter_.present(happened_.paint); }),
+      rules_{s_, controls_, files_, scenery_, happened_},
       seed_(seed) {}
 
 // ---------------------------------------------------------------- handlers
@@ -59,6 +59,7 @@ void Game::Image321MouseDown(MouseButton button) {
         } else if (s_.levelReady) {
             // A level whose read failed has no ball and no bricks: playing it
             // would count it as cleared at the first tick.
+            if (!s_.timerEnabled) happened_.cue(Cue::BallReleased, (s_.paddle.left + s_.paddle.right) / 2);
             controls_.SetPlaying();
         }
     });
@@ -104,29 +105,6 @@ void Game::SpeedButton1Click() {
 void Game::Timer1Timer() {
     if (!idle() || !s_.timerEnabled || !s_.levelReady) return;
     runHandler([this] { tick(rules_); });
-}
-
-// ---------------------------------------------------------------- single rules
-
-void Game::TekenLevel() {
-    game::TekenLevel(rules_);
-    presenter_.present();
-}
-
-void Game::DelBrick(int cell, int slot) {
-    game::DelBrick(s_, cell, slot);
-    presenter_.present();
-}
-
-void Game::RandomBalstart(int slot, Launch direction) { game::RandomBalstart(s_.balls, s_.random, slot, direction); }
-
-float Game::Berekenterugkaatshoek(int slot, float ballLeft, float paddleLeft) {
-    return game::Berekenterugkaatshoek(s_, slot, ballLeft, paddleLeft);
-}
-
-void Game::ballTurn(int slot, float paddleLeft, float paddleRight) {
-    game::ballTurn(rules_, slot, paddleLeft, paddleRight);
-    presenter_.present();
 }
 
 }  // namespace vo::game

@@ -11,13 +11,14 @@
 #include "display/Rect.h"
 #include "game/BallMotion.h"
 #include "game/BallTable.h"
-#include "game/BricksAndBonuses.h"
 #include "game/Controls.h"
 #include "game/GameFiles.h"
 #include "game/GameState.h"
+#include "game/Happenings.h"
 #include "game/Host.h"
 #include "game/Input.h"
 #include "game/Presenter.h"
+#include "game/Rules.h"
 #include "game/Tick.h"
 
 namespace vo::game {
@@ -41,28 +42,27 @@ public:
     // of day (a recorded run, a replay). Call before FormActivate.
     void setSeed(std::uint32_t seed) noexcept { seed_ = seed; }
 
-    // --- the player's input: the one way in for the window and the tools ---
-    // Runs one input through the handler the game has for it. An input that
-    // comes before the start-up or while another handler runs is dropped, as
-    // the window framework drops it; so is a name answer with no question open.
+    // --- the three ways in ---
+    // The start-up sequence, at the window's first activation; runs once,
+    // later calls do nothing.
+    void FormActivate();
+    // The player's input: the one way in for the window, the devices and the
+    // tools. Runs the handler the game has for it. An input that comes
+    // before the start-up or while another handler runs is dropped, as the
+    // window framework drops it.
     void handle(const Input& input);
-    // Sees every input that the game takes, just before it acts on it, the
-    // name answer of the start-up included (the recorder listens here).
+    // One tick of the game timer. A tick that arrives while another handler
+    // runs (a modal box lets timer events through) is dropped.
+    void Timer1Timer();
+
+    // Sees every input that the game takes, just before it acts on it (the
+    // recorder listens here), and apart from them the name question's answer.
     void setInputObserver(std::function<void(const Input&)> observer) {
         controls_.setInputObserver(std::move(observer));
     }
-
-    // --- handlers ---
-    void FormActivate();  // the start-up sequence; runs once, later calls do nothing
-    void Image321MouseDown(MouseButton button);
-    void Image321MouseMove(int x);
-    void VrPowerButton1Click();  // Championship
-    void VrPowerButton2Click();  // Free Level
-    void VrPowerButton3Click();  // Demo mode
-    void VrSpinner1UpClick();
-    void VrSpinner1DownClick();
-    void SpeedButton1Click();  // the web-site button
-    void Timer1Timer();        // one game tick
+    void setNameObserver(std::function<void(const NameAnswered&)> observer) {
+        controls_.setNameObserver(std::move(observer));
+    }
 
     // --- what the window, the tools and the tests read ---
     [[nodiscard]] const GameState& state() const noexcept { return s_; }
@@ -79,21 +79,38 @@ public:
         return game::demoPaddleLeft(s_, comingTickCount(s_));
     }
 
-    // --- single rules, for tests: each shows its outcome on the playfield ---
+    // --- for tests ---
+    // Sets up a scene the rules cannot reach in a few steps.
     GameState& stateForTesting() noexcept { return s_; }
-    void TekenLevel();
-    void DelBrick(int cell, int slot);
-    void RandomBalstart(int slot, Launch direction);
-    float Berekenterugkaatshoek(int slot, float ballLeft, float paddleLeft);
-    void ballTurn(int slot, float paddleLeft, float paddleRight);
+    // Runs one rule of the rooms on this game and shows its outcome on the
+    // playfield; not a handler: no error boundary, no refresh.
+    template <typename Rule>
+    void runRuleForTesting(Rule&& rule) {
+        std::forward<Rule>(rule)(rules_);
+        presenter_.present(happened_.paint);
+    }
+    // The cues said so far that no window has taken yet.
+    [[nodiscard]] const CueList& pendingCuesForTesting() const noexcept { return happened_.cues; }
 
 private:
+    // The handlers of the playfield and the side panel, reached through handle().
+    void Image321MouseDown(MouseButton button);
+    void Image321MouseMove(int x);
+    void VrPowerButton1Click();  // Championship
+    void VrPowerButton2Click();  // Free Level
+    void VrPowerButton3Click();  // Demo mode
+    void VrSpinner1UpClick();
+    void VrSpinner1DownClick();
+    void SpeedButton1Click();  // the web-site button
+
     template <typename Step>
     void runHandler(Step&& step);
     [[nodiscard]] bool idle() const noexcept { return s_.started && !inHandler_; }
 
     GameState s_;
     GameFiles files_;
+    Scenery scenery_;
+    Happenings happened_;
     Presenter presenter_;
     Controls controls_;
     Rules rules_;

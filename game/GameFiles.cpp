@@ -6,7 +6,6 @@
 #include <exception>
 #include <utility>
 
-#include "assets/StoredPictures.h"
 #include "common/Errors.h"
 #include "display/ImageFiles.h"
 #include "game/Controls.h"
@@ -79,32 +78,28 @@ void GameFiles::writeScores(const scores::HighScores& table, Controls& controls)
     }
 }
 
-bool GameFiles::loadWelcomePicture(Controls& controls) {
+std::optional<display::Picture> GameFiles::readWelcomePicture(Controls& controls) {
     const std::string path = appDir_ + "Welcome.jpg";
-    if (!fileExists(path)) return false;
+    if (!fileExists(path)) return std::nullopt;
     display::Picture welcome;
     try {
         display::loadJpeg(path, welcome);
     } catch (const std::exception& e) {
         controls.reportError(e.what());
-        return false;
+        return std::nullopt;
     }
-    welcome_ = std::move(welcome);
-    return true;
+    return welcome;
 }
 
-void GameFiles::useDefaultTile() { tile_ = assets::defaultTile(); }
-
-void GameFiles::loadBackgroundTile(int n) {
+std::optional<display::Picture> GameFiles::readBackgroundTile(int n, display::DrawMode mode) const {
     char name[32];
     std::snprintf(name, sizeof name, "PixBack/back0%03d.jpg", n);
     const std::string path = appDir_ + name;
-    if (!fileExists(path)) return;
-    // Decoded aside first: a damaged file leaves the last good tile in place.
+    if (!fileExists(path)) return std::nullopt;
     display::Picture tile;
-    tile.setDrawMode(tile_.drawMode());
+    tile.setDrawMode(mode);
     display::loadJpeg(path, tile);
-    tile_ = std::move(tile);
+    return tile;
 }
 
 }  // namespace vo::game

@@ -11,9 +11,10 @@ namespace vo::game {
 class Controls;
 
 // The files of the game folder the game reads and writes: the level file's
-// place, the score file, the welcome picture and the background tiles. Errors
-// of the score file and the welcome picture are reported here and the game
-// goes on; a damaged background tile throws for the handler to report.
+// place, the score file, the welcome picture and the background tiles. It
+// keeps files, not what they hold: the pictures it reads go to the caller.
+// Errors of the score file and the welcome picture are reported here and the
+// game goes on; a damaged background tile throws for the handler to report.
 class GameFiles {
 public:
     // `appDir` is the game folder with its trailing separator; the score file
@@ -36,15 +37,12 @@ public:
     void writeScores(const scores::HighScores& table, Controls& controls);
 
     // --- pictures ---
-    // Reads Welcome.jpg when there is one; returns whether it was read.
-    bool loadWelcomePicture(Controls& controls);
-    [[nodiscard]] const std::optional<display::Picture>& welcomePicture() const noexcept { return welcome_; }
-    // The stored tile, until a background file is read.
-    void useDefaultTile();
-    // Reads PixBack/back0NNN.jpg for background `n` when it is there; a
-    // damaged file throws and leaves the last good tile in place.
-    void loadBackgroundTile(int n);
-    [[nodiscard]] const display::Picture& backgroundTile() const noexcept { return tile_; }
+    // Reads Welcome.jpg when there is one; nothing when there is none or it
+    // cannot be read (reported).
+    std::optional<display::Picture> readWelcomePicture(Controls& controls);
+    // Reads PixBack/back0NNN.jpg for background `n`, to be drawn in `mode`;
+    // nothing when there is no such file. A damaged file throws.
+    [[nodiscard]] std::optional<display::Picture> readBackgroundTile(int n, display::DrawMode mode) const;
 
 private:
     std::string appDir_;
@@ -52,8 +50,6 @@ private:
     bool scoreWriteErrorReported_ = false;  // an unwritable folder is reported once
     bool scoreFileKeptAsIs_ = false;        // a damaged score file that could not be copied
                                             // aside is never written over
-    std::optional<display::Picture> welcome_;
-    display::Picture tile_;  // the hidden picture control Image5
 };
 
 }  // namespace vo::game

@@ -9,7 +9,7 @@
 namespace vo::game {
 
 void Game::handle(const Input& input) {
-    if (!s_.started || inHandler_ || std::holds_alternative<NameAnswered>(input)) return;
+    if (!s_.started || inHandler_) return;
     Input taken = input;
     if (auto* moved = std::get_if<PointerMoved>(&taken)) {
         moved->x = std::clamp(moved->x, -kPointerReach, kPointerReach);
@@ -38,9 +38,9 @@ void Game::handle(const Input& input) {
                            VrSpinner1DownClick();
                        }
                    },
-                   [](const NameAnswered&) {},
                    // Leaving the window pauses exactly as a right click does.
                    [this](const FocusLost&) { Image321MouseDown(MouseButton::Right); },
+                   [this](const WebSiteClicked&) { SpeedButton1Click(); },
                },
                taken);
 }

@@ -8,6 +8,7 @@
 #include "game/NumericDisplay.h"
 #include "game/Random.h"
 #include "levels/LevelData.h"
+#include "levels/LevelSetup.h"
 #include "scores/HighScores.h"
 
 namespace vo::game {
@@ -15,6 +16,14 @@ namespace vo::game {
 // The paddle's row on the playfield.
 inline constexpr float kPaddleTop = 504;
 inline constexpr float kPaddleBottom = 523;
+// Where the paddle's left edge stands when a level is set up or a new ball
+// waits, and where it stands after the start-up: two rules, two places.
+inline constexpr float kPaddleLeftAtLevelStart = 270;
+inline constexpr float kPaddleLeftAtStartUp = 291;
+
+// The game timer's interval in milliseconds while a player plays, and in Demo mode.
+inline constexpr int kNormalInterval = 20;
+inline constexpr int kDemoInterval = 15;
 
 // How the paddle looks: it shows the last width bonus that changed it.
 enum class PaddleLook { Normal, Widened, Narrowed };
@@ -33,9 +42,13 @@ struct GameState {
     bool floorActive = false;
     std::int32_t floorTicks = 0;
     float mouseX = 0;
-    std::int32_t paddleWidth = 48;
+    std::int32_t paddleWidth = levels::kNarrowestPaddleWidth;
     display::FloatRect paddle{};
     PaddleLook paddleLook = PaddleLook::Normal;
+    // The balls in play as the rules count them. It is a count of its own, not
+    // the number of active slots: the loss rule counts it down before it looks
+    // at it, a replacement ball sets it to 1, and the points of a brick read it
+    // as it stands, so it can differ from the ball table for a while.
     std::int32_t ballsInPlay = 0;
     std::int32_t bricksLeft = 0;
     bool demoMode = false;
@@ -54,17 +67,15 @@ struct GameState {
     std::array<bool, 3> modeLights{false, true, false};
     bool spinnerVisible = true;
     bool timerEnabled = false;
-    int timerInterval = 20;
-    bool cursorHidden = false;
+    int timerInterval = kNormalInterval;
+    // The player is playing: the ball moves under the player's hand. The
+    // window hides its cursor over the playfield then; the tick reads this.
+    bool playing = false;
 
-    // What the playfield's pictures are asked to show. Each count grows when
-    // its picture is to be painted again: the bricks from the brick map, the
-    // backdrop, the floor line (lit or dark, as floorLit says).
-    std::uint32_t brickPaints = 0;
+    // What the playfield's base picture shows, and whether its floor line is
+    // lit; the paint requests (Happenings.h) say when to paint them again.
     Backdrop backdrop = Backdrop::Black;
-    std::uint32_t backdropPaints = 0;
     bool floorLit = false;
-    std::uint32_t floorPaints = 0;
 
     bool started = false;     // the start-up sequence has run
     bool levelReady = false;  // the level in ssLevel is set up: its read did not fail
@@ -75,9 +86,8 @@ struct GameState {
     }
     // The left edge that puts the paddle's middle under the mouse.
     [[nodiscard]] float paddleLeftUnderMouse() const noexcept { return mouseX - static_cast<float>(paddleWidth / 2); }
-    // Where the paddle waits for a new ball or a new level. One pixel wider
-    // than the paddle: its right edge is 269 + width.
-    void resetPaddle() noexcept { paddle = {270, kPaddleTop, static_cast<float>(paddleWidth + 269), kPaddleBottom}; }
+    // Where the paddle waits for a new ball or a new level.
+    void resetPaddle() noexcept { placePaddle(kPaddleLeftAtLevelStart); }
     // The value the side panel's high-score row shows.
     [[nodiscard]] std::int64_t highScoreShown(int row) const noexcept {
         return kHighScoreRange.clamp(highScores.panel()[static_cast<std::size_t>(row)].value);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/Cue.h"
+
 namespace vo::game {
 
 // What the game asks of its window. The Qt window implements it for real;
@@ -14,7 +16,8 @@ public:
 
     // The game timer was started or stopped, or its interval changed.
     virtual void timerChanged(bool enabled, int intervalMs) = 0;
-    // The playfield cursor: hidden while the player plays, the arrow otherwise.
+    // The playfield cursor: hidden while the player plays (`hidden`), the
+    // arrow otherwise.
     virtual void cursorChanged(bool hidden) = 0;
     // Keep the pointer over the playfield (the window computes the rectangle
     // from where it stands now), or let it go.
@@ -35,6 +38,10 @@ public:
     // playfield changed: show what the game now holds. Called at the end of
     // every handler and before every modal dialog.
     virtual void refresh() = 0;
+    // What the player can hear happen since the last call, in order: given
+    // just before refresh(), so also before every modal dialog. A host
+    // without sound lets them go.
+    virtual void cuesHappened(const CueList& cues) { (void)cues; }
 };
 
 }  // namespace vo::game

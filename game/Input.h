@@ -40,7 +40,9 @@ struct SpinnerClicked {
 
 // The name question closed: OK with the field's text, or Cancel (nullopt).
 // `offered` is the name the field was prefilled with; Cancel keeps it, so a
-// Cancel plays exactly as OK on the field as offered.
+// Cancel plays exactly as OK on the field as offered. It is the answer to a
+// question the game asks, not an input: the game's input observer sees it
+// apart (see Game::setNameObserver).
 struct NameAnswered {
     std::string offered;
     std::optional<std::string> typed;
@@ -55,7 +57,13 @@ struct FocusLost {
     bool operator==(const FocusLost&) const = default;
 };
 
+// The web-site button of the side panel. It opens the maker's site and
+// changes nothing in the game, so a recording leaves it out.
+struct WebSiteClicked {
+    bool operator==(const WebSiteClicked&) const = default;
+};
+
 // Every input the game takes from the player, as one value.
-using Input = std::variant<PointerMoved, PlayfieldPressed, ModeClicked, SpinnerClicked, NameAnswered, FocusLost>;
+using Input = std::variant<PointerMoved, PlayfieldPressed, ModeClicked, SpinnerClicked, FocusLost, WebSiteClicked>;
 
 }  // namespace vo::game

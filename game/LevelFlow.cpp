@@ -1,8 +1,9 @@
 #include "game/LevelFlow.h"
 
+#include "common/Geometry.h"
 #include "game/BallMotion.h"
-#include "game/BricksAndBonuses.h"
-#include "game/StartUpAndScores.h"
+#include "game/Bricks.h"
+#include "game/ScoreEntry.h"
 #include "levels/LevelFile.h"
 #include "levels/LevelSetup.h"
 
@@ -38,12 +39,12 @@ void TekenLevel(Rules& r) {
     s.tickCount = 0;
     s.levelReady = false;
     r.controls.setTimer(false);
-    r.controls.setCursorHidden(false);
+    r.controls.setPlaying(false);
     resetBallSlots(s);
     levels::readLevelRecord(r.files.levelFilePath(), static_cast<int>(s.ssLevel.value()), s.level);
     applyHeader(s);
     s.bricksLeft = 0;
-    HertekenBricks(s);
+    HertekenBricks(r);
     s.levelReady = true;
     Draw_Background(r, s.level.levelHeader[levels::kHeaderBackground]);
 }
@@ -52,24 +53,26 @@ void Draw_Background(Rules& r, int n) {
     GameState& s = r.s;
     if (n < 0 || n > 63) n = 0;
     s.level.levelHeader[levels::kHeaderBackground] = static_cast<std::uint8_t>(n);
-    r.files.loadBackgroundTile(n);
+    if (auto tile = r.files.readBackgroundTile(n, r.scenery.tile.drawMode())) r.scenery.tile = std::move(*tile);
     s.backdrop = Backdrop::Background;
-    ++s.backdropPaints;
+    r.happened.paint.backdrop = true;
     s.floorLit = false;  // the background leaves the floor line dark
-    if (s.floorActive) TekenFloor(s, true);
+    if (s.floorActive) TekenFloor(r, true);
 }
 
-void TekenFloor(GameState& s, bool on) {
-    s.floorLit = on;
-    ++s.floorPaints;
+void TekenFloor(Rules& r, bool on) {
+    r.s.floorLit = on;
+    r.happened.paint.floor = true;
 }
 
 void levelCleared(Rules& r) {
     GameState& s = r.s;
-    r.controls.setCursorHidden(false);
-    if (s.ssLevel.value() == 100) {
+    r.controls.setPlaying(false);
+    if (s.ssLevel.value() == kLastLevel) {
+        r.happened.cue(Cue::Congratulation, kPlayfieldWidth / 2.0f);
         r.controls.showMessage(kCongratulation);
     } else {
+        r.happened.cue(Cue::LevelCleared, kPlayfieldWidth / 2.0f);
         s.ssLevel.set(s.ssLevel.value() + 1);
     }
     s.bannerTicks = 20;
@@ -78,7 +81,7 @@ void levelCleared(Rules& r) {
 void levelChange(Rules& r) {
     GameState& s = r.s;
     r.controls.setTimer(false);
-    r.controls.setCursorHidden(false);
+    r.controls.setPlaying(false);
     if (s.demoMode) {
         auto n = static_cast<std::int32_t>(s.random.next(43));
         if (n < 1) n = 44;
@@ -105,7 +108,7 @@ void startNewGame(Rules& r, bool championship) {
     r.controls.setModeLights(championship, !championship, false);
     s.spinnerVisible = !championship;
     s.ssLevel.set(1);
-    s.ssLifes.set(2);
+    s.ssLifes.set(kStartingLives);
     s.ssScore.set(0);
     TekenLevel(r);
 }
@@ -116,8 +119,8 @@ void startDemo(Rules& r) {
     r.controls.setModeLights(false, false, true);
     s.spinnerVisible = false;
     const auto n = static_cast<std::int32_t>(s.random.next(100));
-    s.ssLevel.set(n == 0 ? 100 : n);
-    s.ssLifes.set(2);
+    s.ssLevel.set(n == 0 ? kLastLevel : n);
+    s.ssLifes.set(kStartingLives);
     s.ssScore.set(0);
     TekenLevel(r);
     s.demoMode = true;

@@ -12,7 +12,7 @@ void TekenLevel(Rules& r);
 // line when the floor is active.
 void Draw_Background(Rules& r, int n);
 // The floor line lit or dark.
-void TekenFloor(GameState& s, bool on);
+void TekenFloor(Rules& r, bool on);
 
 // The last brick is gone while the player plays: the next level, or after
 // level 100 the congratulation.
@@ -26,8 +26,5 @@ void startNewGame(Rules& r, bool championship);
 void startDemo(Rules& r);
 void levelUp(Rules& r);
 void levelDown(Rules& r);
-
-inline constexpr int kNormalInterval = 20;
-inline constexpr int kDemoInterval = 15;
 
 }  // namespace vo::game

@@ -1,6 +1,6 @@
 #include "game/Losses.h"
 
-#include "game/StartUpAndScores.h"
+#include "game/ScoreEntry.h"
 
 namespace vo::game {
 
@@ -29,17 +29,23 @@ void lossProcedure(Rules& r, int slot, display::FloatRect& copy) {
     GameState& s = r.s;
     s.balls.ballActive[slot] = false;
     --s.ballsInPlay;
-    if (s.ballsInPlay >= 1) return;
+    const float x = copy.left + 6.0f;
+    if (s.ballsInPlay >= 1) {
+        r.happened.cue(Cue::BallLost, x);
+        return;
+    }
 
     const std::int64_t lives = s.ssLifes.value();
     s.ssLifes.set(lives - 1);
     r.controls.setTimer(false);
-    r.controls.setCursorHidden(false);
+    r.controls.setPlaying(false);
     if (lives < 1) {
+        r.happened.cue(Cue::GameOver, x);
         r.controls.showMessage(kGameOver);
         if (!s.demoMode) HighScore(r);
         return;
     }
+    r.happened.cue(Cue::LifeLost, x);
     replacementBall(s, slot);
     s.resetPaddle();
     copy.top = 492;

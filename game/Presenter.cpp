@@ -1,6 +1,8 @@
 #include "game/Presenter.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "assets/StoredPictures.h"
 #include "common/Geometry.h"
@@ -14,8 +16,8 @@ using display::Playfield;
 
 namespace {
 
-// The stored pictures: 0 the empty brick area, 1..6 the balls by kind, 7..9
-// the paddle bars, 10 the EXTRA LIFE banner.
+// The stored pictures: 0 the empty brick area, 1..6 the balls, 7..9 the
+// paddle bars, 10 the EXTRA LIFE banner.
 constexpr int kBrickAreaPicture = 0;
 constexpr int kPaddlePicture = 7;
 constexpr int kNarrowPaddlePicture = 8;
@@ -23,6 +25,16 @@ constexpr int kWidePaddlePicture = 9;
 constexpr int kBannerPicture = 10;
 constexpr FloatRect kBannerPlace{216, 480, 414, 492};
 constexpr FloatRect kBrickAreaPlace{0, 0, kBrickAreaWidth - 1, kBrickAreaHeight - 1};
+
+// The picture of each ball kind, by kind; a kind outside the six shows as a
+// normal ball.
+constexpr std::array<int, 7> kBallPictures{1, 1, 2, 3, 4, 5, 6};
+static_assert(kNormalBall == 1 && kPiercingSidewaysBall == 6, "the table is indexed by the six kinds");
+
+int ballPicture(std::int32_t kind) {
+    return kind >= kNormalBall && kind <= kPiercingSidewaysBall ? kBallPictures[static_cast<std::size_t>(kind)]
+                                                                : kBallPictures[kNormalBall];
+}
 
 int paddlePicture(PaddleLook look) {
     switch (look) {
@@ -50,15 +62,21 @@ display::Picture welcomeBase(const display::Picture& welcome) {
 
 }  // namespace
 
-void Presenter::present() {
+void Presenter::present(PaintRequests& requests) {
     if (!s_.started) return;
     display::UpdateBracket bracket(playfield_);
+    const PaintRequests asked = std::exchange(requests, PaintRequests{});
     if (playfield_.layerCount() == 0) buildLayerStack();
-    presentBase();
-    presentBricks();
+    presentBase(asked);
+    presentBricks(asked);
     playfield_.setVisible(kBannerLayer, s_.bannerVisible);
     presentPaddle();
     presentBalls();
+}
+
+void Presenter::presentAll() {
+    PaintRequests everything{.bricks = true, .backdrop = s_.backdrop != Backdrop::Black, .floor = s_.floorLit};
+    present(everything);
 }
 
 void Presenter::buildLayerStack() {
@@ -78,27 +96,26 @@ void Presenter::buildLayerStack() {
 
     for (int slot = 1; slot <= kBallSlots; ++slot) {
         const int layer = playfield_.createLayer();
-        playfield_.assignPicture(layer, assets::storedPicture(kNormalBall));
+        playfield_.assignPicture(layer, assets::storedPicture(ballPicture(kNormalBall)));
         playfield_.setVisible(layer, false);
         ballKinds_[static_cast<std::size_t>(slot)] = kNormalBall;
     }
 }
 
 // The backdrop when it was asked for again, then the floor line when it was.
-void Presenter::presentBase() {
-    if (s_.backdropPaints != backdropPaints_) {
-        backdropPaints_ = s_.backdropPaints;
+void Presenter::presentBase(const PaintRequests& asked) {
+    if (asked.backdrop) {
         switch (s_.backdrop) {
             case Backdrop::Black:
                 playfield_.setupBase(display::kOpaqueBlack);
                 floorShown_ = FloorShown::Dark;
                 break;
             case Backdrop::Welcome:
-                if (files_.welcomePicture()) playfield_.setBase(welcomeBase(*files_.welcomePicture()));
+                if (scenery_.welcome) playfield_.setBase(welcomeBase(*scenery_.welcome));
                 floorShown_ = FloorShown::Unknown;
                 break;
             case Backdrop::Background:
-                display::paintBackground(playfield_.baseForWriting(), files_.backgroundTile());
+                display::paintBackground(playfield_.baseForWriting(), scenery_.tile);
                 playfield_.invalidate(Playfield::kBounds);
                 floorShown_ = FloorShown::Dark;
                 break;
@@ -106,8 +123,7 @@ void Presenter::presentBase() {
     }
     // A painted background leaves the floor line dark; the floor is painted
     // only when asked, so that it never covers the welcome picture unasked.
-    if (s_.floorPaints == floorPaints_) return;
-    floorPaints_ = s_.floorPaints;
+    if (!asked.floor) return;
     const FloorShown wanted = s_.floorLit ? FloorShown::Lit : FloorShown::Dark;
     if (floorShown_ == wanted) return;
     display::paintFloor(playfield_.baseForWriting(), s_.floorLit);
@@ -117,10 +133,9 @@ void Presenter::presentBase() {
 
 // All bricks when the level asked for them to be painted; otherwise the cells
 // whose bricks were removed.
-void Presenter::presentBricks() {
+void Presenter::presentBricks(const PaintRequests& asked) {
     const levels::CellMap& bricks = s_.level.brickMap;
-    if (s_.brickPaints != brickPaints_) {
-        brickPaints_ = s_.brickPaints;
+    if (asked.bricks) {
         display::Picture& picture = playfield_.layerPictureForWriting(kBrickLayer);
         (void)display::paintBricks(picture, bricks.bytes);
         playfield_.invalidateLayerPixels(kBrickLayer, {0, 0, picture.width(), picture.height()});
@@ -151,7 +166,7 @@ void Presenter::presentBalls() {
         const auto k = static_cast<std::size_t>(slot);
         if (b.ballKind[slot] != ballKinds_[k]) {
             ballKinds_[k] = b.ballKind[slot];
-            playfield_.assignPicture(layer, assets::storedPicture(ballKinds_[k]));
+            playfield_.assignPicture(layer, assets::storedPicture(ballPicture(ballKinds_[k])));
         }
         playfield_.setLocation(layer, b.ballRect[slot]);
         playfield_.setVisible(layer, b.ballActive[slot]);

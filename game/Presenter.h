@@ -6,8 +6,8 @@
 
 #include "display/Compositor.h"
 #include "display/Playfield.h"
-#include "game/GameFiles.h"
 #include "game/GameState.h"
+#include "game/Happenings.h"
 #include "levels/LevelData.h"
 
 namespace vo::game {
@@ -20,13 +20,16 @@ inline constexpr int kPaddleLayer = 2;
 
 // Shows the model on the playfield: the only code that knows the layers and
 // the stored pictures. present() brings every layer and the base picture in
-// step with the model; only what changed is touched, so that composing redoes
-// just that.
+// step with the model and carries out the paint requests, clearing them; only
+// what changed is touched, so that composing redoes just that.
 class Presenter {
 public:
-    Presenter(const GameState& s, const GameFiles& files) : s_(s), files_(files) {}
+    Presenter(const GameState& s, const Scenery& scenery) : s_(s), scenery_(scenery) {}
 
-    void present();
+    void present(PaintRequests& requests);
+    // Shows everything the model holds as if each picture had been asked
+    // for: a presenter that comes to a game already going.
+    void presentAll();
 
     [[nodiscard]] const display::Playfield& playfield() const noexcept { return playfield_; }
     // Where the playfield shows things now, as its layers hold them; nothing
@@ -45,21 +48,18 @@ private:
     enum class FloorShown { Unknown, Dark, Lit };
 
     void buildLayerStack();
-    void presentBase();
-    void presentBricks();
+    void presentBase(const PaintRequests& requests);
+    void presentBricks(const PaintRequests& requests);
     void presentPaddle();
     void presentBalls();
 
     const GameState& s_;
-    const GameFiles& files_;
+    const Scenery& scenery_;
     display::Playfield playfield_;
     display::Compositor compositor_;
 
     // What the pictures show now, to compare with the model.
-    std::uint32_t brickPaints_ = 0;
     levels::CellMap bricksShown_;
-    std::uint32_t backdropPaints_ = 0;
-    std::uint32_t floorPaints_ = 0;
     FloorShown floorShown_ = FloorShown::Dark;
     PaddleLook paddleLook_ = PaddleLook::Normal;
     std::array<std::int32_t, kBallSlots + 1> ballKinds_{};

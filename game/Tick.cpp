@@ -39,12 +39,13 @@ PaddleEdges movePaddle(GameState& s) {
     return edges;
 }
 
-void countDownFloor(GameState& s) {
+void countDownFloor(Rules& r) {
+    GameState& s = r.s;
     if (!s.floorActive) return;
     --s.floorTicks;
     if (s.floorTicks < 1) {
         s.floorActive = false;
-        TekenFloor(s, false);
+        TekenFloor(r, false);
     }
 }
 
@@ -70,9 +71,9 @@ void tick(Rules& r) {
     GameState& s = r.s;
     countTimeAndBrickPoints(s);                                 // 1. time and the points per brick
     const PaddleEdges paddle = movePaddle(s);                   // 2. the paddle
-    countDownFloor(s);                                          // 3. the safety floor
+    countDownFloor(r);                                          // 3. the safety floor
     turnBalls(r, paddle);                                       // 4. every ball in play
-    if (s.bricksLeft < 1 && s.cursorHidden) levelCleared(r);    // 5. the level is cleared
+    if (s.bricksLeft < 1 && s.playing) levelCleared(r);         // 5. the level is cleared
     if (s.bricksLeft < 1 && s.bannerTicks < 5) levelChange(r);  // 6. after a short pause the next one
     countDownBanner(s);                                         // 7. the extra-life banner
 }

@@ -4,9 +4,14 @@
 
 namespace vo::levels {
 
+// The paddle's width at start-up and the narrowest a level or a bonus makes it.
+inline constexpr std::int32_t kNarrowestPaddleWidth = 48;
+
 // Paddle width from header byte 1: code w gives w * 16 + 48 pixels for w 0..36;
-// any larger code gives the narrowest paddle, 48.
-[[nodiscard]] constexpr std::int32_t paddleWidthFromCode(std::uint8_t w) noexcept { return w <= 36 ? w * 16 + 48 : 48; }
+// any larger code gives the narrowest paddle.
+[[nodiscard]] constexpr std::int32_t paddleWidthFromCode(std::uint8_t w) noexcept {
+    return w <= 36 ? w * 16 + kNarrowestPaddleWidth : kNarrowestPaddleWidth;
+}
 
 // Ball speed class from header byte 3: 3, 4 or 5; anything else is 4.
 [[nodiscard]] constexpr std::uint8_t normalizedSpeedClass(std::uint8_t c) noexcept { return (c < 3 || c > 5) ? 4 : c; }

@@ -159,8 +159,8 @@ std::optional<std::string> eventText(const game::Input& input) {
             [](const game::SpinnerClicked& c) -> std::optional<std::string> {
                 return std::string(nameOf(c.arrow == game::Arrow::Up ? EventKind::Up : EventKind::Down));
             },
-            [](const game::NameAnswered&) -> std::optional<std::string> { return std::nullopt; },
             [](const game::FocusLost&) -> std::optional<std::string> { return std::string(nameOf(EventKind::Right)); },
+            [](const game::WebSiteClicked&) -> std::optional<std::string> { return std::nullopt; },
         },
         input);
 }

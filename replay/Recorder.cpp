@@ -1,7 +1,5 @@
 #include "replay/Recorder.h"
 
-#include <variant>
-
 #include "game/GameState.h"
 
 namespace vo::replay {
@@ -12,11 +10,11 @@ void Recorder::writeHeader() {
     pending_ += headerText(start_.seed, name_, start_.levelsCrc, start_.scoreLines);
 }
 
+void Recorder::nameAnswered(const game::NameAnswered& answer) {
+    if (!headerWritten_) name_ = answer.field();
+}
+
 void Recorder::taken(const game::Input& input, long long step) {
-    if (const auto* answer = std::get_if<game::NameAnswered>(&input)) {
-        if (!headerWritten_) name_ = answer->field();
-        return;
-    }
     writeHeader();
     if (const std::optional<std::string> line = eventLine(step, input)) pending_ += *line;
 }
@@ -28,6 +26,11 @@ void Recorder::startUpDone(const game::GameState& state) {
 }
 
 bool Recorder::tickDone(long long step, const game::GameState& state) {
+    if (step >= nextCheck_) {
+        writeHeader();
+        pending_ += checkLine({step, stateCrc(state)});
+        nextCheck_ = (step / kCheckEvery + 1) * kCheckEvery;
+    }
     end_ = endStateOf(state, step);
     endWritten_ = false;
     // A tick counts itself, so a count of 0 after it is a level set up in it

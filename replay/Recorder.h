@@ -26,13 +26,15 @@ public:
     };
     explicit Recorder(Start start) : start_(std::move(start)) {}
 
-    // An input the game takes (its observer), in the step it belongs to. The
-    // name answer goes into the header: OK with the field's text, or the name
-    // as offered at Cancel, which plays the same.
+    // An input the game takes (its observer), in the step it belongs to.
     void taken(const game::Input& input, long long step);
+    // The name question's answer goes into the header: OK with the field's
+    // text, or the name as offered at Cancel, which plays the same.
+    void nameAnswered(const game::NameAnswered& answer);
     // The start-up has run: the header is complete, and its state is step 0's end.
     void startUpDone(const game::GameState& state);
-    // After the tick of `step`. True when the recording is to be written out
+    // After the tick of `step`: a check of the game's state at the first tick
+    // of every kCheckEvery steps. True when the recording is to be written out
     // now: the tick set up a level or stopped play (a ball lost, the game over,
     // a level's end outside Demo mode).
     bool tickDone(long long step, const game::GameState& state);
@@ -51,6 +53,7 @@ private:
     std::string pending_;
     EndState end_;
     bool endWritten_ = false;
+    long long nextCheck_ = kCheckEvery;
 };
 
 }  // namespace vo::replay

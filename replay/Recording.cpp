@@ -3,10 +3,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <map>
 #include <set>
+#include <type_traits>
 
 #include "game/GameState.h"
 #include "scores/FileReader.h"
@@ -187,6 +189,22 @@ Recording readRecording(const std::string& text) {
         const std::size_t gap = body.find_first_of(" \t");
         const std::string key = body.substr(0, gap);
         const std::string value = gap == std::string::npos ? std::string() : trimmed(body.substr(gap));
+        if (key == "check") {
+            const std::size_t blank = value.find_first_of(" \t");
+            long long step = -1;
+            long long crc = -1;
+            if (blank == std::string::npos || !wholeNumber(value.substr(0, blank), step) ||
+                !wholeNumber(trimmed(value.substr(blank)), crc) || step < 1 || step > kLongestRecording || crc < 0 ||
+                crc > std::numeric_limits<std::uint32_t>::max()) {
+                failAt(n, "the check line is not '# check STEP CRC' with STEP 1 to 2000000000 and CRC 0 to 4294967295",
+                       line);
+            }
+            if (!r.checks.empty() && step <= r.checks.back().step)
+                failAt(n, "the check step does not go forward", line);
+            r.checks.push_back({step, static_cast<std::uint32_t>(crc)});
+            afterEvents = true;
+            continue;
+        }
         if (key == "end") {
             const std::optional<EndState> end = readEndObject(value);
             if (!end)
@@ -224,6 +242,10 @@ std::string endLine(const EndState& e) {
            ",\"bricksLeft\":" + std::to_string(e.bricksLeft) + ",\"brickMap\":" + std::to_string(e.brickMap) + "}\n";
 }
 
+std::string checkLine(const StateCheck& check) {
+    return "# check " + std::to_string(check.step) + " " + std::to_string(check.crc) + "\n";
+}
+
 std::optional<std::string> eventLine(long long step, const game::Input& input) {
     const std::optional<std::string> event = eventText(input);
     if (!event) return std::nullopt;
@@ -239,6 +261,75 @@ EndState endStateOf(const game::GameState& s, long long step) {
     e.bricksLeft = s.bricksLeft;
     e.brickMap = crcOf(s.level.brickMap.bytes.data(), s.level.brickMap.bytes.size());
     return e;
+}
+
+namespace {
+
+// Appends values to a byte string as they lie in memory: every field one by
+// one, so that no padding byte is read.
+class StateBytes {
+public:
+    template <typename T>
+    void add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* p = reinterpret_cast<const char*>(&value);
+        bytes_.append(p, sizeof value);
+    }
+    void add(const display::FloatRect& r) {
+        add(r.left);
+        add(r.top);
+        add(r.right);
+        add(r.bottom);
+    }
+    template <typename T, std::size_t N>
+    void addAll(const std::array<T, N>& values) {
+        for (const T& v : values) add(v);
+    }
+    [[nodiscard]] const std::string& bytes() const noexcept { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+}  // namespace
+
+std::uint32_t stateCrc(const game::GameState& s) {
+    StateBytes b;
+    b.add(s.tickCount);
+    b.add(s.brickBonus);
+    b.add(s.bannerTicks);
+    b.add(s.bannerVisible);
+    b.add(s.floorActive);
+    b.add(s.floorTicks);
+    b.add(s.mouseX);
+    b.add(s.paddleWidth);
+    b.add(s.paddle);
+    b.add(static_cast<std::int32_t>(s.paddleLook));
+    b.add(s.ballsInPlay);
+    b.add(s.bricksLeft);
+    b.add(s.demoMode);
+    b.addAll(s.balls.ballActive);
+    b.addAll(s.balls.ballKind);
+    b.addAll(s.balls.ballRect);
+    b.addAll(s.balls.ballDirX);
+    b.addAll(s.balls.ballDirY);
+    b.addAll(s.balls.ballStepX);
+    b.addAll(s.balls.ballStepY);
+    b.addAll(s.balls.ballSpeedClass);
+    b.addAll(s.balls.ballAngle);
+    b.addAll(s.level.levelHeader);
+    b.addAll(s.level.brickMap.bytes);
+    b.addAll(s.level.hitMap.bytes);
+    b.addAll(s.level.bonusMap.bytes);
+    b.add(s.random.state());
+    b.add(s.ssLevel.value());
+    b.add(s.ssScore.value());
+    b.add(s.ssLifes.value());
+    b.add(s.timerEnabled);
+    b.add(s.timerInterval);
+    b.add(s.playing);
+    b.add(s.levelReady);
+    return crcOf(b.bytes());
 }
 
 std::string jsonText(const std::string& text) {

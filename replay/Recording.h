@@ -24,6 +24,8 @@ namespace vo::replay {
 //   # levels CRC          CRC-32 of the level file
 //   # score "LINE"        each line of the score file as the start-up found it
 //   STEP EVENT [VALUE]    step k is the k-th chance for a tick
+//   # check STEP CRC      every 100 steps or so, among the events: the game's
+//                         state after that step (stateCrc)
 //   # end {"step":N,"score":S,"level":L,"lives":V,"bricksLeft":B,"brickMap":C}
 //
 // The last end line counts: what the window showed after its last tick.
@@ -45,6 +47,16 @@ struct EndState {
     bool operator==(const EndState&) const = default;
 };
 
+// The game's state as it stood after a step, for a replay to compare.
+struct StateCheck {
+    long long step = 0;
+    std::uint32_t crc = 0;
+    bool operator==(const StateCheck&) const = default;
+};
+
+// How far apart the checks of a recording are, in steps.
+inline constexpr long long kCheckEvery = 100;
+
 struct Recording {
     std::uint32_t seed = 0;
     std::string name;
@@ -53,6 +65,7 @@ struct Recording {
     // file is one empty line).
     std::vector<std::string> scoreLines;
     std::vector<ScriptEvent> events;
+    std::vector<StateCheck> checks;  // in step order; none in older recordings
     EndState end;
 };
 
@@ -70,10 +83,15 @@ public:
 [[nodiscard]] std::string headerText(std::uint32_t seed, const std::string& name, std::uint32_t levelsCrc,
                                      const std::vector<std::string>& scoreLines);
 [[nodiscard]] std::string endLine(const EndState& end);
+[[nodiscard]] std::string checkLine(const StateCheck& check);
 // The line of an input the game took in `step`; nothing for the name answer.
 [[nodiscard]] std::optional<std::string> eventLine(long long step, const game::Input& input);
 // The end values of a game as it stands after the tick of `step`.
 [[nodiscard]] EndState endStateOf(const game::GameState& state, long long step);
+// CRC-32 of what the rules hold: the counters, the paddle, the ball table, the
+// level's maps, the displays, the timer and the random generator. The same
+// build always gives the same value for the same state.
+[[nodiscard]] std::uint32_t stateCrc(const game::GameState& state);
 
 // A single-byte game text as a JSON string: bytes 32..126 as themselves (" and
 // \ escaped), every other byte as \u00XX.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/GameState.h"
+
 namespace vo::replay {
 
 // Counts a window's chances for a tick the way velmora-sim counts its steps,
@@ -27,7 +29,7 @@ private:
     [[nodiscard]] long long stepByTheClock(long long nowMs) const;
 
     bool running_ = false;
-    int intervalMs_ = 20;
+    int intervalMs_ = game::kNormalInterval;
     long long next_ = 1;
     long long stoppedAtMs_ = 0;
     long long stoppedNext_ = 1;  // next_ when the timer stopped

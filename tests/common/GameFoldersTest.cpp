@@ -41,7 +41,7 @@ protected:
         return (root_ / dir).string() + "/";
     }
     static PlayerEnvironment environment(std::optional<std::string> xdg, std::optional<std::string> home) {
-        return PlayerEnvironment{std::move(xdg), std::move(home)};
+        return PlayerEnvironment{std::move(xdg), std::move(home), std::nullopt};
     }
 
     fs::path root_;
@@ -106,6 +106,31 @@ TEST_F(GameFoldersTest, PlayersDataFolderFallsBackToHome) {
         const GameFolders f = findGameFolders(bin, environment(c.xdg, c.home));
         EXPECT_EQ(f.scoreDir, c.scoreDir) << c.xdg.value_or("(unset)") << " " << c.home.value_or("(unset)");
     }
+}
+
+// The settings of an installed game live in the player's configuration
+// folder; a game folder keeps them beside its score file.
+TEST_F(GameFoldersTest, SettingsFolderFollowsTheConfigurationFolder) {
+    withLevelFile("usr/share/velmora");
+    const std::string bin = dirOf("usr/bin");
+    const std::string home = (root_ / "home").string();
+    struct Case {
+        std::optional<std::string> xdgConfig;
+        std::optional<std::string> home;
+        std::string settingsDir;
+    };
+    const Case cases[] = {
+        {std::nullopt, home, home + "/.config/velmora/"},
+        {"relative/config", home, home + "/.config/velmora/"},
+        {"/config/of/player", home, "/config/of/player/velmora/"},
+        {std::nullopt, std::nullopt, (root_ / "usr/share/velmora/").string()},  // beside the score file
+    };
+    for (const Case& c : cases) {
+        const GameFolders f = findGameFolders(bin, PlayerEnvironment{std::nullopt, c.home, c.xdgConfig});
+        EXPECT_EQ(f.settingsDir, c.settingsDir) << c.xdgConfig.value_or("(unset)") << " " << c.home.value_or("(unset)");
+    }
+    const std::string beside = withLevelFile("game");
+    EXPECT_EQ(findGameFolders(beside, PlayerEnvironment{std::nullopt, home, "/config"}).settingsDir, beside);
 }
 
 TEST_F(GameFoldersTest, NoLevelFileAnywhereKeepsTheExecutablesFolder) {

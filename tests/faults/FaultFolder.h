@@ -179,32 +179,32 @@ protected:
     void expectPlayable(bool everyLevelReads = true) {
         game::Game& g = *game_;
         EXPECT_EQ(playfield().updateCount(), 0);
-        g.VrPowerButton2Click();
+        g.handle(game::ModeClicked{game::Mode::FreeLevel});
         EXPECT_EQ(state().modeLights, (std::array<bool, 3>{false, true, false}));
         EXPECT_EQ(state().ballsInPlay, 1);
-        g.Image321MouseMove(310);
-        g.Image321MouseDown(game::MouseButton::Left);
+        g.handle(game::PointerMoved{310});
+        g.handle(game::PlayfieldPressed{game::MouseButton::Left});
         EXPECT_TRUE(state().timerEnabled);
         EXPECT_TRUE(host_.timerEnabled);
         const display::FloatRect before = ballRect(1);
         ticks(30);
         EXPECT_GT(state().tickCount, 0);
         EXPECT_FALSE(ballRect(1) == before) << "the ball flies";
-        g.Image321MouseDown(game::MouseButton::Right);
+        g.handle(game::PlayfieldPressed{game::MouseButton::Right});
         EXPECT_FALSE(state().timerEnabled);
 
-        g.VrPowerButton1Click();
+        g.handle(game::ModeClicked{game::Mode::Championship});
         EXPECT_EQ(state().modeLights, (std::array<bool, 3>{true, false, false}));
         EXPECT_FALSE(state().spinnerVisible);
         EXPECT_EQ(state().ssLevel.value(), 1);
-        g.VrPowerButton3Click();
+        g.handle(game::ModeClicked{game::Mode::Demo});
         EXPECT_EQ(state().modeLights, (std::array<bool, 3>{false, false, true}));
         if (everyLevelReads) {
             EXPECT_TRUE(state().demoMode);
             EXPECT_TRUE(state().timerEnabled);
         }
         ticks(200);
-        g.VrPowerButton2Click();
+        g.handle(game::ModeClicked{game::Mode::FreeLevel});
         EXPECT_EQ(state().modeLights, (std::array<bool, 3>{false, true, false}));
         EXPECT_FALSE(state().timerEnabled);
         EXPECT_EQ(playfield().updateCount(), 0);

@@ -25,8 +25,8 @@ protected:
         writeFile(scorePath(), content);
     }
     void spinnerTo(int level) {
-        while (state().ssLevel.value() < level) game_->VrSpinner1UpClick();
-        while (state().ssLevel.value() > level) game_->VrSpinner1DownClick();
+        while (state().ssLevel.value() < level) game_->handle(game::SpinnerClicked{game::Arrow::Up});
+        while (state().ssLevel.value() > level) game_->handle(game::SpinnerClicked{game::Arrow::Down});
     }
     // Clicks and ticks on a level whose set-up failed change nothing that
     // counts: no level is won, no score is entered, the file stays as it was.
@@ -38,7 +38,7 @@ protected:
             EXPECT_FALSE(state().balls.ballActive[slot]) << slot;
             EXPECT_FALSE(playfield().layer(game::ballLayer(slot)).visible()) << slot;
         }
-        game_->Image321MouseDown(game::MouseButton::Left);
+        game_->handle(game::PlayfieldPressed{game::MouseButton::Left});
         ticks(100);
         EXPECT_EQ(state().ssLevel.value(), level);
         EXPECT_EQ(state().ssScore.value(), 0);
@@ -55,9 +55,9 @@ TEST_F(LevelFileFault, Missing) {
     EXPECT_EQ(playfield().layerCount(), 35);
     expectNothingCountsOnAFailedLevel();
     // Every mode button still answers, each with the same message.
-    game_->VrPowerButton1Click();
-    game_->VrPowerButton3Click();
-    game_->VrPowerButton2Click();
+    game_->handle(game::ModeClicked{game::Mode::Championship});
+    game_->handle(game::ModeClicked{game::Mode::Demo});
+    game_->handle(game::ModeClicked{game::Mode::FreeLevel});
     EXPECT_EQ(state().modeLights, (std::array<bool, 3>{false, true, false}));
     EXPECT_EQ(host_.errors.size(), 4u);
     for (const auto& e : host_.errors) EXPECT_EQ(e, "File not found.");

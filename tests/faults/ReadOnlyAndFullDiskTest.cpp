@@ -30,10 +30,10 @@ protected:
     // Plays to a game over: the score is entered in memory and the file write
     // fails (quietly: the folder was reported once already).
     void playToGameOver() {
-        game_->VrPowerButton1Click();
-        game_->Image321MouseMove(-1000);  // the paddle stays far from the ball
+        game_->handle(game::ModeClicked{game::Mode::Championship});
+        game_->handle(game::PointerMoved{-1000});  // the paddle stays far from the ball
         for (int i = 0; i < 5000 && host_.messages.empty(); ++i) {
-            if (!state().timerEnabled) game_->Image321MouseDown(game::MouseButton::Left);
+            if (!state().timerEnabled) game_->handle(game::PlayfieldPressed{game::MouseButton::Left});
             game_->Timer1Timer();
         }
         ASSERT_EQ(host_.messages, std::vector<std::string>{"GAME OVER"});
@@ -111,7 +111,7 @@ TEST_F(FullDisk, ScoreFileRewriteLeavesTheOldFileWhole) {
     }
     // With room again the next write goes through whole.
     fs::remove(dir_ / "filler");
-    game_->VrPowerButton2Click();
+    game_->handle(game::ModeClicked{game::Mode::FreeLevel});
     game_.reset();
     host_ = FaultHost{};
     start();

@@ -107,7 +107,7 @@ private:
         const std::uint64_t draw = level == 100 ? 0 : level;                      // Random(100); 0 is level 100
         const auto next = static_cast<std::uint32_t>(((draw << 32) + 99) / 100);  // smallest state giving it
         game_.stateForTesting().random.seed((next - 1u) * 3645876429u);           // the state before it
-        game_.VrPowerButton3Click();
+        game_.handle(game::ModeClicked{game::Mode::Demo});
         ++report_.gamesStarted;
         if (game_.state().ssLevel.value() != level)
             fail("demo click", "the Demo game did not start on level " + std::to_string(level));

@@ -101,7 +101,7 @@ void levelSourceSeeds(const fs::path& dir) {
 }
 
 // Recordings written by the recorder's own functions: the default score file
-// in the header, every kind of event, end lines among the events.
+// in the header, every kind of event, check lines and end lines among the events.
 void recordingSeeds(const fs::path& dir) {
     namespace replay = vo::replay;
     const std::string table = vo::scores::HighScores::defaultFileContent();
@@ -125,7 +125,9 @@ void recordingSeeds(const fs::path& dir) {
     for (const vo::game::Input& input : inputs) {
         text += *replay::eventLine(step, input);
         step += 17;
+        if (step > 100 && step - 17 <= 100) text += replay::checkLine({step - 1, 3141592653u});
     }
+    text += replay::checkLine({step, 7});
     text += replay::endLine({step, 1234, 3, 1, 87, 123456789u});
     writeText(dir / "every-event.vorec", text);
     writeText(dir / "no-score-file.vorec", replay::headerText(1, "", 0, {}) + replay::endLine({0, 0, 1, 2, 0, 0}));

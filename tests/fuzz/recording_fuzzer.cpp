@@ -2,7 +2,7 @@
 //
 // Besides "no crash, no sanitizer report", it checks that a text either reads
 // as a recording whose events keep their order and ranges and whose end step
-// is one a replay can run, and that such a recording written out again reads
+// is one a replay can run, whose checks go forward, and that such a recording written out again reads
 // back the same; or that it is refused with a RecordingError that names the
 // line or the reason.
 #include <cstddef>
@@ -30,13 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         last = ev.step;
     }
     check(r.end.step >= 0 && r.end.step <= replay::kLongestRecording, "the end step is one a replay runs");
+    for (std::size_t i = 0; i < r.checks.size(); ++i) {
+        check(r.checks[i].step >= 1 && r.checks[i].step <= replay::kLongestRecording, "a check's step is in range");
+        check(i == 0 || r.checks[i].step > r.checks[i - 1].step, "checks go forward");
+    }
 
     std::string again = replay::headerText(r.seed, r.name, r.levelsCrc, r.scoreLines);
     for (const replay::ScriptEvent& ev : r.events) again += *replay::eventLine(ev.step, replay::inputOf(ev));
+    for (const replay::StateCheck& c : r.checks) again += replay::checkLine(c);
     again += replay::endLine(r.end);
     const replay::Recording back = replay::readRecording(again);
     check(back.seed == r.seed && back.name == r.name && back.levelsCrc == r.levelsCrc &&
-              back.scoreLines == r.scoreLines && back.end == r.end && back.events.size() == r.events.size(),
+              back.scoreLines == r.scoreLines && back.end == r.end && back.events.size() == r.events.size() &&
+              back.checks == r.checks,
           "a recording written out again reads back the same");
     for (std::size_t i = 0; i < r.events.size(); ++i) {
         check(back.events[i].step == r.events[i].step && back.events[i].kind == r.events[i].kind &&

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "game/BallTable.h"
+#include "game/Cells.h"
 #include "game/Game.h"
 #include "tests/game/GameFixture.h"
 
@@ -52,7 +53,7 @@ protected:
         state().level.hitMap[cell] = static_cast<std::uint8_t>(hits);
     }
     // A paddle far away, so only walls and bricks matter.
-    void turn(int slot = 1) { game_->ballTurn(slot, -1000, -900); }
+    void turn(int slot = 1) { ballTurn(slot, -1000, -900); }
 };
 
 TEST(RandomBalstartTest, DirectionAndTheNineLaunches) {
@@ -62,7 +63,7 @@ TEST(RandomBalstartTest, DirectionAndTheNineLaunches) {
     for (int i = 0; i < 2000; ++i) {
         g.stateForTesting().random.seed(static_cast<std::uint32_t>(i * 7919));
         const std::uint32_t before = g.stateForTesting().random.state();
-        g.RandomBalstart(1, i % 2 ? Launch::Up : Launch::Down);
+        RandomBalstart(g.stateForTesting().balls, g.stateForTesting().random, 1, i % 2 ? Launch::Up : Launch::Down);
         const BallTable& b = g.state().balls;
         EXPECT_EQ(b.ballDirY[1], i % 2 ? -1.0f : 1.0f);
         const int angle = b.ballAngle[1];
@@ -177,7 +178,7 @@ TEST_F(BallRules, PaddleWindowAndEdges) {
         aim(1, 1, 1, 0, 0);
         balls().ballAngle[1] = 5;
         balls().ballSpeedClass[1] = 4;
-        game_->ballTurn(1, 300, 347);
+        ballTurn(1, 300, 347);
         EXPECT_EQ(balls().ballDirY[1] == -1.0f, c.rebound);
     }
 }
@@ -231,7 +232,7 @@ TEST_F(BallRules, PaddleRebound) {
         balls().ballDirX[1] = c.dirX;
         balls().ballSpeedClass[1] = 4;
         balls().ballStepX[1] = 99;
-        EXPECT_EQ(game_->Berekenterugkaatshoek(1, 100 + c.offset - 6, 100), -1.0f);
+        EXPECT_EQ(Berekenterugkaatshoek(state(), 1, 100 + c.offset - 6, 100), -1.0f);
         EXPECT_EQ(balls().ballAngle[1], c.angleAfter);
         EXPECT_EQ(balls().ballDirX[1], c.dirXAfter);
         if (c.angleAfter != c.angle || c.dirXAfter != c.dirX) {

@@ -43,7 +43,7 @@ TEST_F(Bricks, RemovalScoresErasesAndCounts) {
     const int cell = brickAt(10, 4);
     state().ballsInPlay = 12;
     const std::int64_t score = state().ssScore.value();
-    game_->DelBrick(cell, 1);
+    delBrick(cell, 1);
     EXPECT_EQ(state().level.brickMap[cell], 0);
     EXPECT_EQ(state().bricksLeft, 50);
     EXPECT_EQ(state().ssScore.value(), score + 21);  // 20 + 12 div 10
@@ -52,7 +52,7 @@ TEST_F(Bricks, RemovalScoresErasesAndCounts) {
         for (int dx = 0; dx < kCellSize; ++dx) EXPECT_EQ(pic.pixel(150 + dx, 60 + dy), 0u);
     }
     // Already gone: nothing changes.
-    game_->DelBrick(cell, 1);
+    delBrick(cell, 1);
     EXPECT_EQ(state().bricksLeft, 50);
     EXPECT_EQ(state().ssScore.value(), score + 21);
 }
@@ -60,24 +60,24 @@ TEST_F(Bricks, RemovalScoresErasesAndCounts) {
 TEST_F(Bricks, ScoreDisplayNeverPassesItsMaximum) {
     const int cell = brickAt(3, 3);
     state().ssScore.set(999'999'995);
-    game_->DelBrick(cell, 1);
+    delBrick(cell, 1);
     EXPECT_EQ(state().ssScore.value(), 999'999'999);
 }
 
 TEST_F(Bricks, DistanceGuard) {
     const int cell = brickAt(30, 2);  // x 450
     putBall(1, 10, 300);              // 440 away
-    game_->DelBrick(cell, 1);
+    delBrick(cell, 1);
     EXPECT_EQ(state().level.brickMap[cell], 5);
     putBall(1, 50, 300);  // exactly 400
-    game_->DelBrick(cell, 1);
+    delBrick(cell, 1);
     EXPECT_EQ(state().level.brickMap[cell], 0);
 }
 
 TEST_F(Bricks, LastSixBricksGoAtTheNextHit) {
     fillBricks(7);
     state().level.hitMap.bytes.fill(4);
-    game_->DelBrick(21 * kGridColumns + 1 - kGridColumns, 1);  // one of the seven (column 0, row 20)
+    delBrick(21 * kGridColumns + 1 - kGridColumns, 1);  // one of the seven (column 0, row 20)
     EXPECT_EQ(state().bricksLeft, 6);
     for (std::uint8_t h : state().level.hitMap.bytes) ASSERT_EQ(h, 1);  // empty cells too
 }
@@ -87,7 +87,7 @@ TEST_F(Bricks, RecountFindsUnpaintedBricks) {
     state().level.brickMap[500] = 70;
     state().level.brickMap[600] = 70;
     state().bricksLeft = 1;
-    game_->DelBrick(cell, 1);
+    delBrick(cell, 1);
     EXPECT_EQ(state().bricksLeft, 2);
 }
 
@@ -104,7 +104,7 @@ TEST_F(Bricks, PaddleBonuses) {
         SCOPED_TRACE(c.bonus * 1000 + c.widthBefore);
         state().paddleLook = PaddleLook::Normal;
         state().paddleWidth = c.widthBefore;
-        game_->DelBrick(brickAt(5, 5, c.bonus), 1);
+        delBrick(brickAt(5, 5, c.bonus), 1);
         EXPECT_EQ(state().paddleWidth, c.widthAfter);
         const int picture = c.picture ? c.picture : 7;
         EXPECT_EQ(playfield().layer(kPaddleLayer).picture(), assets::storedPicture(picture));
@@ -115,23 +115,23 @@ TEST_F(Bricks, PaddleBonuses) {
 
 TEST_F(Bricks, ExtraLifeNeedsMoreThanFortyBricksAndNoDemo) {
     fillBricks(41);
-    game_->DelBrick(brickAt(1, 1, 3), 1);  // 41 left after the removal
+    delBrick(brickAt(1, 1, 3), 1);  // 41 left after the removal
     EXPECT_EQ(state().ssLifes.value(), 3);
     EXPECT_TRUE(playfield().layer(kBannerLayer).visible());
     EXPECT_EQ(state().bannerTicks, 40);
     state().bricksLeft = 40;
-    game_->DelBrick(brickAt(1, 2, 3), 1);  // 40 left
+    delBrick(brickAt(1, 2, 3), 1);  // 40 left
     EXPECT_EQ(state().ssLifes.value(), 3);
     fillBricks(60);
     state().demoMode = true;
-    game_->DelBrick(brickAt(1, 3, 3), 1);
+    delBrick(brickAt(1, 3, 3), 1);
     EXPECT_EQ(state().ssLifes.value(), 3);
 }
 
 TEST_F(Bricks, ExtraBallStartsInTheHighestFreeSlotFromTheCell) {
     for (int s = 1; s <= kBallSlots; ++s) state().balls.ballActive[s] = s <= 3;
     state().ballsInPlay = 3;
-    game_->DelBrick(brickAt(10, 4, 6), 1);  // crusher ball
+    delBrick(brickAt(10, 4, 6), 1);  // crusher ball
     EXPECT_TRUE(state().balls.ballActive[32]);
     EXPECT_EQ(state().balls.ballKind[32], kCrusherBall);
     EXPECT_EQ(state().ballsInPlay, 4);
@@ -142,13 +142,13 @@ TEST_F(Bricks, ExtraBallStartsInTheHighestFreeSlotFromTheCell) {
     // All slots taken: nothing happens.
     for (int s = 1; s <= kBallSlots; ++s) state().balls.ballActive[s] = true;
     state().ballsInPlay = 32;
-    game_->DelBrick(brickAt(11, 4, 4), 1);
+    delBrick(brickAt(11, 4, 4), 1);
     EXPECT_EQ(state().ballsInPlay, 32);
     // In Demo mode a new ball gets class 5.
     state().balls.ballActive[7] = false;
     state().ballsInPlay = 31;
     state().demoMode = true;
-    game_->DelBrick(brickAt(12, 4, 8), 1);
+    delBrick(brickAt(12, 4, 8), 1);
     EXPECT_EQ(state().balls.ballKind[7], kWanderingBall);
     EXPECT_EQ(state().balls.ballSpeedClass[7], 5);
 }
@@ -159,40 +159,40 @@ TEST_F(Bricks, SpeedBonusesStayWithinTheClasses) {
     state().balls.ballSpeedClass[2] = 3;
     state().balls.ballSpeedClass[3] = 4;
     state().balls.ballSpeedClass[4] = 3;  // not in play: untouched
-    game_->DelBrick(brickAt(1, 1, 10), 1);
+    delBrick(brickAt(1, 1, 10), 1);
     EXPECT_EQ(state().balls.ballSpeedClass[1], 5);
     EXPECT_EQ(state().balls.ballSpeedClass[2], 4);
     EXPECT_EQ(state().balls.ballSpeedClass[3], 5);
     EXPECT_EQ(state().balls.ballSpeedClass[4], 3);
-    game_->DelBrick(brickAt(1, 2, 11), 1);
-    game_->DelBrick(brickAt(1, 3, 11), 1);
+    delBrick(brickAt(1, 2, 11), 1);
+    delBrick(brickAt(1, 3, 11), 1);
     EXPECT_EQ(state().balls.ballSpeedClass[2], 3);
     EXPECT_EQ(state().balls.ballSpeedClass[3], 3);
     state().demoMode = true;
     state().balls.ballSpeedClass[1] = 4;
-    game_->DelBrick(brickAt(1, 4, 11), 1);
+    delBrick(brickAt(1, 4, 11), 1);
     EXPECT_EQ(state().balls.ballSpeedClass[1], 4);  // no slower balls in Demo mode
 }
 
 TEST_F(Bricks, FloorBonusAndKindChanges) {
     state().floorActive = true;
     state().floorTicks = 2000;
-    game_->DelBrick(brickAt(1, 1, 12), 1);
+    delBrick(brickAt(1, 1, 12), 1);
     EXPECT_EQ(state().floorTicks, 500);
     EXPECT_EQ(playfield().base().pixel(kPlayfieldWidth - 1, kPlayfieldHeight - 1), display::kOpaqueRed);
 
     for (int s = 1; s <= kBallSlots; ++s) state().balls.ballKind[s] = kNormalBall;
     state().balls.ballActive[5] = false;
     state().balls.ballKind[6] = kWanderingBall;
-    game_->DelBrick(brickAt(1, 2, 13), 1);
+    delBrick(brickAt(1, 2, 13), 1);
     EXPECT_EQ(state().balls.ballKind[5], kPiercingBall);  // inactive slots change too
     EXPECT_EQ(state().balls.ballKind[6], kWanderingBall);
     EXPECT_EQ(playfield().layer(ballLayer(5)).picture(), assets::storedPicture(2));
-    game_->DelBrick(brickAt(1, 3, 17), 1);
+    delBrick(brickAt(1, 3, 17), 1);
     EXPECT_EQ(state().balls.ballKind[6], kNormalBall);
     for (int code : {18, 200}) {
         const auto before = state().balls;
-        game_->DelBrick(brickAt(1, 4, code), 1);
+        delBrick(brickAt(1, 4, code), 1);
         EXPECT_EQ(state().balls.ballKind, before.ballKind);
     }
 }
@@ -202,7 +202,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         start();
-        game_->Image321MouseDown(MouseButton::Left);
+        game_->handle(game::PlayfieldPressed{MouseButton::Left});
     }
     void dropBall(int slot) {
         state().balls.ballActive[slot] = true;
@@ -210,7 +210,7 @@ protected:
         state().balls.ballDirY[slot] = 1;
         state().balls.ballStepY[slot] = 8;
         state().balls.ballStepX[slot] = 1;
-        game_->ballTurn(slot, -1000, -900);
+        ballTurn(slot, -1000, -900);
     }
 };
 
@@ -228,11 +228,11 @@ TEST_F(Losses, LastBallWithASpareBringsAReplacement) {
         state().ssLifes.set(1);
         state().ballsInPlay = 1;
         state().balls.ballDirX[1] = dirX;
-        game_->Image321MouseDown(MouseButton::Left);
+        game_->handle(game::PlayfieldPressed{MouseButton::Left});
         dropBall(1);
         EXPECT_EQ(state().ssLifes.value(), 0);
         EXPECT_FALSE(state().timerEnabled);
-        EXPECT_FALSE(state().cursorHidden);
+        EXPECT_FALSE(state().playing);
         EXPECT_TRUE(host_.confined);  // the confinement stays
         EXPECT_TRUE(state().balls.ballActive[1]);
         EXPECT_EQ(ballRect(1), (display::FloatRect{dirX > 0 ? 317.0f : 315.0f, 488, dirX > 0 ? 328.0f : 326.0f, 499}));
@@ -287,7 +287,7 @@ TEST_F(KindBonuses, NormalBallsBecomeTheBonusKind) {
         state().level.bonusMap[100] = static_cast<std::uint8_t>(bonus);
         state().bricksLeft = 50;
         putBall(1, 200, 300);
-        game_->DelBrick(100, 1);
+        delBrick(100, 1);
         for (int s = 1; s <= kBallSlots; ++s) {
             const int expected = s % 2 ? kind : kCrusherBall;
             ASSERT_EQ(state().balls.ballKind[s], expected) << "bonus " << bonus << " slot " << s;

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "game/BallMotion.h"
+#include "game/Bricks.h"
 #include "game/Game.h"
+#include "game/LevelFlow.h"
 #include "levels/LevelData.h"
 
 namespace vo::game::testing {
@@ -33,6 +36,12 @@ public:
     }
     void openWebSite() override { ++webSiteOpened; }
     void refresh() override { ++refreshes; }
+    void cuesHappened(const CueList& said) override {
+        for (const CueAt& c : said) {
+            cues.push_back(c);
+            messagesBeforeCue.push_back(messages.size());
+        }
+    }
 
     bool timerEnabled = false;
     int interval = 0;
@@ -45,6 +54,8 @@ public:
     int nameQuestions = 0;
     int webSiteOpened = 0;
     int refreshes = 0;
+    CueList cues;
+    std::vector<std::size_t> messagesBeforeCue;  // how many message boxes each cue came after
 };
 
 // A level with one brick of colour 1 in the top-left cell, background 0.
@@ -89,6 +100,16 @@ protected:
     }
 
     GameState& state() { return game_->stateForTesting(); }
+    // Single rules of the rooms, run on the game and shown on its playfield.
+    void tekenLevel() {
+        game_->runRuleForTesting([](Rules& r) { TekenLevel(r); });
+    }
+    void delBrick(int cell, int slot) {
+        game_->runRuleForTesting([&](Rules& r) { DelBrick(r, cell, slot); });
+    }
+    void ballTurn(int slot, float paddleLeft, float paddleRight) {
+        game_->runRuleForTesting([&](Rules& r) { game::ballTurn(r, slot, paddleLeft, paddleRight); });
+    }
     const display::Playfield& playfield() { return game_->playfield(); }
     display::FloatRect ballRect(int slot) { return playfield().layer(ballLayer(slot)).location(); }
     void putBall(int slot, float left, float top) { state().balls.ballRect[slot] = {left, top, left + 11, top + 11}; }

@@ -99,22 +99,22 @@ TEST_F(GameFixture, MissingLevelFileIsReportedAndNothingBreaks) {
     EXPECT_EQ(host_.errors[0], "File not found.");
     EXPECT_EQ(playfield().layerCount(), 35);
     EXPECT_EQ(playfield().updateCount(), 0);  // no bracket left open
-    game_->Image321MouseDown(MouseButton::Left);
+    game_->handle(game::PlayfieldPressed{MouseButton::Left});
     for (int i = 0; i < 10; ++i) game_->Timer1Timer();
-    game_->VrPowerButton1Click();
+    game_->handle(game::ModeClicked{game::Mode::Championship});
     EXPECT_EQ(host_.errors.size(), 2u);
 }
 
 TEST_F(GameFixture, PauseAndPlay) {
     start();
-    game_->Image321MouseDown(MouseButton::Right);
+    game_->handle(game::PlayfieldPressed{MouseButton::Right});
     EXPECT_FALSE(host_.timerEnabled);
     EXPECT_FALSE(host_.confined);
-    game_->Image321MouseDown(MouseButton::Middle);
+    game_->handle(game::PlayfieldPressed{MouseButton::Middle});
     EXPECT_TRUE(host_.timerEnabled);
     EXPECT_TRUE(host_.confined);
     EXPECT_TRUE(host_.cursorHidden);
-    game_->Image321MouseDown(MouseButton::Right);
+    game_->handle(game::PlayfieldPressed{MouseButton::Right});
     EXPECT_FALSE(host_.timerEnabled);
     EXPECT_FALSE(host_.cursorHidden);
     EXPECT_FALSE(host_.confined);
@@ -122,7 +122,7 @@ TEST_F(GameFixture, PauseAndPlay) {
 
 TEST_F(GameFixture, TimeBonusAndTickCountLimit) {
     start();
-    game_->Image321MouseDown(MouseButton::Left);
+    game_->handle(game::PlayfieldPressed{MouseButton::Left});
     struct Case {
         std::int32_t tickBefore;
         std::int64_t level;
@@ -185,7 +185,7 @@ TEST_F(GameFixture, WidePaddleInDemoMovesOnlyWhenTheBallIsNearItsEnds) {
 
 TEST_F(GameFixture, LevelEndsSixteenTicksAfterTheLastBrickWithSpareLivesCounted) {
     start();
-    game_->Image321MouseDown(MouseButton::Left);
+    game_->handle(game::PlayfieldPressed{MouseButton::Left});
     state().ssScore.set(1000);
     state().level.brickMap[1] = 0;
     state().bricksLeft = 0;
@@ -193,7 +193,7 @@ TEST_F(GameFixture, LevelEndsSixteenTicksAfterTheLastBrickWithSpareLivesCounted)
     game_->Timer1Timer();  // the clearing tick
     EXPECT_EQ(state().ssLevel.value(), 2);
     EXPECT_EQ(state().bannerTicks, 19);
-    EXPECT_FALSE(state().cursorHidden);
+    EXPECT_FALSE(state().playing);
     int ticks = 0;
     while (state().timerEnabled && ticks < 100) {
         game_->Timer1Timer();
@@ -212,8 +212,8 @@ TEST_F(GameFixture, LevelEndsSixteenTicksAfterTheLastBrickWithSpareLivesCounted)
 TEST_F(GameFixture, ClearingLevel100Congratulates) {
     start();
     state().ssLevel.set(100);
-    game_->TekenLevel();
-    game_->Image321MouseDown(MouseButton::Left);
+    tekenLevel();
+    game_->handle(game::PlayfieldPressed{MouseButton::Left});
     state().level.brickMap[1] = 0;
     state().bricksLeft = 0;
     game_->Timer1Timer();
@@ -228,7 +228,7 @@ TEST_F(GameFixture, ClearingLevel100Congratulates) {
 TEST_F(GameFixture, DemoModeDrawsItsLevels) {
     start();
     state().random.seed(stateBeforeZero());
-    game_->VrPowerButton3Click();
+    game_->handle(game::ModeClicked{game::Mode::Demo});
     EXPECT_EQ(state().ssLevel.value(), 100);  // a draw of 0 gives level 100
     EXPECT_TRUE(state().demoMode);
     EXPECT_TRUE(host_.timerEnabled);
@@ -248,22 +248,22 @@ TEST_F(GameFixture, DemoModeDrawsItsLevels) {
 
 TEST_F(GameFixture, SpinnerStaysWithinOneAndTheBestLevel) {
     start();
-    game_->VrSpinner1UpClick();  // best level 1
+    game_->handle(game::SpinnerClicked{game::Arrow::Up});  // best level 1
     EXPECT_EQ(state().ssLevel.value(), 1);
-    game_->VrSpinner1DownClick();
+    game_->handle(game::SpinnerClicked{game::Arrow::Down});
     EXPECT_EQ(state().ssLevel.value(), 1);
     state().ssScore.set(77);
     state().ssLifes.set(5);
     state().highScores.enterScore(0, 3);  // best level 3
-    game_->VrSpinner1UpClick();
-    game_->VrSpinner1UpClick();
-    game_->VrSpinner1UpClick();
+    game_->handle(game::SpinnerClicked{game::Arrow::Up});
+    game_->handle(game::SpinnerClicked{game::Arrow::Up});
+    game_->handle(game::SpinnerClicked{game::Arrow::Up});
     EXPECT_EQ(state().ssLevel.value(), 3);
     EXPECT_EQ(state().ssScore.value(), 77);
     EXPECT_EQ(state().ssLifes.value(), 5);
     // Hidden in Championship: clicks cannot reach it.
-    game_->VrPowerButton1Click();
-    game_->VrSpinner1UpClick();
+    game_->handle(game::ModeClicked{game::Mode::Championship});
+    game_->handle(game::SpinnerClicked{game::Arrow::Up});
     EXPECT_EQ(state().ssLevel.value(), 1);
     EXPECT_FALSE(state().spinnerVisible);
     EXPECT_EQ(state().modeLights, (std::array<bool, 3>{true, false, false}));
@@ -295,7 +295,7 @@ TEST_F(GameFixture, LevelHeaderSettings) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
         state().ssLevel.set(static_cast<std::int64_t>(i) + 1);
-        game_->TekenLevel();
+        tekenLevel();
         EXPECT_EQ(state().paddleWidth, cases[i].width);
         EXPECT_EQ(state().balls.ballSpeedClass[1], cases[i].speedAfter);
         EXPECT_EQ(state().level.levelHeader[3], cases[i].speedAfter);
@@ -313,7 +313,7 @@ TEST_F(GameFixture, LevelHeaderSettings) {
 TEST_F(GameFixture, FloorBonusOnTheLastBrickOfADemoLevelEndsWithTheLevel) {
     for (auto& level : levels_) level.bonusMap[1] = 12;
     start();
-    game_->VrPowerButton3Click();
+    game_->handle(game::ModeClicked{game::Mode::Demo});
     ASSERT_TRUE(state().demoMode);
     putBall(1, 0, 16);  // moving up, the probe above meets cell 1
     state().balls.ballDirY[1] = -1;
@@ -342,7 +342,7 @@ TEST_F(GameFixture, LevelWithOnlyUnpaintedBricksIsClearedAtTheFirstTick) {
     levels_[0].brickMap[2] = 70;
     start();
     EXPECT_EQ(state().bricksLeft, 0);
-    game_->Image321MouseDown(MouseButton::Left);
+    game_->handle(game::PlayfieldPressed{MouseButton::Left});
     game_->Timer1Timer();
     EXPECT_EQ(state().ssLevel.value(), 2);
 }
@@ -375,8 +375,8 @@ TEST_F(GameFixture, TicksDuringAModalMessageAreDropped) {
     host.game = &g;
     g.FormActivate();
     g.stateForTesting().ssLevel.set(100);
-    g.TekenLevel();
-    g.Image321MouseDown(MouseButton::Left);
+    g.runRuleForTesting([](Rules& r) { TekenLevel(r); });
+    g.handle(game::PlayfieldPressed{MouseButton::Left});
     g.Timer1Timer();  // clears level 100: the congratulation holds the game
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(g.state().tickCount, 1);

@@ -14,60 +14,84 @@ namespace {
 
 class InputChannelTest : public GameFixture {};
 
-struct Case {
-    const char* what;
-    Input input;
-    std::function<void(Game&)> handler;
-};
-
 // What an input can change, taken from the state as a whole.
 struct Seen {
     bool timer;
-    bool cursorHidden;
+    bool playing;
     float mouseX;
     std::int64_t level;
     std::array<bool, 3> lights;
     bool spinner;
     bool demo;
-    std::uint32_t random;
     int interval;
     bool operator==(const Seen&) const = default;
 };
 
 Seen seen(const GameState& s) {
-    return {s.timerEnabled,   s.cursorHidden, s.mouseX,         s.ssLevel.value(), s.modeLights,
-            s.spinnerVisible, s.demoMode,     s.random.state(), s.timerInterval};
+    return {s.timerEnabled, s.playing,        s.mouseX,   s.ssLevel.value(),
+            s.modeLights,   s.spinnerVisible, s.demoMode, s.timerInterval};
 }
+
+struct Case {
+    const char* what;
+    Input input;
+    // What the input does to the state as it stood before it.
+    std::function<void(Seen&)> change;
+};
+
+void pause(Seen& s) { s.timer = s.playing = false; }
+void play(Seen& s) { s.timer = s.playing = true; }
 
 TEST_F(InputChannelTest, EachInputRunsItsHandler) {
     const Case cases[] = {
-        {"pointer", PointerMoved{123}, [](Game& g) { g.Image321MouseMove(123); }},
-        {"left", PlayfieldPressed{MouseButton::Left}, [](Game& g) { g.Image321MouseDown(MouseButton::Left); }},
-        {"middle", PlayfieldPressed{MouseButton::Middle}, [](Game& g) { g.Image321MouseDown(MouseButton::Middle); }},
-        {"right", PlayfieldPressed{MouseButton::Right}, [](Game& g) { g.Image321MouseDown(MouseButton::Right); }},
-        {"championship", ModeClicked{Mode::Championship}, [](Game& g) { g.VrPowerButton1Click(); }},
-        {"free level", ModeClicked{Mode::FreeLevel}, [](Game& g) { g.VrPowerButton2Click(); }},
-        {"demo", ModeClicked{Mode::Demo}, [](Game& g) { g.VrPowerButton3Click(); }},
-        {"up", SpinnerClicked{Arrow::Up}, [](Game& g) { g.VrSpinner1UpClick(); }},
-        {"down", SpinnerClicked{Arrow::Down}, [](Game& g) { g.VrSpinner1DownClick(); }},
-        {"focus lost", FocusLost{}, [](Game& g) { g.Image321MouseDown(MouseButton::Right); }},
+        {"pointer", PointerMoved{123}, [](Seen& s) { s.mouseX = 123; }},
+        {"left", PlayfieldPressed{MouseButton::Left}, play},
+        {"middle", PlayfieldPressed{MouseButton::Middle}, play},  // any button but the right one plays
+        {"right", PlayfieldPressed{MouseButton::Right}, pause},
+        {"championship", ModeClicked{Mode::Championship},
+         [](Seen& s) {
+             pause(s);
+             s.lights = {true, false, false};
+             s.spinner = false;
+         }},
+        {"free level", ModeClicked{Mode::FreeLevel},
+         [](Seen& s) {
+             pause(s);
+             s.lights = {false, true, false};
+             s.spinner = true;
+         }},
+        {"demo", ModeClicked{Mode::Demo},
+         [](Seen& s) {
+             s.playing = false;  // the level is set up anew: nobody plays, the computer does
+             s.timer = true;
+             s.lights = {false, false, true};
+             s.spinner = false;
+             s.demo = true;
+             s.interval = kDemoInterval;
+         }},
+        {"up", SpinnerClicked{Arrow::Up}, pause},  // no level reached beyond 1: the level is set up again
+        {"down", SpinnerClicked{Arrow::Down}, pause},
+        {"focus lost", FocusLost{}, pause},
+        {"web site", WebSiteClicked{}, [](Seen&) {}},
     };
     // Each case from two starting points: paused after the start-up, and in play.
     for (const bool playing : {false, true}) {
         for (const Case& c : cases) {
-            auto prepare = [&](Game& g) {
-                if (playing) g.Image321MouseDown(MouseButton::Left);
-            };
-            Game& byValue = start();
-            prepare(byValue);
-            byValue.handle(c.input);
-            const Seen a = seen(byValue.state());
+            SCOPED_TRACE(::testing::Message() << c.what << (playing ? " in play" : " paused"));
+            Game& g = start();
+            if (playing) g.handle(PlayfieldPressed{MouseButton::Left});
+            Seen expected = seen(g.state());
+            c.change(expected);
+            g.handle(c.input);
+            Seen after = seen(g.state());
+            if (std::holds_alternative<ModeClicked>(c.input) && std::get<ModeClicked>(c.input).mode == Mode::Demo) {
+                EXPECT_GE(after.level, 1);  // a level drawn at random
+                after.level = expected.level;
+            }
+            EXPECT_EQ(after, expected);
+            EXPECT_EQ(host_.webSiteOpened, std::holds_alternative<WebSiteClicked>(c.input) ? 1 : 0);
             game_.reset();
-            Game& byHandler = start();
-            prepare(byHandler);
-            c.handler(byHandler);
-            EXPECT_EQ(a, seen(byHandler.state())) << c.what << (playing ? " in play" : " paused");
-            game_.reset();
+            host_ = RecordingHost{};
         }
     }
 }
@@ -77,20 +101,22 @@ TEST_F(InputChannelTest, ObserverSeesWhatTheGameTakes) {
     host_.nameAnswer = std::string("Ann");
     game_.emplace(host_, dir_.string() + "/", 7u);
     std::vector<Input> taken;
+    std::vector<NameAnswered> answers;
     game_->setInputObserver([&](const Input& in) { taken.push_back(in); });
+    game_->setNameObserver([&](const NameAnswered& a) { answers.push_back(a); });
     game_->handle(PointerMoved{5});  // before the start-up: dropped
     game_->FormActivate();
     game_->handle(PointerMoved{20000});  // beyond any screen: held at the reach
     game_->handle(PointerMoved{-20000});
-    game_->handle(NameAnswered{"x", std::string("y")});  // no question open
     game_->handle(FocusLost{});
     const std::vector<Input> expected = {
-        NameAnswered{"", std::string("Ann")},
         PointerMoved{kPointerReach},
         PointerMoved{-kPointerReach},
         FocusLost{},
     };
     EXPECT_EQ(taken, expected);
+    const std::vector<NameAnswered> expectedAnswers{NameAnswered{"", std::string("Ann")}};
+    EXPECT_EQ(answers, expectedAnswers);
     EXPECT_EQ(state().mouseX, static_cast<float>(-kPointerReach));
     EXPECT_EQ(state().highScores.playerName(), "Ann");
 }
@@ -106,11 +132,11 @@ TEST_F(InputChannelTest, CancelAnswersWithTheNameOffered) {
     }
     host_.nameAnswer = std::nullopt;
     game_.emplace(host_, dir_.string() + "/", 7u);
-    std::vector<Input> taken;
-    game_->setInputObserver([&](const Input& in) { taken.push_back(in); });
+    std::vector<NameAnswered> taken;
+    game_->setNameObserver([&](const NameAnswered& a) { taken.push_back(a); });
     game_->FormActivate();
     ASSERT_EQ(taken.size(), 1u);
-    const auto& answer = std::get<NameAnswered>(taken[0]);
+    const NameAnswered& answer = taken[0];
     EXPECT_EQ(answer.offered, "Greta");
     EXPECT_FALSE(answer.typed.has_value());
     EXPECT_EQ(answer.field(), "Greta");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "assets/StoredPictures.h"
 #include "display/Compositor.h"
 #include "game/Game.h"
-#include "game/GameFiles.h"
 #include "game/Presenter.h"
 #include "tests/game/GameFixture.h"
 
@@ -33,10 +33,10 @@ protected:
     }
 
     void expectSameAsAFreshPresenter(int tick) {
-        GameFiles files(dir_.string() + "/");
-        files.useDefaultTile();
-        Presenter fresh(game_->state(), files);
-        fresh.present();
+        Scenery scenery;  // the game folder has no welcome picture and no tiles
+        scenery.tile = assets::defaultTile();
+        Presenter fresh(game_->state(), scenery);
+        fresh.presentAll();
         const display::Playfield& shown = game_->playfield();
         const display::Playfield& expected = fresh.playfield();
         ASSERT_EQ(shown.layerCount(), expected.layerCount());
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(PresenterFollowsTheModel, AlongADemoGame) {
     start(2024);
-    game_->VrPowerButton3Click();
+    game_->handle(game::ModeClicked{game::Mode::Demo});
     int levelChanges = 0;
     std::int64_t level = state().ssLevel.value();
     for (int tick = 1; tick <= 6000; ++tick) {

@@ -18,6 +18,7 @@
 #include "replay/Recorder.h"
 #include "replay/Recording.h"
 #include "replay/RecordingFile.h"
+#include "replay/ReplayRunner.h"
 #include "replay/StepClock.h"
 #include "tests/sim/FixtureLevels.h"
 #include "tests/sim/RunSim.h"
@@ -58,10 +59,8 @@ public:
         start.levelsCrc = fileCrc((dir / "VO.lev").string());
         start.scoreLines = scoreFileLines((dir / "score.vo2").string());
         recorder_.emplace(start);
-        game_.setInputObserver([this](const Input& in) {
-            const long long step = std::holds_alternative<game::NameAnswered>(in) ? 0 : clock_.inputStep(now_);
-            recorder_->taken(in, step);
-        });
+        game_.setInputObserver([this](const Input& in) { recorder_->taken(in, clock_.inputStep(now_)); });
+        game_.setNameObserver([this](const game::NameAnswered& a) { recorder_->nameAnswered(a); });
     }
 
     // Plays the actions, then lets the clock run to `endMs`; returns the recording.
@@ -164,8 +163,11 @@ protected:
         o.seed = r.seed;
         o.name = r.name;
         o.events = r.events;
+        o.checks = r.checks;
         o.steps = r.end.step;
-        EXPECT_EQ(sim::runSimulation(o), r.end) << text;
+        const sim::SimResult replayed = sim::runSimulation(o);
+        EXPECT_EQ(replayed.end, r.end) << text;
+        EXPECT_FALSE(replayed.drift) << "drifts at step " << replayed.drift->step << "\n" << text;
         EXPECT_EQ(readFile(simDir() / "score.vo2"), readFile(window() / "score.vo2"));
         return r;
     }
@@ -263,6 +265,44 @@ TEST_F(RecordingRoundTrip, DemoWithItsLevelDrawsAndAPause) {
 // Levels cleared in Championship mode (levels without bricks are cleared at
 // their first tick): each level change enters the score and writes the
 // recording out.
+// The recorder checks the game's state every 100 steps; a replay that comes
+// to another state says at which step, however it came there.
+TEST_F(RecordingRoundTrip, AReplayThatDriftsSaysWhere) {
+    const std::vector<Action> actions = {{100, ModeClicked{Mode::Demo}}};
+    const Recording r = roundTrip(3, std::string("Kim"), actions, 40000);
+    ASSERT_GE(r.checks.size(), 10u);
+    for (std::size_t k = 0; k < r.checks.size(); ++k) {
+        EXPECT_EQ(r.checks[k].step, static_cast<long long>(k + 1) * kCheckEvery) << "the Demo ticks at every step";
+    }
+    auto replay = [&](std::vector<ScriptEvent> events, std::vector<StateCheck> checks) {
+        fs::remove(simDir() / "score.vo2");
+        layRecordedScoreFile((simDir() / "score.vo2").string(), r.scoreLines);
+        sim::SimOptions o;
+        o.dir = simDir().string();
+        o.seed = r.seed;
+        o.name = r.name;
+        o.events = std::move(events);
+        o.checks = std::move(checks);
+        o.steps = r.end.step;
+        return sim::runSimulation(o).drift;
+    };
+    // A check written down wrongly is found at its own step.
+    std::vector<StateCheck> wrong = r.checks;
+    wrong[4].crc ^= 1;
+    const auto atCheck = replay(r.events, wrong);
+    ASSERT_TRUE(atCheck);
+    EXPECT_EQ(atCheck->step, wrong[4].step);
+    EXPECT_EQ(atCheck->recorded, wrong[4].crc);
+    // An input the recording never had (a pointer move in step 250) is found
+    // at the first check after it, not only at the end.
+    std::vector<ScriptEvent> events = r.events;
+    events.push_back({250, EventKind::Mouse, 17});
+    const auto atInput = replay(events, r.checks);
+    ASSERT_TRUE(atInput);
+    EXPECT_EQ(atInput->step, 300);
+    EXPECT_NE(StepRunner::driftText(*atInput).find("step 300"), std::string::npos);
+}
+
 TEST_F(RecordingRoundTrip, ChampionshipLevelChanges) {
     std::array<std::uint8_t, levels::kRecordSize> record{};
     levels::LevelData{}.toRecord(record);
@@ -337,6 +377,12 @@ TEST(RecordingReadTest, DamagedCutAndForeignRecordingsAreRefused) {
          "line 6: the end step goes back"},
         {head + "# end {\"step\":1,\"score\":0,\"level\":1,\"lives\":2,\"bricksLeft\":3,\"brickMap\":4294967296}\n",
          "line 5: the end line is not"},
+        {head + "# check 100\n" + end, "line 5: the check line is not"},
+        {head + "# check 0 5\n" + end, "line 5: the check line is not"},
+        {head + "# check 100 4294967296\n" + end, "line 5: the check line is not"},
+        {head + "# check 100 -1\n" + end, "line 5: the check line is not"},
+        {head + "# check 100 5\n# check 100 6\n" + end, "line 6: the check step does not go forward"},
+        {head + "# check 100 5\n# score \"x\"\n" + end, "line 6: a header line after the events"},
     };
     for (const auto& [text, expected] : cases) {
         try {
@@ -352,8 +398,10 @@ TEST(RecordingReadTest, ReadsWhatTheRecorderWrites) {
     const std::vector<std::string> scores = {"Zo\xEB \"the\" \\ best\t00000002", "", "\r"};
     std::string text = headerText(4294967295u, std::string("\x01 Mister\xFF", 9), 77, scores);
     text += "# a comment of someone's\n\n1 mouse -10000\n1 left\n";
+    text += checkLine({1, 4294967295u});
     text += endLine({1, 5, 2, 3, 4, 4294967295u});
     text += "7 demo\n";
+    text += checkLine({100, 0});
     text += endLine({9, 999999999, 100, 999, -1, 0});
     // A recording edited on another system reads alike.
     std::string crlf;
@@ -368,6 +416,7 @@ TEST(RecordingReadTest, ReadsWhatTheRecorderWrites) {
         EXPECT_EQ(r.events[0].value, -10000);
         EXPECT_EQ(r.events[2].kind, EventKind::Demo);
         EXPECT_EQ(r.end, (EndState{9, 999999999, 100, 999, -1, 0})) << "the last end line counts";
+        EXPECT_EQ(r.checks, (std::vector<StateCheck>{{1, 4294967295u}, {100, 0}}));
     }
     EXPECT_EQ(readJsonText("\"\\u00e9\\/\\n\""), std::string("\xE9/\n"));
     EXPECT_FALSE(readJsonText("\"\xC3\xA9\"")) << "bytes beyond 126 only as \\u00XX";
@@ -442,7 +491,7 @@ TEST(SimProgramReplay, RunsGoodRecordingsAndRefusesTheRest) {
     o.name = "Ann";
     o.events = parseInputScript("1 free\n2 left\n");
     o.steps = 30;
-    const EndState end = sim::runSimulation(o);
+    const EndState end = sim::runSimulation(o).end;
     const std::string good = headerText(9, "Ann", crc, table) + "1 free\n2 left\n" + endLine(end);
     auto recording = [&](const std::string& name, const std::string& text) {
         writeFile(dir / name, text);
@@ -486,6 +535,13 @@ TEST(SimProgramReplay, RunsGoodRecordingsAndRefusesTheRest) {
     const std::string drifted = headerText(9, "Ann", crc, table) + endLine({0, 5, 1, 2, 0, 0});
     EXPECT_EQ(runSim("--replay " + recording("drift.vorec", drifted), output), 0) << output;
     EXPECT_NE(output.find("the replay ends otherwise than the recording"), std::string::npos) << output;
+
+    // A check that differs ends the run with exit 1, naming the step.
+    fs::remove(dir / "game" / "score.vo2");
+    const std::string checked =
+        headerText(9, "Ann", crc, table) + "1 free\n2 left\n" + checkLine({20, 12345}) + endLine(end);
+    EXPECT_EQ(runSim("--replay " + recording("checked.vorec", checked), output), 1) << output;
+    EXPECT_NE(output.find("drifts from the recording at step 20"), std::string::npos) << output;
     fs::remove_all(dir);
 }
 

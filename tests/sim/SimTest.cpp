@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
 #include "assets/StoredPictures.h"
 #include "common/Geometry.h"
 #include "display/ImageFiles.h"
+#include "game/Cue.h"
 #include "replay/InputScript.h"
 #include "scores/ScoreLock.h"
 #include "tests/sim/FixtureLevels.h"
@@ -76,7 +79,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    std::string run(std::uint32_t seed, long long steps, const std::string& script) {
+    std::string run(std::uint32_t seed, long long steps, const std::string& script, std::ostream* cues = nullptr) {
         fs::remove(dir_ / "score.vo2");
         std::ostringstream trace;
         SimOptions o;
@@ -85,6 +88,7 @@ protected:
         o.steps = steps;
         o.events = parseInputScript(script);
         o.trace = &trace;
+        o.cues = cues;
         runSimulation(o);
         return trace.str();
     }
@@ -117,6 +121,35 @@ TEST_F(SimRun, TraceLinesCarryTheirKeysInOrder) {
     EXPECT_EQ(
         last.rfind("{\"end\": true, \"step\": 3, \"playerName\": \"Mister X\", \"bestLevel\": 1, \"scores\": [", 0), 0u)
         << last;
+}
+
+// --cues writes what the player would hear, step by step, and changes
+// nothing else of the run.
+TEST_F(SimRun, CuesAreWrittenBesideTheTraceWithoutChangingIt) {
+    const std::string script = "1 demo\n";
+    std::ostringstream cues;
+    const std::string withCues = run(42, 3000, script, &cues);
+    EXPECT_EQ(withCues, run(42, 3000, script));
+    std::istringstream in(cues.str());
+    std::string line;
+    long long lastStep = 0;
+    std::map<std::string, int> seen;
+    while (std::getline(in, line)) {
+        const auto j = nlohmann::json::parse(line);
+        ASSERT_EQ(j.size(), 3u) << line;
+        const long long step = j.at("step").get<long long>();
+        EXPECT_GE(step, lastStep) << line;
+        lastStep = step;
+        const auto name = j.at("cue").get<std::string>();
+        EXPECT_TRUE(game::cueNamed(name)) << line;
+        const double x = j.at("x").get<double>();
+        EXPECT_GE(x, -20) << line;
+        EXPECT_LE(x, kPlayfieldWidth + 20) << line;
+        ++seen[name];
+    }
+    // A Demo of 3000 steps bounces off walls and the paddle and breaks bricks.
+    for (const char* name : {"wall", "paddle", "brick-broken"}) EXPECT_GT(seen[name], 0) << name;
+    EXPECT_EQ(cues.str().rfind("{\"step\": ", 0), 0u) << "keys in order: step, cue, x";
 }
 
 TEST_F(SimRun, NoTickWhileTheTimerIsStopped) {

@@ -13,10 +13,11 @@ namespace {
 constexpr float kBallSize = 12;
 constexpr float kBallTopAtPaddle = 492;  // a ball this low meets the paddle on its way down
 constexpr float kBallTopPastPaddle = 502;
-// The pointer cannot leave the rectangle the game confines it to while a game
-// is played; over the playfield that is about x -1 to 620.
+// The pointer cannot leave the rectangle the game holds it in while a game is
+// played; the players keep it from the playfield's left edge to the
+// rectangle's right edge.
 constexpr double kPointerLeft = 0;
-constexpr double kPointerRight = 620;
+constexpr double kPointerRight = kPointerHoldLeft + kPointerHoldWidth;
 
 }  // namespace
 

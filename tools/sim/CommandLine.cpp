@@ -51,6 +51,7 @@ SimCommandLine readSimCommandLine(int argc, const char* const* argv, const std::
         ->excludes(stepsOpt)
         ->excludes(inputOpt);
     app.add_option("--trace", c.traceFile, "where the JSON Lines trace goes ('-' for standard output)");
+    app.add_option("--cues", c.cuesFile, "where the sound cues go as JSON lines ('-' for standard output)");
     app.add_option("--frame", frames, "STEP:FILE, write the playfield after step STEP as a PNG");
     app.add_option("--pictures", picturesDir, "write the stored pictures as PNG files into DIR");
     if (const auto end = vo::tools::parseCommandLine(app, argc, argv, "velmora-sim")) {

@@ -24,6 +24,7 @@ struct SimCommandLine {
     std::string inputFile;                                 // "" when none
     std::string replayFile;                                // "" when none
     std::string traceFile;                                 // "" none, "-" standard output
+    std::string cuesFile;                                  // "" none, "-" standard output
     std::map<long long, std::vector<std::string>> frames;  // step -> PNG files
     std::optional<std::string> picturesDir;
 };

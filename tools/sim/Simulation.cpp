@@ -60,7 +60,7 @@ public:
     SimHost(const SimOptions& options, const long long& step) : options_(options), step_(step) {}
 
     void timerChanged(bool, int) override {}
-    void cursorChanged(bool) override {}
+    void cursorChanged(bool hidden) override { cursorHidden_ = hidden; }
     void confinePointer() override {}
     void releasePointer() override {}
     void showMessage(const std::string& text) override { writeEvent("message", text); }
@@ -70,6 +70,19 @@ public:
     }
     void openWebSite() override {}
     void refresh() override {}
+    void cuesHappened(const game::CueList& cues) override {
+        if (options_.cues == nullptr) return;
+        for (const game::CueAt& c : cues) {
+            Line line;
+            line.add("step", rawInt(step_));
+            line.add("cue", nlohmann::json(std::string(game::cueName(c.cue))).dump());
+            line.add("x", jsonNumber(c.x));
+            *options_.cues << line.text() << '\n';
+        }
+    }
+
+    // Whether the playfield cursor is the hidden one, as the game last set it.
+    [[nodiscard]] bool cursorHidden() const noexcept { return cursorHidden_; }
 
 private:
     void writeEvent(const char* key, const std::string& text) {
@@ -82,9 +95,10 @@ private:
 
     const SimOptions& options_;
     const long long& step_;
+    bool cursorHidden_ = false;
 };
 
-void writeTickLine(std::ostream& out, long long step, const Game& g) {
+void writeTickLine(std::ostream& out, long long step, const Game& g, const SimHost& host) {
     const game::GameState& s = g.state();
     const game::Presenter& shown = g.presenter();
     Line line;
@@ -104,7 +118,7 @@ void writeTickLine(std::ostream& out, long long step, const Game& g) {
     const std::optional<display::FloatRect> paddle = shown.paddlePlace();
     line.add("paddle", paddle ? rawRect(*paddle) : "null");
     line.add("timer", rawBool(s.timerEnabled));
-    line.add("cursorHidden", rawBool(s.cursorHidden));
+    line.add("cursorHidden", rawBool(host.cursorHidden()));
     line.add("demo", rawBool(s.demoMode));
     line.add("brickMap", rawInt(crcOf(s.level.brickMap)));
     line.add("hitMap", rawInt(crcOf(s.level.hitMap)));
@@ -170,7 +184,7 @@ std::string jsonNumber(float value) {
     return ec == std::errc() ? std::string(buf, ptr) : "null";
 }
 
-replay::EndState runSimulation(const SimOptions& options) {
+SimResult runSimulation(const SimOptions& options) {
     if (options.picturesDir) writePictures(*options.picturesDir);
     std::string dir = options.dir.empty() ? std::string("./") : options.dir;
     if (dir.back() != '/') dir += '/';
@@ -184,17 +198,13 @@ replay::EndState runSimulation(const SimOptions& options) {
     g.FormActivate();
     writeFrames(options, 0, g);
 
-    auto next = options.events.begin();
+    replay::StepRunner runner(options.events, options.checks);
     for (step = 1; step <= options.steps; ++step) {
-        for (; next != options.events.end() && next->step == step; ++next) g.handle(replay::inputOf(*next));
-        if (g.state().timerEnabled) {
-            g.Timer1Timer();
-            if (options.trace) writeTickLine(*options.trace, step, g);
-        }
+        if (runner.runStep(g, step) && options.trace) writeTickLine(*options.trace, step, g, host);
         writeFrames(options, step, g);
     }
     if (options.trace) writeEndLine(*options.trace, options.steps, g);
-    return replay::endStateOf(g.state(), options.steps);
+    return {replay::endStateOf(g.state(), options.steps), runner.drift()};
 }
 
 }  // namespace vo::sim

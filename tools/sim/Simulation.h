@@ -9,6 +9,7 @@
 
 #include "replay/InputScript.h"
 #include "replay/Recording.h"
+#include "replay/ReplayRunner.h"
 
 namespace vo::sim {
 
@@ -19,15 +20,21 @@ struct SimOptions {
     std::optional<std::string> name;  // the name question's answer (OK after setting the field)
     long long steps = 0;
     std::vector<replay::ScriptEvent> events;
+    std::vector<replay::StateCheck> checks;                // a recording's checks, compared as the run goes
     std::ostream* trace = nullptr;                         // JSON Lines, or none
+    std::ostream* cues = nullptr;                          // the sound cues as JSON Lines, or none
     std::map<long long, std::vector<std::string>> frames;  // step -> PNG files
     std::optional<std::string> picturesDir;
 };
 
+struct SimResult {
+    replay::EndState end;                // the end values as a recording holds them
+    std::optional<replay::Drift> drift;  // the first step that differs from a recorded check
+};
+
 // Runs the game without a window: start-up at step 0, then the steps with
-// their script events and ticks, writing the trace as it goes. Returns the end
-// values as a recording holds them.
-replay::EndState runSimulation(const SimOptions& options);
+// their script events and ticks, writing the trace as it goes.
+SimResult runSimulation(const SimOptions& options);
 
 // A single-byte game text as a JSON string, as the trace writes it.
 using replay::jsonText;

@@ -13,6 +13,7 @@
 #include "replay/InputScript.h"
 #include "replay/Recording.h"
 #include "replay/RecordingFile.h"
+#include "replay/ReplayRunner.h"
 #include "scores/HighScores.h"
 #include "scores/ScoreLock.h"
 #include "tools/sim/CommandLine.h"
@@ -31,51 +32,42 @@ std::string scoreFileIn(const std::string& dir) {
     return path;
 }
 
-bool readWhole(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return !in.bad();
-}
-
 std::string endText(const vo::replay::EndState& e) {
     std::string line = vo::replay::endLine(e);
     return line.substr(6, line.size() - 7);  // the object alone, without "# end " and the line end
 }
 
-// Sets the run up from a recording: its seed, name answer and events, steps up
-// to its end; checks the level file and lays the recorded score file. Returns
-// the exit status when the run cannot go on.
+// Sets the run up from a recording: its seed, name answer, events and checks,
+// steps up to its end; lays the recorded score file. Returns the exit status
+// when the run cannot go on.
 std::optional<int> prepareReplay(const std::string& file, vo::sim::SimOptions& options, vo::replay::Recording& r) {
-    std::string text;
-    if (!readWhole(file, text)) {
-        std::cerr << "--replay: cannot read '" << file << "'\n";
-        return kUnusable;
-    }
     try {
-        r = vo::replay::readRecording(text);
         std::string dir = options.dir.empty() ? "./" : options.dir;
         if (dir.back() != '/') dir += '/';
-        const std::uint32_t crc = vo::replay::fileCrc(dir + vo::levels::kLevelFileName);
-        if (crc != r.levelsCrc) {
-            std::cerr << "--replay: the level file " << dir << vo::levels::kLevelFileName << " is not the one of the "
-                      << "recording (CRC " << crc << ", recorded " << r.levelsCrc << ")\n";
-            return kUnusable;
-        }
+        r = vo::replay::openRecording(file, dir + vo::levels::kLevelFileName);
         std::string scoreDir = options.scoreDir.empty() ? dir : options.scoreDir;
         if (scoreDir.back() != '/') scoreDir += '/';
         vo::replay::layRecordedScoreFile(scoreDir + vo::scores::kScoreFileName, r.scoreLines);
+    } catch (const vo::replay::ReplayRefused& e) {
+        std::cerr << "--replay: " << e.what() << '\n';
+        return kUnusable;
     } catch (const std::exception& e) {
         std::cerr << "--replay: " << file << ": " << e.what() << '\n';
         return kUnusable;
     }
     options.seed = r.seed;
     options.name = r.name;
-    options.events = std::move(r.events);
+    options.events = r.events;
+    options.checks = r.checks;
     options.steps = r.end.step;
     return std::nullopt;
+}
+
+// Opens FILE for writing ('-' is standard output); nullptr when it cannot be.
+std::ostream* openOutput(const std::string& file, std::ofstream& out) {
+    if (file == "-") return &std::cout;
+    out.open(file, std::ios::binary | std::ios::trunc);
+    return out ? &out : nullptr;
 }
 
 }  // namespace
@@ -137,23 +129,26 @@ int main(int argc, char** argv) {
     }
 
     std::ofstream traceOut;
-    if (traceFile == "-") {
-        options.trace = &std::cout;
-    } else if (!traceFile.empty()) {
-        traceOut.open(traceFile, std::ios::binary | std::ios::trunc);
-        if (!traceOut) {
-            std::cerr << "--trace: cannot write '" << traceFile << "'\n";
-            return kUnusable;
-        }
-        options.trace = &traceOut;
+    if (!traceFile.empty() && !(options.trace = openOutput(traceFile, traceOut))) {
+        std::cerr << "--trace: cannot write '" << traceFile << "'\n";
+        return kUnusable;
+    }
+    std::ofstream cuesOut;
+    if (!cmd.cuesFile.empty() && !(options.cues = openOutput(cmd.cuesFile, cuesOut))) {
+        std::cerr << "--cues: cannot write '" << cmd.cuesFile << "'\n";
+        return kUnusable;
     }
 
     try {
-        const vo::replay::EndState end = vo::sim::runSimulation(options);
-        if (!replayFile.empty() && end != recording.end) {
+        const vo::sim::SimResult result = vo::sim::runSimulation(options);
+        if (!replayFile.empty() && result.end != recording.end) {
             // The run has ended all the same; the difference is the news.
             std::cerr << "velmora-sim: the replay ends otherwise than the recording: recorded "
-                      << endText(recording.end) << ", replayed " << endText(end) << '\n';
+                      << endText(recording.end) << ", replayed " << endText(result.end) << '\n';
+        }
+        if (result.drift) {
+            std::cerr << "velmora-sim: " << vo::replay::StepRunner::driftText(*result.drift) << '\n';
+            return 1;
         }
     } catch (const std::exception& e) {
         std::cerr << "velmora-sim: " << e.what() << '\n';

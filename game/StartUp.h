@@ -13,8 +13,4 @@ namespace vo::game {
 // and the sequence goes on.
 void startUp(Rules& r, std::uint32_t seed);
 
-// Enters the score of the game that ended into the high-score table, rewrites
-// the score file and refreshes what the side panel shows of the rows.
-void HighScore(Rules& r);
-
 }  // namespace vo::game

@@ -1,5 +1,6 @@
-#include "game/StartUpAndScores.h"
+#include "game/StartUp.h"
 
+#include "assets/StoredPictures.h"
 #include "game/BallMotion.h"
 #include "game/LevelFlow.h"
 
@@ -16,30 +17,25 @@ void startUp(Rules& r, std::uint32_t seed) {
     s.random.seed(seed);
     // The stored tile is drawn here rather than with the game, so that the
     // window is on the screen before this work is done.
-    r.files.useDefaultTile();
+    r.scenery.tile = assets::defaultTile();
 
-    s.paddleWidth = 48;
-    s.paddle = {291, kPaddleTop, 291.0f + static_cast<float>(s.paddleWidth), kPaddleBottom};
+    s.paddleWidth = levels::kNarrowestPaddleWidth;
+    s.paddle = {kPaddleLeftAtStartUp, kPaddleTop, kPaddleLeftAtStartUp + static_cast<float>(s.paddleWidth),
+                kPaddleBottom};
     resetBallSlots(s);
     s.balls.ballActive[1] = true;
     s.ballsInPlay = 1;
 
     r.files.createScoreFileIfMissing(r.controls);
-    if (r.files.loadWelcomePicture(r.controls)) {
+    if (auto welcome = r.files.readWelcomePicture(r.controls)) {
+        r.scenery.welcome = std::move(welcome);
         s.backdrop = Backdrop::Welcome;
-        ++s.backdropPaints;
+        r.happened.paint.backdrop = true;
     }
     r.files.loadScores(s.highScores, r.controls);
     s.highScores.answerName(r.controls.askName(s.highScores.playerName()));
     r.files.writeScores(s.highScores, r.controls);
     TekenLevel(r);
-}
-
-void HighScore(Rules& r) {
-    GameState& s = r.s;
-    s.highScores.enterScore(s.ssScore.value(), static_cast<int>(s.ssLevel.value()));
-    r.files.writeScores(s.highScores, r.controls);
-    s.highScores.refreshPanel();
 }
 
 }  // namespace vo::game

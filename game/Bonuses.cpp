@@ -1,7 +1,4 @@
-#include "game/BricksAndBonuses.h"
-
-#include <algorithm>
-#include <cmath>
+#include "game/Bonuses.h"
 
 #include "common/Geometry.h"
 #include "game/BallMotion.h"
@@ -14,9 +11,9 @@ using levels::Bonus;
 
 namespace {
 
-// Codes 1..64 are bricks with a colour; 65..255 are solid but never painted,
-// so they are not counted until a recount finds them.
-constexpr bool paintedBrick(std::uint8_t code) noexcept { return code >= 1 && code <= 64; }
+// The widest paddle a bonus makes, and what one width bonus adds or takes.
+constexpr std::int32_t kWidestPaddleWidth = 600;
+constexpr std::int32_t kPaddleWidthStep = 16;
 
 // A new ball of `kind` in the highest free slot, starting down from the cell
 // at (`cellLeft`, `cellTop`); nothing when every slot is taken.
@@ -49,20 +46,33 @@ void changeKinds(GameState& s, std::int32_t from, std::int32_t to) {
     }
 }
 
-void applyBonus(GameState& s, std::uint8_t code, int cellLeft, int cellTop) {
+}  // namespace
+
+void applyBonus(Rules& r, std::uint8_t code, int cellLeft, int cellTop) {
+    GameState& s = r.s;
+    const float x = static_cast<float>(cellLeft) + static_cast<float>(kCellSize) / 2;
     const auto bonus = static_cast<Bonus>(code);
     switch (bonus) {
         case Bonus::PaddleGrows:
-            if (s.paddleWidth < 600) changePaddleWidth(s, 16, PaddleLook::Widened);
+            if (s.paddleWidth < kWidestPaddleWidth) changePaddleWidth(s, kPaddleWidthStep, PaddleLook::Widened);
+            r.happened.cue(Cue::BonusWider, x);
             break;
         case Bonus::PaddleShrinks:
-            if (s.paddleWidth > 48) changePaddleWidth(s, -16, PaddleLook::Narrowed);
+            if (s.paddleWidth > levels::kNarrowestPaddleWidth) {
+                changePaddleWidth(s, -kPaddleWidthStep, PaddleLook::Narrowed);
+            }
+            r.happened.cue(Cue::BonusNarrower, x);
             break;
         case Bonus::ExtraLife:
+            // A life given brings up the banner with its own jingle; one that
+            // gives nothing (Demo mode, few bricks left) still sounds as taken.
             if (s.bricksLeft > 40 && !s.demoMode) {
                 s.ssLifes.set(s.ssLifes.value() + 1);
                 s.bannerVisible = true;
                 s.bannerTicks = 40;
+                r.happened.cue(Cue::ExtraLife, x);
+            } else {
+                r.happened.cue(Cue::BonusLife, x);
             }
             break;
         case Bonus::ExtraBall:
@@ -72,11 +82,13 @@ void applyBonus(GameState& s, std::uint8_t code, int cellLeft, int cellTop) {
         case Bonus::ExtraWandering:
         case Bonus::ExtraPiercingSideways:
             newBall(s, code - 3, cellLeft, cellTop);
+            r.happened.cue(Cue::BonusBall, x);
             break;
         case Bonus::Faster:
             for (int k = 1; k <= kBallSlots; ++k) {
                 if (s.balls.ballActive[k] && s.balls.ballSpeedClass[k] < 5) ++s.balls.ballSpeedClass[k];
             }
+            r.happened.cue(Cue::BonusFaster, x);
             break;
         case Bonus::Slower:
             if (!s.demoMode) {
@@ -84,62 +96,29 @@ void applyBonus(GameState& s, std::uint8_t code, int cellLeft, int cellTop) {
                     if (s.balls.ballActive[k] && s.balls.ballSpeedClass[k] > 3) --s.balls.ballSpeedClass[k];
                 }
             }
+            r.happened.cue(Cue::BonusSlower, x);
             break;
         case Bonus::Floor:
             s.floorActive = true;
             s.floorTicks = 500;
-            TekenFloor(s, true);
+            TekenFloor(r, true);
+            r.happened.cue(Cue::BonusFloor, x);
             break;
         case Bonus::NormalToPiercing:
         case Bonus::NormalToCrusher:
         case Bonus::NormalToSideways:
         case Bonus::NormalToWandering:
             changeKinds(s, kNormalBall, code - 11);
+            r.happened.cue(Cue::BonusKind, x);
             break;
         case Bonus::WanderingToNormal:
             changeKinds(s, kWanderingBall, kNormalBall);
+            r.happened.cue(Cue::BonusKind, x);
             break;
         case Bonus::None:
         default:
             break;
     }
-}
-
-}  // namespace
-
-std::int32_t BerekenVakje(float x, float y) noexcept {
-    if (y > static_cast<float>(kBrickAreaHeight)) return 0;
-    if (x >= static_cast<float>(kPlayfieldWidth)) return 0;
-    const auto column = static_cast<std::int32_t>(x / static_cast<float>(kCellSize));
-    const auto row = static_cast<std::int32_t>(y / static_cast<float>(kCellSize));
-    return column + row * kGridColumns + 1;
-}
-
-void HertekenBricks(GameState& s) {
-    s.bricksLeft += static_cast<std::int32_t>(
-        std::count_if(s.level.brickMap.bytes.begin(), s.level.brickMap.bytes.end(), paintedBrick));
-    ++s.brickPaints;
-}
-
-void DelBrick(GameState& s, int cell, int slot) {
-    if (s.level.brickMap[cell] == 0) return;
-    const int x = (cell - 1) % kGridColumns * kCellSize;
-    const int y = (cell - 1) / kGridColumns * kCellSize;
-    if (std::fabs(static_cast<float>(x) - s.balls.ballRect[slot].left) > 400.0f) return;
-
-    s.level.brickMap[cell] = 0;
-    --s.bricksLeft;
-    s.ssScore.set(s.ssScore.value() + s.brickBonus + s.ballsInPlay / 10);
-
-    if (s.bricksLeft < 1) {
-        s.bricksLeft = 0;
-        for (const std::uint8_t code : s.level.brickMap.bytes) {
-            if (code != 0) ++s.bricksLeft;
-        }
-    }
-    if (s.bricksLeft == 6) s.level.hitMap.bytes.fill(1);
-
-    applyBonus(s, s.level.bonusMap[cell], x, y);
 }
 
 }  // namespace vo::game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vo::settings {
+
+// The player's choices that outlive a run: sound on or off, the window's zoom
+// and full screen. They live in a small text file of the game's own:
+//
+//   # Velmora Ostrany settings
+//   [velmora]
+//   sound = on
+//   zoom = 2
+//   fullscreen = off
+//
+// Blank lines and lines starting with '#' or ';' are skipped. Keys this game
+// does not know (a later version's) are skipped too; a known key with a value
+// it cannot take, or a line that is no key = value, makes the file damaged.
+inline constexpr const char* kSettingsFileName = "settings.ini";
+inline constexpr int kSmallestZoom = 1;
+inline constexpr int kLargestZoom = 3;
+// A settings file is a few lines; a larger one is not one of ours.
+inline constexpr std::size_t kLargestSettingsFile = 64 * 1024;
+
+struct Settings {
+    bool sound = true;
+    int zoom = kSmallestZoom;
+    bool fullScreen = false;
+    bool operator==(const Settings&) const = default;
+};
+
+// A settings text that cannot be read; the text names the line.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a settings text. Throws SettingsError.
+[[nodiscard]] Settings readSettings(std::string_view text);
+// The text of the file for `s`.
+[[nodiscard]] std::string settingsText(const Settings& s);
+
+// The settings as the file at a start gave them.
+struct LoadedSettings {
+    Settings settings;
+    // What went wrong, to tell the player once: the file is damaged (kept
+    // aside as settings.ini.bak) or cannot be read.
+    std::optional<std::string> trouble;
+    // False when the file is there but could not be read or kept aside: the
+    // game then leaves it as it is and keeps the player's choices in memory.
+    bool mayWrite = true;
+};
+
+// Loads the settings file at `path`: no file gives the usual settings.
+[[nodiscard]] LoadedSettings loadSettings(const std::string& path);
+// Writes the settings file at `path` whole or not at all. Throws vo::InOutError.
+void saveSettings(const std::string& path, const Settings& s);
+
+}  // namespace vo::settings
