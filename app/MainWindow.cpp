@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
@@ -59,6 +60,8 @@ MainWindow::MainWindow(std::string appDir, QWidget* parent)
     setWindowIcon(QPixmap::fromImage(toQImage(assets::windowIcon())));
     setFixedSize(kClientSize);
     setFont(gameFont(12));
+    // The keys play too: the window takes them wherever the focus is in it.
+    setFocusPolicy(Qt::StrongFocus);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::WindowText, Qt::white);
@@ -116,6 +119,7 @@ void MainWindow::timerFired() {
     // Inside a dialog of the game a handler is still running: the game takes
     // no tick then, and the firing is no chance for one.
     if (modalDepth_ > 0 || !game_->state().timerEnabled) return;
+    sendDevicePointer();
     const long long step = recorder_ ? recorder_->tickChance() : 0;
     game_->Timer1Timer();
     if (recorder_) tellRecordingTrouble(recorder_->tickDone(step));
@@ -179,7 +183,10 @@ void MainWindow::connectControls() {
             play(game::PlayfieldPressed{game::MouseButton::Middle});
         }
     });
-    connect(playfield_, &PlayfieldView::mouseMoved, this, [this](QPoint at) { play(game::PointerMoved{at.x()}); });
+    connect(playfield_, &PlayfieldView::mouseMoved, this, [this](QPoint at) {
+        devicePointer_.mouseAt(at.x());  // the mouse takes the pointer back
+        play(game::PointerMoved{at.x()});
+    });
     const game::Mode modes[] = {game::Mode::Championship, game::Mode::FreeLevel, game::Mode::Demo};
     for (int i = 0; i < 3; ++i) {
         connect(side_->modeButton(i), &PowerButton::clicked, this,
@@ -193,6 +200,85 @@ void MainWindow::connectControls() {
 // A replay plays the recording's inputs alone.
 void MainWindow::play(const game::Input& input) {
     if (!replay_) game_->handle(input);
+}
+
+// ---------------------------------------------------------------- keys
+
+namespace {
+
+DevicePointer::Direction directionOf(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_A:
+            return DevicePointer::Direction::Left;
+        case Qt::Key_Right:
+        case Qt::Key_D:
+            return DevicePointer::Direction::Right;
+        default:
+            return DevicePointer::Direction::None;
+    }
+}
+
+}  // namespace
+
+void MainWindow::sendDevicePointer() {
+    const double ms = sinceDevicePointer_.isValid() ? static_cast<double>(sinceDevicePointer_.restart()) : 0.0;
+    if (!sinceDevicePointer_.isValid()) sinceDevicePointer_.start();
+    if (const std::optional<int> x = devicePointer_.advance(ms)) play(game::PointerMoved{*x});
+}
+
+// The keys beside the mouse. Keys held with Ctrl or Alt belong to the desktop
+// and to the window's own commands, never to play.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return QWidget::keyPressEvent(event);
+    }
+    const int key = event->key();
+    if (const DevicePointer::Direction d = directionOf(key); d != DevicePointer::Direction::None) {
+        if (!event->isAutoRepeat()) {
+            // The keys go on from where the paddle's pointer stands now.
+            if (!devicePointer_.moving()) devicePointer_.mouseAt(static_cast<int>(game_->state().mouseX));
+            devicePointer_.keyDown(d);
+            sinceDevicePointer_.restart();
+        }
+        return;
+    }
+    if (event->isAutoRepeat()) return;
+    switch (key) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return play(game::PlayfieldPressed{game::MouseButton::Left});
+        case Qt::Key_P:
+        case Qt::Key_Pause:
+        case Qt::Key_Escape:  // pauses, which lets the pointer go
+            return play(game::PlayfieldPressed{game::MouseButton::Right});
+        case Qt::Key_F2:
+            return play(game::ModeClicked{game::Mode::Championship});
+        case Qt::Key_F3:
+            return play(game::ModeClicked{game::Mode::FreeLevel});
+        case Qt::Key_F4:
+            return play(game::ModeClicked{game::Mode::Demo});
+        case Qt::Key_Up:
+        case Qt::Key_PageUp:
+            if (game_->state().spinnerVisible) play(game::SpinnerClicked{game::Arrow::Up});
+            return;
+        case Qt::Key_Down:
+        case Qt::Key_PageDown:
+            if (game_->state().spinnerVisible) play(game::SpinnerClicked{game::Arrow::Down});
+            return;
+        default:
+            return QWidget::keyPressEvent(event);
+    }
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+    const DevicePointer::Direction d = directionOf(event->key());
+    if (d != DevicePointer::Direction::None && !event->isAutoRepeat()) {
+        devicePointer_.keyUp(d);
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -209,6 +295,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 bool MainWindow::event(QEvent* event) {
+    // No key-up comes to a window that has lost the focus: no key stays held.
+    if (event->type() == QEvent::WindowDeactivate) devicePointer_.releaseAll();
     if (event->type() == QEvent::WindowActivate && shownOnce_ && startUpRuns_ == 0) {
         // The start-up asks the name in a modal dialog: let the activation finish first.
         QTimer::singleShot(0, this, [this] { runStartUpOnce(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/DevicePointer.h"
 #include "app/PointerConfinement.h"
 #include "app/RunRecorder.h"
 #include "game/Game.h"
@@ -86,6 +88,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -100,6 +104,9 @@ private:
     // A firing of the game timer: one chance for a tick (in a replay, one step).
     void timerFired();
     void replayStep();
+    // The keys' and gamepad's pointer moved since the last firing: the game
+    // takes it as a pointer move before this firing's tick.
+    void sendDevicePointer();
     // Says once that the games cannot be recorded, when no tick is held up by it.
     void tellRecordingTrouble(std::optional<std::string> trouble);
 
@@ -120,6 +127,8 @@ private:
     bool recordingTroubleTold_ = false;
     std::optional<replay::Recording> replay_;
     QString replayName_;
+    DevicePointer devicePointer_;
+    QElapsedTimer sinceDevicePointer_;
     std::optional<replay::StepRunner> replayRunner_;
     long long replayStep_ = 0;
     bool driftTold_ = false;

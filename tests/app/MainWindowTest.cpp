@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <array>
+#include <variant>
 
 #include "app/Latin1Text.h"
 #include "app/NameDialog.h"
@@ -277,3 +280,81 @@ TEST(Latin1TextTest, OneByteEachAndAQuestionMarkForWhatLatin1Lacks) {
 }  // namespace vo::app
 
 #include "MainWindowTest.moc"
+
+namespace vo::app {
+namespace {
+
+// The keys play through the game's one way in: the modes, the start, the
+// paddle's pointer at the tick, the pause; keys held with Ctrl are not play.
+class KeysTest : public ::testing::Test {
+protected:
+    testing::WindowFixture f;
+    void SetUp() override {
+        f.window->show();
+        f.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+        QTest::qWait(50);
+        ASSERT_EQ(f.window->startUpRuns(), 1);
+    }
+    const game::GameState& state() { return f.window->game().state(); }
+};
+
+TEST_F(KeysTest, PlayALevelWithKeysAlone) {
+    std::vector<game::Input> taken;
+    f.window->game().setInputObserver([&](const game::Input& in) { taken.push_back(in); });
+    QTest::keyClick(f.window.get(), Qt::Key_F2);  // Championship
+    EXPECT_EQ(state().modeLights, (std::array<bool, 3>{true, false, false}));
+    QTest::keyClick(f.window.get(), Qt::Key_1, Qt::ControlModifier);  // a window command, not play
+    QTest::keyClick(f.window.get(), Qt::Key_Space);
+    ASSERT_TRUE(state().timerEnabled);
+    ASSERT_TRUE(state().playing);
+
+    const float start = state().mouseX;
+    QTest::keyPress(f.window.get(), Qt::Key_Right);
+    QTest::qWait(400);
+    QTest::keyRelease(f.window.get(), Qt::Key_Right);
+    const float right = state().mouseX;
+    EXPECT_GT(right, start + 100) << "about 200 pixels in 400 ms";
+    EXPECT_LT(right, start + 400);
+    QTest::qWait(100);
+    EXPECT_EQ(state().mouseX, right) << "let go, the pointer stays";
+
+    QTest::keyPress(f.window.get(), Qt::Key_A);
+    QTest::qWait(200);
+    QTest::keyRelease(f.window.get(), Qt::Key_A);
+    EXPECT_LT(state().mouseX, right);
+
+    QTest::keyClick(f.window.get(), Qt::Key_P);
+    EXPECT_FALSE(state().timerEnabled);
+    EXPECT_FALSE(f.window->confinement().isConfined());
+    QTest::keyClick(f.window.get(), Qt::Key_Return);
+    EXPECT_TRUE(state().timerEnabled);
+    QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(state().timerEnabled);
+
+    // Everything reached the game as the mouse would have: moves and clicks.
+    int moves = 0;
+    for (const game::Input& in : taken) moves += std::holds_alternative<game::PointerMoved>(in);
+    EXPECT_GT(moves, 10);
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), game::Input{game::PlayfieldPressed{game::MouseButton::Left}}), 2);
+}
+
+TEST_F(KeysTest, TheSpinnerAndTheModesByKeys) {
+    QTest::keyClick(f.window.get(), Qt::Key_F4);
+    EXPECT_TRUE(state().demoMode);
+    QTest::keyClick(f.window.get(), Qt::Key_F3);
+    EXPECT_FALSE(state().demoMode);
+    EXPECT_TRUE(state().spinnerVisible);
+    QTest::keyClick(f.window.get(), Qt::Key_Up);  // no level beyond 1 reached yet
+    EXPECT_EQ(state().ssLevel.value(), 1);
+    QTest::keyClick(f.window.get(), Qt::Key_Down);
+    EXPECT_EQ(state().ssLevel.value(), 1);
+    // Keys the game has no use for change nothing.
+    const float x = state().mouseX;
+    for (const Qt::Key k : {Qt::Key_Q, Qt::Key_Z, Qt::Key_F9, Qt::Key_Tab}) QTest::keyClick(f.window.get(), k);
+    EXPECT_EQ(state().mouseX, x);
+    EXPECT_FALSE(state().timerEnabled);
+}
+
+}  // namespace
+}  // namespace vo::app
