@@ -28,6 +28,23 @@ QCommandLineOption replayOption() {
         text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "FILE"))};
 }
 
+QCommandLineOption zoomOption() {
+    //: Described in --help; N is the option's value as --help names it.
+    return {"zoom",
+            text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "Show every pixel N x N times (1, 2 or 3) in this run.")),
+            //: The value of --zoom in --help: a number.
+            text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "N"))};
+}
+
+QCommandLineOption fullScreenOption() {
+    return {"fullscreen", text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "Play full screen in this run."))};
+}
+
+QCommandLineOption muteOption() {
+    //: M is the key that turns the sound on and off.
+    return {"mute", text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "Start with the sound off (M turns it on)."))};
+}
+
 // --version names the licence too, so it is answered by the game rather than by Qt.
 QCommandLineOption versionOption() {
     return {{"v", "version"},
@@ -42,6 +59,9 @@ void describe(QCommandLineParser& parser) {
     parser.addOption(versionOption());
     parser.addOption(screenshotOption());
     parser.addOption(replayOption());
+    parser.addOption(zoomOption());
+    parser.addOption(fullScreenOption());
+    parser.addOption(muteOption());
 }
 
 }  // namespace
@@ -72,6 +92,18 @@ WindowCommandLine readWindowCommandLine(const QStringList& arguments) {
                       .arg(parser.positionalArguments().constFirst());
         return c;
     }
+    if (parser.isSet("zoom")) {
+        const QString zoom = parser.values("zoom").constLast();
+        if (zoom != "1" && zoom != "2" && zoom != "3") {
+            c.action = Action::Unusable;
+            //: %1 is the value given.
+            c.error = text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "--zoom takes 1, 2 or 3, not '%1'.")).arg(zoom);
+            return c;
+        }
+        c.zoom = zoom.toInt();
+    }
+    c.fullScreen = parser.isSet("fullscreen");
+    c.mute = parser.isSet("mute");
     const bool screenshot = parser.isSet("screenshot");
     const bool replay = parser.isSet("replay");
     if (screenshot && replay) {

@@ -20,6 +20,11 @@ struct WindowCommandLine {
     Action action = Action::Play;
     QString file;
     QString error;
+    // For this run only, beside the settings file: the window's zoom (1..3),
+    // full screen, and sound off.
+    int zoom = 0;  // 0: as the settings say
+    bool fullScreen = false;
+    bool mute = false;
 };
 
 [[nodiscard]] WindowCommandLine readWindowCommandLine(const QStringList& arguments);

@@ -13,7 +13,8 @@ constexpr const char* kContext = "vo::app::CoreTexts";
 
 // Every text the game may show through the window, as the game writes it; %1,
 // %2, ... stand for the parts that vary (file names, numbers, the system's
-// own words), which are shown as they come.
+// own words), which are shown as they come, or translated where they are
+// texts of the game's themselves ("File access denied").
 constexpr std::array kTexts{
     // The messages.
     QT_TRANSLATE_NOOP("vo::app::CoreTexts", "GAME OVER"),
@@ -39,6 +40,19 @@ constexpr std::array kTexts{
     QT_TRANSLATE_NOOP("vo::app::CoreTexts", "Cannot decode JPEG file %1: %2"),
     //: %1 is the file, %2 x %3 its size, %4 the largest side the game takes.
     QT_TRANSLATE_NOOP("vo::app::CoreTexts", "JPEG picture %1 is too large: %2 x %3 pixels (at most %4 on each side)"),
+    // The settings file.
+    //: %1 is the settings file, %2 the system's reason.
+    QT_TRANSLATE_NOOP("vo::app::CoreTexts",
+                      "The settings file %1 cannot be read (%2). The game starts with its usual "
+                      "settings and leaves the file as it is."),
+    //: %1 is the settings file, %2 the line that is wrong and why (in English), %3 the copy kept.
+    QT_TRANSLATE_NOOP("vo::app::CoreTexts",
+                      "The settings file %1 is damaged (%2). It was kept as %3 and the game "
+                      "starts with its usual settings."),
+    //: %1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.
+    QT_TRANSLATE_NOOP("vo::app::CoreTexts",
+                      "The settings file %1 is damaged (%2) and cannot be kept aside (%3). The "
+                      "game starts with its usual settings and leaves the file as it is."),
     // Who holds the score file.
     QT_TRANSLATE_NOOP("vo::app::CoreTexts", "another game"),
     //: %1 is a program's name, %2 its process number.
@@ -94,7 +108,8 @@ QString translatedKnown(const QString& text) {
         const QString translated = translate(p.english);
         if (translated == QLatin1String(p.english)) return {};
         // One pass over every part, so that a '%' inside a file name stays a '%'.
-        const QStringList parts = m.capturedTexts().mid(1);
+        QStringList parts = m.capturedTexts().mid(1);
+        for (QString& part : parts) part = translatedCoreText(part);
         switch (parts.size()) {
             case 1:
                 return translated.arg(parts[0]);

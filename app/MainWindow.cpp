@@ -1,9 +1,13 @@
 #include "app/MainWindow.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
@@ -147,6 +151,26 @@ void MainWindow::replayStep() {
     }
 }
 
+void MainWindow::tellTrouble(const std::string& text) {
+    std::fprintf(stderr, "velmora: %s\n", text.c_str());
+    troubles_.push_back(text);
+    showTroubles();
+}
+
+void MainWindow::showTroubles() {
+    if (startUpRuns_ == 0 || game_->state().timerEnabled || modalDepth_ > 0) return;
+    while (!troubles_.empty()) {
+        const QString text = translatedCoreText(QString::fromStdString(troubles_.front()));
+        troubles_.erase(troubles_.begin());
+        if (messageSink_) {
+            messageSink_(text, true);
+        } else {
+            auto box = makeErrorBox(text);
+            showModal(*box);
+        }
+    }
+}
+
 void MainWindow::tellRecordingTrouble(std::optional<std::string> trouble) {
     if (trouble && !recordingTroubleTold_) recordingTrouble_ = std::move(trouble);
     if (!recordingTrouble_ || game_->state().timerEnabled || modalDepth_ > 0) return;
@@ -160,6 +184,7 @@ void MainWindow::tellRecordingTrouble(std::optional<std::string> trouble) {
 
 void MainWindow::buildLayout() {
     auto* panel2 = new BevelPanel(BevelPanel::Edge::Raised, QColor(Qt::black), this);
+    content_ = panel2;
     panel2->setObjectName("Panel2");
     panel2->setGeometry(0, 0, 792, 532);
     auto* panel4 = new BevelPanel(BevelPanel::Edge::Lowered, QColor(Qt::black), panel2);
@@ -202,6 +227,152 @@ void MainWindow::play(const game::Input& input) {
     if (!replay_) game_->handle(input);
 }
 
+// ---------------------------------------------------------------- zoom
+
+namespace {
+
+constexpr int kWidestZoom = 3;
+
+}  // namespace
+
+int MainWindow::largestZoom() const {
+    const QScreen* s = screen();
+    if (!s) return 1;
+    const QRect area = s->availableGeometry();
+    // The title bar and the frame take a little of the area.
+    const int k = std::min((area.width() - 16) / kClientSize.width(), (area.height() - 48) / kClientSize.height());
+    return std::clamp(k, 1, kWidestZoom);
+}
+
+QPoint MainWindow::playfieldOrigin() const {
+    if (!stage_) return playfield_->mapTo(this, QPoint(0, 0));
+    return stage_->pos() + playfield_->mapTo(content_, QPoint(0, 0)) * shownZoom_;
+}
+
+void MainWindow::buildStage() {
+    if (stage_) return;
+    auto* scene = new QGraphicsScene(this);
+    scene->setSceneRect(0, 0, kClientSize.width(), kClientSize.height());
+    content_->setParent(nullptr);
+    QGraphicsProxyWidget* proxy = scene->addWidget(content_);
+    proxy->setPos(0, 0);
+    stage_ = new QGraphicsView(scene, this);
+    stage_->setObjectName("Stage");
+    stage_->setFrameShape(QFrame::NoFrame);
+    stage_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    stage_->setBackgroundBrush(Qt::black);
+    // Every pixel of the playfield becomes a k x k block: no smoothing.
+    stage_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    stage_->setRenderHint(QPainter::Antialiasing, false);
+    stage_->setRenderHint(QPainter::TextAntialiasing, true);
+    // The keys stay with the window.
+    stage_->setFocusPolicy(Qt::NoFocus);
+    stage_->viewport()->setFocusPolicy(Qt::NoFocus);
+    stage_->show();
+}
+
+void MainWindow::placeStage() {
+    if (!stage_) return;
+    const QSize shown = kClientSize * shownZoom_;
+    stage_->setFixedSize(shown);
+    stage_->setTransform(QTransform::fromScale(shownZoom_, shownZoom_));
+    stage_->move((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+}
+
+void MainWindow::useSettings(const std::string& path, bool mayWrite, const settings::Settings& saved,
+                             const settings::Settings& oneRun) {
+    settingsPath_ = mayWrite ? path : std::string();
+    settings_ = saved;
+    showZoomed(oneRun.zoom != 0 ? oneRun.zoom : saved.zoom, oneRun.fullScreen || saved.fullScreen);
+    // What the command line set for this run is not the player's lasting choice.
+    settings_.zoom = saved.zoom;
+    settings_.fullScreen = saved.fullScreen;
+}
+
+void MainWindow::saveSettings() {
+    if (settingsPath_.empty() || replay_) return;
+    try {
+        settings::saveSettings(settingsPath_, settings_);
+    } catch (const std::exception& e) {
+        if (settingsTroubleTold_) return;
+        settingsTroubleTold_ = true;
+        // Not worth a box in the middle of play: the choice holds for this run.
+        std::fprintf(stderr, "velmora: your settings cannot be kept in %s: %s\n", settingsPath_.c_str(), e.what());
+    }
+}
+
+void MainWindow::showZoomed(int zoom, bool fullScreen) {
+    zoom_ = std::clamp(zoom, 1, kWidestZoom);
+    fullScreen_ = fullScreen;
+    int shown = std::min(zoom_, largestZoom());
+    if (fullScreen_) {
+        const QRect whole = screen() ? screen()->geometry() : QRect(QPoint(), kClientSize);
+        shown = std::max(1, std::min(whole.width() / kClientSize.width(), whole.height() / kClientSize.height()));
+    }
+    const bool wasConfined = confinement_.isConfined();
+    if (wasConfined) confinement_.release();
+    shownZoom_ = shown;
+    if (shownZoom_ != 1 || fullScreen_) buildStage();
+    if (fullScreen_) {
+        setMinimumSize(kClientSize);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setStyleSheet(QString());
+        setAutoFillBackground(true);
+        QPalette black = palette();
+        black.setColor(QPalette::Window, Qt::black);
+        setPalette(black);
+        // The desktop's window manager makes a full-screen window as large as
+        // its screen; without one the window takes the screen by itself.
+        if (screen()) setGeometry(screen()->geometry());
+        showFullScreen();
+    } else {
+        if (isFullScreen()) showNormal();
+        setFixedSize(kClientSize * shownZoom_);
+    }
+    placeStage();
+    if (wasConfined) confinePointer();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeStage();
+    if (confinement_.isConfined()) confinePointer();
+}
+
+bool MainWindow::windowKey(QKeyEvent* event) {
+    const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    const int key = event->key();
+    auto choose = [this](int zoom, bool full) {
+        showZoomed(zoom, full);
+        settings_.zoom = zoom_;
+        settings_.fullScreen = fullScreen_;
+        saveSettings();
+    };
+    if (key == Qt::Key_F11 || (mods == Qt::AltModifier && (key == Qt::Key_Return || key == Qt::Key_Enter))) {
+        choose(zoom_, !fullScreen_);
+        return true;
+    }
+    if (!(mods & Qt::ControlModifier)) return false;
+    switch (key) {
+        case Qt::Key_1:
+        case Qt::Key_2:
+        case Qt::Key_3:
+            choose(std::min(key - Qt::Key_0, largestZoom()), false);
+            return true;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            choose(std::min(zoom_ + 1, largestZoom()), false);
+            return true;
+        case Qt::Key_Minus:
+            choose(zoom_ - 1, false);
+            return true;
+        default:
+            return false;
+    }
+}
+
 // ---------------------------------------------------------------- keys
 
 namespace {
@@ -230,6 +401,7 @@ void MainWindow::sendDevicePointer() {
 // The keys beside the mouse. Keys held with Ctrl or Alt belong to the desktop
 // and to the window's own commands, never to play.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat() && windowKey(event)) return;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return QWidget::keyPressEvent(event);
     }
@@ -286,7 +458,7 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
     if (!shownOnce_) {
         shownOnce_ = true;
-        if (const QScreen* s = screen()) {
+        if (const QScreen* s = screen(); s && !fullScreen_) {
             const QRect desk = s->availableGeometry();
             move(desk.center() - QPoint(width() / 2, height() / 2));
         }
@@ -314,6 +486,7 @@ bool MainWindow::runStartUpOnce() {
     if (startUpRuns_ > 0) return false;
     ++startUpRuns_;
     game_->FormActivate();
+    showTroubles();
     if (recorder_) tellRecordingTrouble(recorder_->startUpDone());
     if (replay_) {
         timer_.setInterval(game_->state().timerInterval);
@@ -358,7 +531,7 @@ void MainWindow::cursorChanged(bool hidden) {
 
 void MainWindow::confinePointer() {
     if (replay_) return;
-    confinement_.confine(confinementRect(playfield_->mapTo(this, QPoint(0, 0))));
+    confinement_.confine(confinementRect(playfieldOrigin(), shownZoom_));
 }
 
 void MainWindow::releasePointer() { confinement_.release(); }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/DevicePointer.h"
 #include "app/PointerConfinement.h"
@@ -15,11 +16,14 @@
 #include "game/Host.h"
 #include "replay/Recording.h"
 #include "replay/ReplayRunner.h"
+#include "settings/Settings.h"
 
+class QGraphicsView;
 class QMessageBox;
 
 namespace vo::app {
 
+class BevelPanel;
 class PlayfieldView;
 class SidePanel;
 
@@ -60,6 +64,32 @@ public:
     void showRecording(replay::Recording recording, const QString& name);
     [[nodiscard]] bool replayEnded() const noexcept { return replay_ && replayStep_ >= replay_->end.step; }
 
+    // --- the player's settings ---
+    // Takes the settings file at `path` (made with its folder when first
+    // written; "" keeps the settings in memory) and shows the window as it
+    // says, with `oneRun` beside it for this run only (a zoom of 0 and false
+    // leave the file's). A damaged or unreadable file is told once.
+    void useSettings(const std::string& path, bool mayWrite, const settings::Settings& saved,
+                     const settings::Settings& oneRun);
+    [[nodiscard]] const settings::Settings& settings() const noexcept { return settings_; }
+    // Tells the player of something that went wrong beside the game (a
+    // settings file): on standard error now, and in a box once the start-up
+    // has run and no play is held up by it.
+    void tellTrouble(const std::string& text);
+
+    // --- how large the window shows the game ---
+    // Every pixel of the game k x k times (1..largestZoom()); full screen
+    // shows it at the largest whole zoom that fits, centred on black. The
+    // game goes on where it was.
+    void showZoomed(int zoom, bool fullScreen);
+    [[nodiscard]] int zoom() const noexcept { return zoom_; }
+    [[nodiscard]] bool fullScreen() const noexcept { return fullScreen_; }
+    // The largest zoom whose window fits the screen's available area.
+    [[nodiscard]] int largestZoom() const;
+    // Where the playfield's top-left pixel is in the window, and its zoom.
+    [[nodiscard]] QPoint playfieldOrigin() const;
+    [[nodiscard]] int shownZoom() const noexcept { return shownZoom_; }
+
     // The window stopped being the active window of the desktop, or was
     // minimised: a game in play pauses as a right click pauses it, so that the
     // pointer never stays fenced in while the player is elsewhere.
@@ -90,12 +120,20 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildLayout();
+    // Puts the window's content on a stage that shows it scaled.
+    void buildStage();
+    void placeStage();
+    // The window's own keys: zoom and full screen.
+    bool windowKey(QKeyEvent* event);
+    // The player chose: remembered in the settings file.
+    void saveSettings();
     void connectControls();
     // Every input of the player reaches the game here.
     void play(const game::Input& input);
@@ -109,9 +147,19 @@ private:
     void sendDevicePointer();
     // Says once that the games cannot be recorded, when no tick is held up by it.
     void tellRecordingTrouble(std::optional<std::string> trouble);
+    void showTroubles();
 
     std::unique_ptr<game::Game> game_;
     SidePanel* side_ = nullptr;
+    BevelPanel* content_ = nullptr;   // everything the window shows, 792 x 532
+    QGraphicsView* stage_ = nullptr;  // shows the content zoomed, once a zoom was asked
+    int zoom_ = 1;                    // the zoom asked for the window
+    int shownZoom_ = 1;               // the zoom shown now (full screen chooses its own)
+    bool fullScreen_ = false;
+    settings::Settings settings_;
+    std::string settingsPath_;  // "" when the settings live in memory only
+    bool settingsTroubleTold_ = false;
+    std::vector<std::string> troubles_;  // to be shown in a box
     PlayfieldView* playfield_ = nullptr;
     QTimer timer_;
     PointerConfinement confinement_{*this};

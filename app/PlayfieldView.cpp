@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace vo::app {
 
@@ -38,10 +39,20 @@ void PlayfieldView::paintEvent(QPaintEvent* event) {
     }
 }
 
-void PlayfieldView::mousePressEvent(QMouseEvent* event) {
-    emit mousePressed(event->button(), event->position().toPoint());
+namespace {
+
+// The playfield pixel under the pointer: on a zoomed window a pixel is a
+// block, and every point of the block is that pixel.
+QPoint pixelAt(const QPointF& at) {
+    return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
 }
 
-void PlayfieldView::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(event->position().toPoint()); }
+}  // namespace
+
+void PlayfieldView::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(event->button(), pixelAt(event->position()));
+}
+
+void PlayfieldView::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(pixelAt(event->position())); }
 
 }  // namespace vo::app

@@ -12,9 +12,9 @@
 
 namespace vo::app {
 
-QRect confinementRect(QPoint playfieldInWindow) {
-    return {playfieldInWindow.x() + kPointerHoldLeft, playfieldInWindow.y() + kPointerHoldTop, kPointerHoldWidth,
-            kPointerHoldHeight};
+QRect confinementRect(QPoint playfieldInWindow, int zoom) {
+    return {playfieldInWindow.x() + kPointerHoldLeft * zoom, playfieldInWindow.y() + kPointerHoldTop * zoom,
+            kPointerHoldWidth * zoom, kPointerHoldHeight * zoom};
 }
 
 std::unique_ptr<PointerHold> pointerHoldForPlatform() {

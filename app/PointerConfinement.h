@@ -16,8 +16,9 @@ namespace vo::app {
 // panel nor the title bar. `playfieldInWindow` is the playfield's top-left
 // pixel in the window's coordinates; the rectangle is in the same coordinates,
 // so it moves with the window and needs no screen coordinates (which a Wayland
-// desktop does not give).
-[[nodiscard]] QRect confinementRect(QPoint playfieldInWindow);
+// desktop does not give). A window zoomed `zoom` times holds the pointer in
+// the rectangle as large as it is shown.
+[[nodiscard]] QRect confinementRect(QPoint playfieldInWindow, int zoom = 1);
 
 // Keeps the pointer inside a rectangle of the game's window while the game
 // wants it confined, by the desktop's own means: a pointer grab confined to the

@@ -26,6 +26,7 @@
 #include "replay/ReplayRunner.h"
 #include "scores/HighScores.h"
 #include "scores/ScoreLock.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ std::unique_ptr<vo::app::WindowTranslation> speakThePlayersLanguage() {
 
 // Writes the window's client area as drawn, after the start-up with the name
 // question answered OK as prefilled. Returns the exit code.
-int takeScreenshot(vo::app::MainWindow& window, const QString& file) {
+int takeScreenshot(vo::app::MainWindow& window, const QString& file, const vo::app::WindowCommandLine& cmd) {
+    window.useSettings("", false, vo::settings::Settings{}, {true, cmd.zoom, cmd.fullScreen});
     window.setNameAnswer([](const std::string& prefill) { return prefill; });
     window.setMessageSink([](const QString& text, bool error) {
         std::fprintf(stderr, "%s: %s\n", error ? "error" : "message", qPrintable(text));
@@ -68,7 +70,18 @@ int refuseRecording(const QString& why) {
 // Shows a recording in the window: the game's own levels (the recording's),
 // the recorded score table in a private folder that goes with the window, so
 // that no score file of the player's is written and nothing is recorded.
-int showReplay(const vo::GameFolders& folders, const QString& file) {
+// The player's settings file, and what the command line sets for this run.
+// A replay reads the settings but writes nothing.
+void applySettings(vo::app::MainWindow& window, const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd,
+                   bool mayWrite) {
+    vo::createSettingsFolder(folders);
+    const std::string path = folders.settingsDir + vo::settings::kSettingsFileName;
+    const vo::settings::LoadedSettings loaded = vo::settings::loadSettings(path);
+    if (loaded.trouble) window.tellTrouble(*loaded.trouble);
+    window.useSettings(path, mayWrite && loaded.mayWrite, loaded.settings, {!cmd.mute, cmd.zoom, cmd.fullScreen});
+}
+
+int showReplay(const vo::GameFolders& folders, const QString& file, const vo::app::WindowCommandLine& cmd) {
     const QString name = QFileInfo(file).fileName();
     const std::string levelFile = folders.dataDir + vo::levels::kLevelFileName;
     vo::replay::Recording recording;
@@ -107,6 +120,7 @@ int showReplay(const vo::GameFolders& folders, const QString& file) {
     }
     vo::app::MainWindow window(folders.dataDir);
     window.game().setScoreFolder(scores.path().toStdString() + "/");
+    applySettings(window, folders, cmd, false);
     window.showRecording(std::move(recording), name);
     window.show();
     return QApplication::exec();
@@ -167,6 +181,11 @@ int main(int argc, char* argv[]) {
         return answerInText(vo::app::readWindowCommandLine(QCoreApplication::arguments()));
     }
 
+    // A desktop scaled by 1.25 or 1.5 shows the game at the whole scale below,
+    // so that its pixels stay sharp; the player's own rounding rule wins.
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    }
     QApplication app(argc, argv);
     nameTheProgram();
     const auto translation = speakThePlayersLanguage();
@@ -186,7 +205,7 @@ int main(int argc, char* argv[]) {
     const vo::GameFolders folders = vo::gameFoldersOfThisProgram();
     // A replay writes nothing of the player's: it takes no score file and
     // runs beside a game that is being played.
-    if (cmd.action == Action::Replay) return showReplay(folders, cmd.file);
+    if (cmd.action == Action::Replay) return showReplay(folders, cmd.file, cmd);
 
     // One running game for each score file, held until this program ends.
     const QString scoreFile = QString::fromStdString(folders.scoreDir + vo::scores::kScoreFileName);
@@ -198,8 +217,9 @@ int main(int argc, char* argv[]) {
 
     vo::app::MainWindow window(folders.dataDir);
     window.game().setScoreFolder(folders.scoreDir);
-    if (screenshot) return takeScreenshot(window, cmd.file);
+    if (screenshot) return takeScreenshot(window, cmd.file, cmd);
     window.recordInto(folders.scoreDir);
+    applySettings(window, folders, cmd, true);
     // A folder with no room for a lock file holds no score file either: no
     // second start there needs an answer.
     std::unique_ptr<vo::app::RunningGame> running;

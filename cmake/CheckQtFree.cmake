@@ -1,4 +1,5 @@
-# Fails when a folder of the game core includes a Qt header.
+# Fails when a folder of the game core, or the sound library beside it,
+# includes a Qt header.
 file(GLOB_RECURSE core_files
   ${ROOT}/common/*.h ${ROOT}/common/*.cpp
   ${ROOT}/display/*.h ${ROOT}/display/*.cpp
@@ -7,7 +8,8 @@ file(GLOB_RECURSE core_files
   ${ROOT}/scores/*.h ${ROOT}/scores/*.cpp
   ${ROOT}/game/*.h ${ROOT}/game/*.cpp
   ${ROOT}/replay/*.h ${ROOT}/replay/*.cpp
-  ${ROOT}/settings/*.h ${ROOT}/settings/*.cpp)
+  ${ROOT}/settings/*.h ${ROOT}/settings/*.cpp
+  ${ROOT}/sound/*.h ${ROOT}/sound/*.cpp)
 set(bad "")
 foreach(f IN LISTS core_files)
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")

@@ -147,6 +147,30 @@
         <extracomment>Said on standard error after a command line that cannot be used.</extracomment>
         <translation>Die Optionen nennt --help.</translation>
     </message>
+    <message>
+        <source>Show every pixel N x N times (1, 2 or 3) in this run.</source>
+        <extracomment>Described in --help; N is the option&apos;s value as --help names it.</extracomment>
+        <translation>Zeigt in diesem Lauf jedes Pixel N x N-mal (1, 2 oder 3).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The value of --zoom in --help: a number.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Play full screen in this run.</source>
+        <translation>Spielt in diesem Lauf im Vollbild.</translation>
+    </message>
+    <message>
+        <source>Start with the sound off (M turns it on).</source>
+        <extracomment>M is the key that turns the sound on and off.</extracomment>
+        <translation>Startet ohne Ton (M schaltet ihn ein).</translation>
+    </message>
+    <message>
+        <source>--zoom takes 1, 2 or 3, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>--zoom nimmt 1, 2 oder 3, nicht „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::CoreTexts</name>
@@ -226,6 +250,21 @@ Du bist wunderbar!!! :-)</translation>
         <source>%1 (process %2)</source>
         <extracomment>%1 is a program&apos;s name, %2 its process number.</extracomment>
         <translation>%1 (Prozess %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The game starts with its usual settings and leaves the file as it is.</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden (%2). Das Spiel startet mit seinen üblichen Einstellungen und lässt die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2). It was kept as %3 and the game starts with its usual settings.</source>
+        <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 the copy kept.</extracomment>
+        <translation>Die Einstellungsdatei %1 ist beschädigt (%2). Sie wurde als %3 aufbewahrt, und das Spiel startet mit seinen üblichen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2) and cannot be kept aside (%3). The game starts with its usual settings and leaves the file as it is.</source>
+        <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
+        <translation>Die Einstellungsdatei %1 ist beschädigt (%2) und kann nicht beiseitegelegt werden (%3). Das Spiel startet mit seinen üblichen Einstellungen und lässt die Datei, wie sie ist.</translation>
     </message>
 </context>
 <context>

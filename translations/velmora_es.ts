@@ -147,6 +147,30 @@
         <extracomment>Said on standard error after a command line that cannot be used.</extracomment>
         <translation>Consulta las opciones con --help.</translation>
     </message>
+    <message>
+        <source>Show every pixel N x N times (1, 2 or 3) in this run.</source>
+        <extracomment>Described in --help; N is the option&apos;s value as --help names it.</extracomment>
+        <translation>Muestra cada píxel N x N veces (1, 2 o 3) en esta sesión.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The value of --zoom in --help: a number.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Play full screen in this run.</source>
+        <translation>Juega a pantalla completa en esta sesión.</translation>
+    </message>
+    <message>
+        <source>Start with the sound off (M turns it on).</source>
+        <extracomment>M is the key that turns the sound on and off.</extracomment>
+        <translation>Empieza sin sonido (M lo activa).</translation>
+    </message>
+    <message>
+        <source>--zoom takes 1, 2 or 3, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>--zoom admite 1, 2 o 3, no «%1».</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::CoreTexts</name>
@@ -226,6 +250,21 @@ You are wonderfull !!! :-)</source>
         <source>%1 (process %2)</source>
         <extracomment>%1 is a program&apos;s name, %2 its process number.</extracomment>
         <translation>%1 (proceso %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The game starts with its usual settings and leaves the file as it is.</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede leer el archivo de ajustes %1 (%2). El juego empieza con sus ajustes habituales y deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2). It was kept as %3 and the game starts with its usual settings.</source>
+        <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 the copy kept.</extracomment>
+        <translation>El archivo de ajustes %1 está dañado (%2). Se ha guardado como %3 y el juego empieza con sus ajustes habituales.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2) and cannot be kept aside (%3). The game starts with its usual settings and leaves the file as it is.</source>
+        <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
+        <translation>El archivo de ajustes %1 está dañado (%2) y no se puede apartar (%3). El juego empieza con sus ajustes habituales y deja el archivo como está.</translation>
     </message>
 </context>
 <context>

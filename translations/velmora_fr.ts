@@ -147,6 +147,30 @@
         <extracomment>Said on standard error after a command line that cannot be used.</extracomment>
         <translation>Voir --help pour les options.</translation>
     </message>
+    <message>
+        <source>Show every pixel N x N times (1, 2 or 3) in this run.</source>
+        <extracomment>Described in --help; N is the option&apos;s value as --help names it.</extracomment>
+        <translation>Affiche chaque pixel N x N fois (1, 2 ou 3) pour cette partie.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The value of --zoom in --help: a number.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Play full screen in this run.</source>
+        <translation>Joue en plein écran pour cette partie.</translation>
+    </message>
+    <message>
+        <source>Start with the sound off (M turns it on).</source>
+        <extracomment>M is the key that turns the sound on and off.</extracomment>
+        <translation>Démarre sans le son (M le remet).</translation>
+    </message>
+    <message>
+        <source>--zoom takes 1, 2 or 3, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>--zoom prend 1, 2 ou 3, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::CoreTexts</name>
@@ -226,6 +250,21 @@ Tu es formidable&#xa0;!!! :-)</translation>
         <source>%1 (process %2)</source>
         <extracomment>%1 is a program&apos;s name, %2 its process number.</extracomment>
         <translation>%1 (processus %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The game starts with its usual settings and leaves the file as it is.</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier des réglages %1 est illisible (%2). Le jeu démarre avec ses réglages habituels et laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2). It was kept as %3 and the game starts with its usual settings.</source>
+        <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 the copy kept.</extracomment>
+        <translation>Le fichier des réglages %1 est endommagé (%2). Il a été conservé sous le nom %3 et le jeu démarre avec ses réglages habituels.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2) and cannot be kept aside (%3). The game starts with its usual settings and leaves the file as it is.</source>
+        <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
+        <translation>Le fichier des réglages %1 est endommagé (%2) et ne peut pas être mis de côté (%3). Le jeu démarre avec ses réglages habituels et laisse le fichier tel quel.</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,30 @@
         <extracomment>Said on standard error after a command line that cannot be used.</extracomment>
         <translation>Zie --help voor de opties.</translation>
     </message>
+    <message>
+        <source>Show every pixel N x N times (1, 2 or 3) in this run.</source>
+        <extracomment>Described in --help; N is the option&apos;s value as --help names it.</extracomment>
+        <translation>Toont in deze sessie elke pixel N x N keer (1, 2 of 3).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The value of --zoom in --help: a number.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Play full screen in this run.</source>
+        <translation>Speelt in deze sessie op volledig scherm.</translation>
+    </message>
+    <message>
+        <source>Start with the sound off (M turns it on).</source>
+        <extracomment>M is the key that turns the sound on and off.</extracomment>
+        <translation>Start zonder geluid (M zet het aan).</translation>
+    </message>
+    <message>
+        <source>--zoom takes 1, 2 or 3, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>--zoom neemt 1, 2 of 3, niet &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::CoreTexts</name>
@@ -226,6 +250,21 @@ Je bent geweldig!!! :-)</translation>
         <source>%1 (process %2)</source>
         <extracomment>%1 is a program&apos;s name, %2 its process number.</extracomment>
         <translation>%1 (proces %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The game starts with its usual settings and leaves the file as it is.</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation>Het instellingenbestand %1 kan niet gelezen worden (%2). Het spel start met de gewone instellingen en laat het bestand zoals het is.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2). It was kept as %3 and the game starts with its usual settings.</source>
+        <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 the copy kept.</extracomment>
+        <translation>Het instellingenbestand %1 is beschadigd (%2). Het is bewaard als %3 en het spel start met de gewone instellingen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2) and cannot be kept aside (%3). The game starts with its usual settings and leaves the file as it is.</source>
+        <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
+        <translation>Het instellingenbestand %1 is beschadigd (%2) en kan niet apart bewaard worden (%3). Het spel start met de gewone instellingen en laat het bestand zoals het is.</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,27 @@ INSTANTIATE_TEST_SUITE_P(
                            {"--screenshot", "a.png", "--replay", "b"},
                            Action::Unusable,
                            "cannot be given together"},
-                      Case{"stray_argument", {"game.vorec"}, Action::Unusable, "Unexpected argument 'game.vorec'"}),
+                      Case{"stray_argument", {"game.vorec"}, Action::Unusable, "Unexpected argument 'game.vorec'"},
+                      Case{"zoom_out_of_reach", {"--zoom", "4"}, Action::Unusable, "--zoom takes 1, 2 or 3, not '4'"},
+                      Case{"zoom_not_a_number", {"--zoom=big"}, Action::Unusable, "--zoom takes 1, 2 or 3"},
+                      Case{"zoom_without_a_value", {"--zoom"}, Action::Unusable, "zoom"}),
     [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+
+// The settings for one run: zoom, full screen and sound, beside any action.
+TEST(WindowCommandLine, SettingsForOneRun) {
+    WindowCommandLine cmd = readWindowCommandLine({"velmora"});
+    EXPECT_EQ(cmd.zoom, 0) << "as the settings file says";
+    EXPECT_FALSE(cmd.fullScreen);
+    EXPECT_FALSE(cmd.mute);
+    cmd = readWindowCommandLine({"velmora", "--zoom", "3", "--fullscreen", "--mute", "--zoom=2"});
+    EXPECT_EQ(cmd.action, Action::Play);
+    EXPECT_EQ(cmd.zoom, 2) << "given twice, the last counts";
+    EXPECT_TRUE(cmd.fullScreen);
+    EXPECT_TRUE(cmd.mute);
+    cmd = readWindowCommandLine({"velmora", "--zoom", "2", "--screenshot", "x.png"});
+    EXPECT_EQ(cmd.action, Action::Screenshot);
+    EXPECT_EQ(cmd.zoom, 2);
+}
 
 TEST(WindowCommandLine, TextOnlyStartsAreToldApartBeforeTheWindowSystemOpens) {
     const char* help[] = {"velmora", "--help"};

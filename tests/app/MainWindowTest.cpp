@@ -339,6 +339,32 @@ TEST_F(KeysTest, PlayALevelWithKeysAlone) {
     EXPECT_EQ(std::count(taken.begin(), taken.end(), game::Input{game::PlayfieldPressed{game::MouseButton::Left}}), 2);
 }
 
+// Going full screen and back (and every zoom the screen allows) keeps the
+// game where it was: the same ticks, score and level, no second start-up.
+TEST_F(KeysTest, FullScreenAndZoomKeepTheGameGoing) {
+    QTest::keyClick(f.window.get(), Qt::Key_F4);  // Demo: the game plays by itself
+    QTest::qWait(300);
+    ASSERT_GT(state().tickCount, 3);
+    f.window->game().setInputObserver([](const game::Input&) { ADD_FAILURE() << "a window key reached the game"; });
+    const int ticks = state().tickCount;
+    QTest::keyClick(f.window.get(), Qt::Key_F11);
+    EXPECT_TRUE(f.window->fullScreen());
+    EXPECT_GE(state().tickCount, ticks) << "no new game";
+    EXPECT_TRUE(state().demoMode);
+    QTest::qWait(200);
+    EXPECT_GT(state().tickCount, ticks) << "it goes on";
+    QTest::keyClick(f.window.get(), Qt::Key_Return, Qt::AltModifier);
+    EXPECT_FALSE(f.window->fullScreen());
+    QTest::keyClick(f.window.get(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(f.window->zoom(), f.window->largestZoom()) << "no larger than the screen allows";
+    EXPECT_EQ(f.window->size(), MainWindow::kClientSize * f.window->shownZoom());
+    QTest::keyClick(f.window.get(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(f.window->zoom(), 1);
+    EXPECT_EQ(f.window->startUpRuns(), 1);
+    EXPECT_TRUE(state().demoMode);
+    EXPECT_EQ(f.window->settings().zoom, 1);
+}
+
 TEST_F(KeysTest, TheSpinnerAndTheModesByKeys) {
     QTest::keyClick(f.window.get(), Qt::Key_F4);
     EXPECT_TRUE(state().demoMode);

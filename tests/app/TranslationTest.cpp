@@ -26,6 +26,7 @@
 #include "app/WindowTranslation.h"
 #include "common/Errors.h"
 #include "scores/ScoreLock.h"
+#include "settings/Settings.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/common/WithoutRootRights.h"
 
@@ -312,6 +313,38 @@ TEST_P(CoreTextsTest, EveryTextTheGameShowsIsTranslatedWithItsPartsInPlace) {
     }
     // "GAME OVER" may well read the same; the file errors never do.
     EXPECT_GE(differing, static_cast<int>(gameTexts().size()) - 1);
+}
+
+// The settings file's troubles, as the settings reader words them for real
+// files: the reason a copy could not be kept ("File access denied") is one of
+// the game's texts too, and is translated inside the message.
+TEST_P(CoreTextsTest, SettingsTroublesAreTranslatedAroundTheirFileAndReason) {
+    QTemporaryDir dir;
+    const std::string unreadable = dir.filePath("unreadable.ini").toStdString();
+    const std::string damaged = dir.filePath("damaged.ini").toStdString();
+    const std::string stuck = dir.filePath("stuck.ini").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(unreadable)));
+    for (const std::string& path : {damaged, stuck}) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[velmora]\nzoom = 9\n");
+    }
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(stuck + ".bak")));  // no copy can take its place
+    const std::string troubles[] = {*settings::loadSettings(unreadable).trouble,
+                                    *settings::loadSettings(damaged).trouble, *settings::loadSettings(stuck).trouble};
+    ASSERT_NE(troubles[2].find(ioErrorText(kFileAccessDenied)), std::string::npos) << troubles[2];
+
+    const WindowTranslation translation({GetParam()}, kBuiltTranslations);
+    for (const std::string& trouble : troubles) {
+        const QString shown = QString::fromStdString(trouble);
+        const QString got = translatedCoreText(shown);
+        EXPECT_FALSE(got.startsWith("The settings file")) << trouble;
+        EXPECT_TRUE(got.contains(dir.path())) << got.toStdString();
+        EXPECT_TRUE(got.contains("zoom = 9") || trouble == troubles[0]) << got.toStdString();
+    }
+    const QString stuckShown = translatedCoreText(QString::fromStdString(troubles[2]));
+    EXPECT_TRUE(stuckShown.contains(translated("vo::app::CoreTexts", "File access denied")));
+    EXPECT_FALSE(stuckShown.contains("File access denied"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CoreTextsTest, ::testing::ValuesIn(builtLanguages()),

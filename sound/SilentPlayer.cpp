@@ -1,0 +1,10 @@
+#include "sound/SilentPlayer.h"
+
+namespace vo::sound {
+
+void SilentPlayer::play(const game::CueList& cues) {
+    if (paused_ || muted_) return;
+    heard_.insert(heard_.end(), cues.begin(), cues.end());
+}
+
+}  // namespace vo::sound

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "game/Cue.h"
+#include "sound/Tone.h"
+
+namespace vo::sound {
+
+// The game's sounds, one for each cue, made by our own code from tones and
+// noise (sound/Tone.h): mono floats at kSampleRate.
+
+// The jingles: what the game says about the player's game (a life, a level,
+// its end). Every other cue is a short sound of something on the playfield.
+[[nodiscard]] constexpr bool isJingle(game::Cue cue) noexcept {
+    switch (cue) {
+        case game::Cue::LifeLost:
+        case game::Cue::ExtraLife:
+        case game::Cue::LevelCleared:
+        case game::Cue::GameOver:
+        case game::Cue::Congratulation:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The longest a sound may last: short sounds 120 ms, so that a busy
+// playfield stays clear; jingles 1.5 s, so that the next level or game does
+// not wait for them.
+inline constexpr int kShortSoundFrames = kSampleRate * 120 / 1000;
+inline constexpr int kJingleFrames = kSampleRate * 1500 / 1000;
+[[nodiscard]] constexpr int maxFrames(game::Cue cue) noexcept {
+    return isJingle(cue) ? kJingleFrames : kShortSoundFrames;
+}
+
+// How loud every sound is heard (loudnessOf: the RMS of its loudest 20 ms),
+// the same for all of them so that none stands out; a sound whose peak would
+// then pass full scale is held at full scale.
+inline constexpr double kSoundLoudness = 0.25;
+
+// The cue's sound, made afresh: the same samples every time.
+[[nodiscard]] Sound synthesize(game::Cue cue);
+
+// Every cue's sound, made once when the game starts.
+class SoundBank {
+public:
+    SoundBank();
+
+    [[nodiscard]] const Sound& sound(game::Cue cue) const noexcept { return sounds_[static_cast<std::size_t>(cue)]; }
+    [[nodiscard]] int frames(game::Cue cue) const noexcept { return static_cast<int>(sound(cue).size()); }
+
+private:
+    std::array<Sound, game::kCueKinds> sounds_;
+};
+
+}  // namespace vo::sound

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "sound/Synth.h"
+#include "tests/sound/SoundMeasures.h"
+
+namespace vo::sound {
+namespace {
+
+using game::Cue;
+using testing::dominantFrequency;
+using testing::semitones;
+
+const SoundBank& bank() {
+    static const SoundBank b;
+    return b;
+}
+
+std::vector<Cue> allCues() {
+    std::vector<Cue> cues;
+    for (int k = 0; k < game::kCueKinds; ++k) cues.push_back(static_cast<Cue>(k));
+    return cues;
+}
+
+class EachCueSound : public ::testing::TestWithParam<Cue> {
+protected:
+    const Sound& sound() const { return bank().sound(GetParam()); }
+};
+
+TEST_P(EachCueSound, FitsItsLimitAndIsNeitherSilentNorClipped) {
+    const Cue cue = GetParam();
+    EXPECT_GT(sound().size(), 0u);
+    EXPECT_LE(sound().size(), static_cast<std::size_t>(maxFrames(cue)));
+    EXPECT_LE(maxFrames(cue), isJingle(cue) ? kSampleRate * 3 / 2 : kSampleRate * 12 / 100);
+    EXPECT_GT(peakOf(sound()), 0.2f);
+    EXPECT_LE(peakOf(sound()), 1.0f);
+}
+
+TEST_P(EachCueSound, StartsSoftlyAndEndsAtSilence) {
+    const Sound& s = sound();
+    const float peak = peakOf(s);
+    EXPECT_EQ(s.front(), 0.0f);
+    EXPECT_EQ(s.back(), 0.0f);
+    // A ramp of a few milliseconds: its first quarter millisecond is still
+    // far below the peak (a click would reach it at once).
+    const std::span<const float> first(s.data(), static_cast<std::size_t>(framesOf(0.00025)));
+    EXPECT_LE(peakOf(first), 0.2f * peak);
+    const std::span<const float> last(s.data() + s.size() - framesOf(0.001), static_cast<std::size_t>(framesOf(0.001)));
+    EXPECT_LE(peakOf(last), 0.1f * peak);
+}
+
+TEST_P(EachCueSound, HasNoDcOffset) {
+    const Sound& s = sound();
+    const double mean = std::accumulate(s.begin(), s.end(), 0.0) / static_cast<double>(s.size());
+    EXPECT_LE(std::abs(mean), 1e-5 * peakOf(s));
+    // Nor in either half: a slow offset that cancels out overall is heard too.
+    const std::size_t half = s.size() / 2;
+    const double firstHalf = std::accumulate(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(half), 0.0) / half;
+    EXPECT_LE(std::abs(firstHalf), 0.01 * peakOf(s));
+}
+
+TEST_P(EachCueSound, IsHeardAtTheLoudnessOfAllSounds) {
+    const double heard = loudnessOf(sound());
+    if (peakOf(sound()) >= 0.999f) {
+        EXPECT_LE(heard, kSoundLoudness * 1.001);  // held at full scale
+    } else {
+        EXPECT_NEAR(heard, kSoundLoudness, kSoundLoudness * 1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cues, EachCueSound, ::testing::ValuesIn(allCues()),
+                         [](const ::testing::TestParamInfo<Cue>& p) { return testing::testName(p.param); });
+
+TEST(SoundBank, HoldsEachCueSoundMadeTheSameEveryTime) {
+    const SoundBank again;
+    for (Cue cue : allCues()) {
+        SCOPED_TRACE(testing::testName(cue));
+        EXPECT_EQ(bank().sound(cue), again.sound(cue));
+        EXPECT_EQ(bank().sound(cue), synthesize(cue));
+        EXPECT_EQ(bank().frames(cue), static_cast<int>(bank().sound(cue).size()));
+    }
+}
+
+TEST(SoundBank, JinglesAreTheFiveAboutThePlayersGame) {
+    int jingles = 0;
+    for (Cue cue : allCues()) jingles += isJingle(cue) ? 1 : 0;
+    EXPECT_EQ(jingles, 5);
+    for (Cue cue : {Cue::LifeLost, Cue::ExtraLife, Cue::LevelCleared, Cue::GameOver, Cue::Congratulation}) {
+        EXPECT_TRUE(isJingle(cue)) << game::cueName(cue);
+    }
+}
+
+// Where each sound goes: its pitch early on against its pitch late, in
+// semitones, within the bounds its design asks for.
+struct Shape {
+    Cue cue;
+    double earlyFrom, earlyTo;  // seconds
+    double lateFrom, lateTo;
+    double least, most;  // semitones from early to late
+};
+
+void PrintTo(const Shape& s, std::ostream* os) { *os << game::cueName(s.cue); }
+
+class SoundShapes : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(SoundShapes, MovesInPitchAsDesigned) {
+    const Shape& shape = GetParam();
+    const Sound& s = bank().sound(shape.cue);
+    const double early = dominantFrequency(s, shape.earlyFrom, shape.earlyTo);
+    const double late = dominantFrequency(s, shape.lateFrom, shape.lateTo);
+    const double moved = semitones(early, late);
+    EXPECT_GE(moved, shape.least) << early << " Hz to " << late << " Hz";
+    EXPECT_LE(moved, shape.most) << early << " Hz to " << late << " Hz";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cues, SoundShapes,
+    ::testing::Values(
+        // The paddle's bop drops a little.
+        Shape{Cue::Paddle, 0, 0.02, 0.06, 0.09, -9, -1}, Shape{Cue::BallReleased, 0, 0.015, 0.045, 0.06, 3, 10},
+        Shape{Cue::BallLost, 0, 0.02, 0.08, 0.11, -18, -6},
+        // Wider rises by wide steps, narrower falls by narrow ones.
+        Shape{Cue::BonusWider, 0, 0.03, 0.075, 0.11, 7, 14}, Shape{Cue::BonusNarrower, 0, 0.03, 0.075, 0.11, -3, -0.5},
+        Shape{Cue::BonusLife, 0, 0.02, 0.08, 0.11, 7, 14}, Shape{Cue::BonusBall, 0, 0.04, 0.06, 0.1, 5, 9},
+        // Faster sweeps up, slower down.
+        Shape{Cue::BonusFaster, 0, 0.02, 0.08, 0.1, 12, 24}, Shape{Cue::BonusSlower, 0, 0.02, 0.08, 0.1, -24, -12},
+        // The warble wavers about one note.
+        Shape{Cue::BonusKind, 0, 0.05, 0.05, 0.1, -2, 2},
+        // Minor and slow phrases fall, the glad ones rise.
+        Shape{Cue::LifeLost, 0, 0.12, 0.4, 0.7, -8, -4}, Shape{Cue::GameOver, 0, 0.25, 1.0, 1.3, -8, -4},
+        Shape{Cue::LevelCleared, 0, 0.1, 0.34, 0.45, 11, 13}, Shape{Cue::ExtraLife, 0, 0.06, 0.25, 0.45, 11, 13},
+        Shape{Cue::Congratulation, 0, 0.08, 0.8, 1.2, 4, 18}),
+    [](const ::testing::TestParamInfo<Shape>& p) { return testing::testName(p.param.cue); });
+
+TEST(SoundShapes, LowSoundsStayLow) {
+    EXPECT_LT(dominantFrequency(bank().sound(Cue::BonusFloor), 0.02, 0.1), 300);
+    EXPECT_LT(dominantFrequency(bank().sound(Cue::GameOver), 0, 1.4), 250);
+    EXPECT_LT(dominantFrequency(bank().sound(Cue::Paddle), 0, 0.1), 320);
+    EXPECT_LT(dominantFrequency(bank().sound(Cue::BrickHit), 0, 0.07), 500);
+    EXPECT_GT(dominantFrequency(bank().sound(Cue::BrickBroken), 0, 0.1), 1000);
+}
+
+// Every cue is told apart by ear: no two share the shape of their spectra
+// over time (the closest, two rising bonuses, stay under 0.83).
+TEST(SoundShapes, NoTwoCuesSoundAlike) {
+    const auto cues = allCues();
+    std::vector<std::vector<double>> prints;
+    for (Cue cue : cues) prints.push_back(testing::fingerprint(bank().sound(cue)));
+    for (std::size_t i = 0; i < cues.size(); ++i) {
+        for (std::size_t j = i + 1; j < cues.size(); ++j) {
+            const double alike = testing::likeness(prints[i], prints[j]);
+            EXPECT_LT(alike, 0.9) << game::cueName(cues[i]) << " and " << game::cueName(cues[j]);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vo::sound
