@@ -1,45 +1,60 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace vo::app {
 namespace {
 
-const QCommandLineOption& screenshotOption() {
-    static const QCommandLineOption option("screenshot", "Start up, write the window as drawn to FILE (PNG) and exit.",
-                                           "FILE");
-    return option;
+// The texts of the command line, in the player's language once the program
+// has installed it (the options read the same in every language).
+QString text(const char* english) { return QCoreApplication::translate("vo::app::CommandLine", english); }
+
+QCommandLineOption screenshotOption() {
+    //: Described in --help; FILE is the option's value as --help names it.
+    return {
+        "screenshot",
+        text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "Start up, write the window as drawn to FILE (PNG) and exit.")),
+        //: The value of --screenshot and --replay in --help, in capitals.
+        text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "FILE"))};
 }
 
-const QCommandLineOption& replayOption() {
-    static const QCommandLineOption option(
-        "replay", "Show the recording FILE of a game (from the replays folder beside the score file).", "FILE");
-    return option;
+QCommandLineOption replayOption() {
+    //: Described in --help; FILE is the option's value as --help names it.
+    return {
+        "replay",
+        text(QT_TRANSLATE_NOOP("vo::app::CommandLine",
+                               "Show the recording FILE of a game (from the replays folder beside the score file).")),
+        text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "FILE"))};
 }
 
-const QCommandLineOption& zoomOption() {
-    static const QCommandLineOption option("zoom", "Show every pixel N x N times (1, 2 or 3) in this run.", "N");
-    return option;
+QCommandLineOption zoomOption() {
+    //: Described in --help; N is the option's value as --help names it.
+    return {"zoom",
+            text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "Show every pixel N x N times (1, 2 or 3) in this run.")),
+            //: The value of --zoom in --help: a number.
+            text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "N"))};
 }
 
-const QCommandLineOption& fullScreenOption() {
-    static const QCommandLineOption option("fullscreen", "Play full screen in this run.");
-    return option;
+QCommandLineOption fullScreenOption() {
+    return {"fullscreen", text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "Play full screen in this run."))};
 }
 
-const QCommandLineOption& muteOption() {
-    static const QCommandLineOption option("mute", "Start with the sound off (M turns it on).");
-    return option;
+QCommandLineOption muteOption() {
+    //: M is the key that turns the sound on and off.
+    return {"mute", text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "Start with the sound off (M turns it on)."))};
 }
 
 // --version names the licence too, so it is answered by the game rather than by Qt.
-const QCommandLineOption& versionOption() {
-    static const QCommandLineOption option({"v", "version"}, "Displays version and licence information.");
-    return option;
+QCommandLineOption versionOption() {
+    return {{"v", "version"},
+            text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "Displays version and licence information."))};
 }
 
 void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription("Velmora Ostrany, a brick-breaking game with 100 levels.");
+    //: The first line of --help after the usage line.
+    parser.setApplicationDescription(
+        text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "Velmora Ostrany, a brick-breaking game with 100 levels.")));
     parser.addHelpOption();
     parser.addOption(versionOption());
     parser.addOption(screenshotOption());
@@ -65,45 +80,51 @@ WindowCommandLine readWindowCommandLine(const QStringList& arguments) {
         c.action = Action::Help;
         return c;
     }
-    if (parser.isSet(versionOption())) {
+    if (parser.isSet("version")) {
         c.action = Action::Version;
         return c;
     }
     if (!parser.positionalArguments().isEmpty()) {
         c.action = Action::Unusable;
-        c.error = QString("Unexpected argument '%1'; a recording is shown with --replay FILE.")
+        //: %1 is the word given.
+        c.error = text(QT_TRANSLATE_NOOP("vo::app::CommandLine",
+                                         "Unexpected argument '%1'; a recording is shown with --replay FILE."))
                       .arg(parser.positionalArguments().constFirst());
         return c;
     }
-    if (parser.isSet(zoomOption())) {
-        const QString zoom = parser.values(zoomOption()).constLast();
+    if (parser.isSet("zoom")) {
+        const QString zoom = parser.values("zoom").constLast();
         if (zoom != "1" && zoom != "2" && zoom != "3") {
             c.action = Action::Unusable;
-            c.error = QString("--zoom takes 1, 2 or 3, not '%1'.").arg(zoom);
+            //: %1 is the value given.
+            c.error = text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "--zoom takes 1, 2 or 3, not '%1'.")).arg(zoom);
             return c;
         }
         c.zoom = zoom.toInt();
     }
-    c.fullScreen = parser.isSet(fullScreenOption());
-    c.mute = parser.isSet(muteOption());
-    const bool screenshot = parser.isSet(screenshotOption());
-    const bool replay = parser.isSet(replayOption());
+    c.fullScreen = parser.isSet("fullscreen");
+    c.mute = parser.isSet("mute");
+    const bool screenshot = parser.isSet("screenshot");
+    const bool replay = parser.isSet("replay");
     if (screenshot && replay) {
         c.action = Action::Unusable;
-        c.error = "--screenshot and --replay cannot be given together.";
+        c.error =
+            text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "--screenshot and --replay cannot be given together."));
         return c;
     }
     // Given twice, the last one counts, as Qt reads options.
     if (screenshot) {
         c.action = Action::Screenshot;
-        c.file = parser.values(screenshotOption()).constLast();
+        c.file = parser.values("screenshot").constLast();
     } else if (replay) {
         c.action = Action::Replay;
-        c.file = parser.values(replayOption()).constLast();
+        c.file = parser.values("replay").constLast();
     }
     if (c.action != Action::Play && c.file.isEmpty()) {
         c.action = Action::Unusable;
-        c.error = QString("--%1 needs a file name.").arg(screenshot ? "screenshot" : "replay");
+        //: %1 is the option's name: screenshot or replay.
+        c.error = text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "--%1 needs a file name."))
+                      .arg(screenshot ? "screenshot" : "replay");
     }
     return c;
 }
@@ -112,6 +133,11 @@ QString windowHelpText() {
     QCommandLineParser parser;
     describe(parser);
     return parser.helpText();
+}
+
+QString runWithHelpText() {
+    //: Said on standard error after a command line that cannot be used.
+    return text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "Run with --help for the options."));
 }
 
 bool asksForTextOnly(int argc, const char* const* argv) {

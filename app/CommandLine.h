@@ -33,6 +33,9 @@ struct WindowCommandLine {
 // the running application's program (or "<executable_name>" without one).
 [[nodiscard]] QString windowHelpText();
 
+// "Run with --help for the options.", said after a command line that cannot be used.
+[[nodiscard]] QString runWithHelpText();
+
 // Whether the raw command line asks for --help or --version alone: such a
 // start needs no screen, so it is answered before the window system is opened.
 [[nodiscard]] bool asksForTextOnly(int argc, const char* const* argv);

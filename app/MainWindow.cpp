@@ -17,6 +17,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "app/BevelPanel.h"
+#include "app/CoreTexts.h"
 #include "app/Latin1Text.h"
 #include "app/NameDialog.h"
 #include "app/PlayfieldView.h"
@@ -119,7 +120,8 @@ void MainWindow::showRecording(replay::Recording recording, const QString& name)
     replayName_ = name;
     replayRunner_.emplace(recording.events, recording.checks);
     replay_ = std::move(recording);
-    setWindowTitle(windowCaption() + QStringLiteral(" - replay of ") + replayName_);
+    //: The caption while a recording is shown: %1 is the window's own caption, %2 the recording's file.
+    setWindowTitle(tr("%1 - replay of %2").arg(windowCaption(), replayName_));
 }
 
 void MainWindow::timerFired() {
@@ -149,7 +151,9 @@ void MainWindow::replayStep() {
     }
     if (replayStep_ >= replay_->end.step) {
         timer_.stop();
-        setWindowTitle(windowCaption() + QStringLiteral(" - replay of ") + replayName_ + QStringLiteral(" (ended)"));
+        //: The caption once a recording has been shown to its end: %1 is the window's own caption, %2 the recording's
+        //: file.
+        setWindowTitle(tr("%1 - replay of %2 (ended)").arg(windowCaption(), replayName_));
     }
 }
 
@@ -162,7 +166,7 @@ void MainWindow::tellTrouble(const std::string& text) {
 void MainWindow::showTroubles() {
     if (startUpRuns_ == 0 || game_->state().timerEnabled || modalDepth_ > 0) return;
     while (!troubles_.empty()) {
-        const QString text = QString::fromStdString(troubles_.front());
+        const QString text = translatedCoreText(QString::fromStdString(troubles_.front()));
         troubles_.erase(troubles_.begin());
         if (messageSink_) {
             messageSink_(text, true);
@@ -654,15 +658,19 @@ void MainWindow::showModal(QMessageBox& box) {
     box.exec();
 }
 
+// The game's messages and errors come in its own English: the player reads
+// them in the window's language.
 void MainWindow::showMessage(const std::string& text) {
-    if (messageSink_) return messageSink_(fromLatin1Text(text), false);
-    auto box = makeMessageBox(fromLatin1Text(text));
+    const QString shown = translatedCoreText(fromLatin1Text(text));
+    if (messageSink_) return messageSink_(shown, false);
+    auto box = makeMessageBox(shown);
     showModal(*box);
 }
 
 void MainWindow::showError(const std::string& text) {
-    if (messageSink_) return messageSink_(fromLatin1Text(text), true);
-    auto box = makeErrorBox(fromLatin1Text(text));
+    const QString shown = translatedCoreText(fromLatin1Text(text));
+    if (messageSink_) return messageSink_(shown, true);
+    auto box = makeErrorBox(shown);
     showModal(*box);
 }
 

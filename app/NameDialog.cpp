@@ -12,9 +12,11 @@ NameDialog::NameDialog(const QString& prefill, QWidget* parent)
       field_(new QLineEdit(prefill, this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName("NameDialog");
-    setWindowTitle("Name");
+    //: The caption of the name question.
+    setWindowTitle(tr("Name"));
     setModal(true);
-    auto* prompt = new QLabel("Your name:", this);
+    //: Asked before a game, for the table of the best scores.
+    auto* prompt = new QLabel(tr("Your name:"), this);
     prompt->setBuddy(field_);
     field_->setObjectName("NameField");
     field_->setMaxLength(kMaxLength);

@@ -37,9 +37,9 @@ void PowerButton::setActive(bool active) {
 }
 
 QRect PowerButton::lightRect() const {
-    const int groupWidth = kLightSize + kLightGap + fontMetrics().horizontalAdvance(caption_);
     const int shift = isSunken() ? 1 : 0;
-    return {(width() - groupWidth) / 2 + shift, (height() - kLightSize) / 2 + shift, kLightSize, kLightSize};
+    return {lightLeft(width(), fontMetrics().horizontalAdvance(caption_)) + shift, (height() - kLightSize) / 2 + shift,
+            kLightSize, kLightSize};
 }
 
 void PowerButton::paintLight(QPainter& p, QRect light) const {

@@ -33,6 +33,12 @@ public:
     static constexpr int kLightGap = 5;
     // The light's square inside the button.
     [[nodiscard]] QRect lightRect() const;
+    // Where the light's left edge stands in a button `buttonWidth` wide whose
+    // caption is `captionWidth` wide: the light and the caption are centred
+    // together (raised; sunken is a pixel further right).
+    [[nodiscard]] static int lightLeft(int buttonWidth, int captionWidth) noexcept {
+        return (buttonWidth - (kLightSize + kLightGap + captionWidth)) / 2;
+    }
 
 signals:
     void clicked();

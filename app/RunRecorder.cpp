@@ -1,6 +1,9 @@
 #include "app/RunRecorder.h"
 
+#include <QCoreApplication>
 #include <exception>
+
+#include "app/CoreTexts.h"
 
 #include "game/Game.h"
 #include "levels/LevelFile.h"
@@ -11,8 +14,18 @@ namespace vo::app {
 
 namespace {
 
+// In the window's language, the reason too where it is one of the game's own;
+// in English byte for byte as the folder's name and the reason come.
 std::string troubleText(const std::string& folder, const std::exception& e) {
-    return "Your games cannot be recorded in " + folder + ": " + e.what() + ". The game goes on unrecorded.";
+    //: %1 is the recordings folder, %2 the reason (often one of the game's file errors).
+    static const char* const kText = QT_TRANSLATE_NOOP(
+        "vo::app::RunRecorder", "Your games cannot be recorded in %1: %2. The game goes on unrecorded.");
+    const QString translated = QCoreApplication::translate("vo::app::RunRecorder", kText);
+    if (translated == QLatin1String(kText)) {
+        return "Your games cannot be recorded in " + folder + ": " + e.what() + ". The game goes on unrecorded.";
+    }
+    return translated.arg(QString::fromStdString(folder), translatedCoreText(QString::fromStdString(e.what())))
+        .toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 
 #include <QImage>
+#include <cstdlib>
 
 #include "app/GradientPanel.h"
 #include "app/WindowLook.h"
@@ -61,6 +62,25 @@ void fitCaption(QLabel* l) {
     l->setFont(f);
 }
 
+// The lights of the mode buttons stand in one column: the English captions were
+// laid out with leading spaces that put them there. A translated caption gets
+// the spaces that bring its light nearest to where the English caption has
+// it; one too wide for that goes without (its light and words centred).
+QString modeCaption(const QString& laidOut, const QString& translated, const QFontMetrics& metrics, int buttonWidth) {
+    if (translated == laidOut.trimmed()) return laidOut;
+    const auto lightLeft = [&](const QString& caption) {
+        return PowerButton::lightLeft(buttonWidth, metrics.horizontalAdvance(caption));
+    };
+    const int target = lightLeft(laidOut);
+    QString caption = translated;
+    while (lightLeft(caption) > target) {
+        const QString wider = QLatin1Char(' ') + caption;
+        if (std::abs(lightLeft(wider) - target) >= std::abs(lightLeft(caption) - target)) break;
+        caption = wider;
+    }
+    return caption;
+}
+
 }  // namespace
 
 SidePanel::SidePanel(QWidget* parent) : BevelPanel(Edge::Raised, QColor(0, 79, 117), parent) {
@@ -83,11 +103,23 @@ void SidePanel::addDisplays() {
 }
 
 void SidePanel::addLabels() {
-    label(this, "Label1", {12, 18, 51, 18}, "LEVEL", 16, kAqua, Qt::AlignRight);
-    label(this, "Label2", {31, 266, 44, 18}, "LIFES", 16, kAqua, Qt::AlignRight);
-    label(this, "Label3", {41, 347, 77, 15}, "Highest score", 12, kAqua, Qt::AlignLeft);
-    fitCaption(label(this, "Label5", {15, 304, 121, 14}, "Left mouse button = start", 11, kWhite, Qt::AlignLeft));
-    fitCaption(label(this, "Label6", {11, 321, 134, 14}, "Right mouse button = pause", 11, kWhite, Qt::AlignLeft));
+    // Each caption has a place of its own that never grows: the translators'
+    // notes give its width in the game's type.
+    //: Beside the level display, right-aligned: at most 51 pixels in the 16-pixel type (the width of "LEVEL").
+    const QString level = tr("LEVEL");
+    //: The lives left, beside their display, right-aligned: at most 44 pixels in the 16-pixel type.
+    const QString lives = tr("LIFES");
+    //: Heading of the table of the ten best scores: at most 77 pixels in the 12-pixel type.
+    const QString bestScores = tr("Highest score");
+    //: Mouse help: at most 121 pixels in the 11-pixel type.
+    const QString leftButton = tr("Left mouse button = start");
+    //: Mouse help: at most 134 pixels in the 11-pixel type.
+    const QString rightButton = tr("Right mouse button = pause");
+    label(this, "Label1", {12, 18, 51, 18}, level, 16, kAqua, Qt::AlignRight);
+    label(this, "Label2", {31, 266, 44, 18}, lives, 16, kAqua, Qt::AlignRight);
+    label(this, "Label3", {41, 347, 77, 15}, bestScores, 12, kAqua, Qt::AlignLeft);
+    fitCaption(label(this, "Label5", {15, 304, 121, 14}, leftButton, 11, kWhite, Qt::AlignLeft));
+    fitCaption(label(this, "Label6", {11, 321, 134, 14}, rightButton, 11, kWhite, Qt::AlignLeft));
     label(this, "Label7", {150, 494, 3, 14}, QString(), 11, kWhite, Qt::AlignLeft);
     place(new BevelPanel(Edge::Lowered, std::nullopt, this), "Bevel1", {5, 299, 148, 41});
 }
@@ -102,10 +134,19 @@ void SidePanel::addButtons() {
     spinner_ = place(new Spinner(this), "VrSpinner1", {125, 8, 18, 40});
 
     const std::array<const char*, 3> names{"VrPowerButton1", "VrPowerButton2", "VrPowerButton3"};
-    const std::array<QString, 3> captions{" Championship", "         Free Level", "     Demo mode"};
+    const std::array<QString, 3> laidOut{" Championship", "         Free Level", "     Demo mode"};
+    const std::array<QString, 3> translated{
+        //: Mode button: the levels in order from level 1. At most 100 pixels in the 12-pixel type.
+        tr("Championship"),
+        //: Mode button: any level up to the highest reached. At most 100 pixels in the 12-pixel type.
+        tr("Free Level"),
+        //: Mode button: the computer plays. At most 100 pixels in the 12-pixel type.
+        tr("Demo mode")};
+    const QRect first(8, 168, 141, 28);
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        modes_[k] = place(new PowerButton(captions[k], this), names[k], {8, 168 + 28 * i, 141, 28});
+        const QString caption = modeCaption(laidOut[k], translated[k], fontMetrics(), first.width());
+        modes_[k] = place(new PowerButton(caption, this), names[k], first.translated(0, 28 * i));
     }
     modes_[1]->setActive(true);
 }

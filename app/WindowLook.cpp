@@ -1,5 +1,7 @@
 #include "app/WindowLook.h"
 
+#include <QCoreApplication>
+
 #ifndef VELMORA_WEBSITE
 #error "VELMORA_WEBSITE must be defined by the build"
 #endif
@@ -8,7 +10,11 @@ namespace vo::app {
 
 QString webSite() { return QStringLiteral(VELMORA_WEBSITE); }
 
-QString windowCaption() { return " Velmora Ostrany 1.02 (100 levels) - " + webSite(); }
+QString windowCaption() {
+    //: In the window's caption, after the game's name and version; %1 is the number of levels (100).
+    const QString levels = QCoreApplication::translate("vo::app::WindowLook", "(%1 levels)").arg(100);
+    return " Velmora Ostrany 1.02 " + levels + " - " + webSite();
+}
 
 QString applicationTitle() { return QStringLiteral("Velmora Ostrany"); }
 

@@ -12,9 +12,12 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/CoreTexts.h"
 #include "app/MainWindow.h"
+#include "app/PlayerLanguages.h"
 #include "app/RunningGame.h"
 #include "app/WindowLook.h"
+#include "app/WindowTranslation.h"
 #include "common/GameFolders.h"
 #include "common/ProgramVersion.h"
 #include "levels/LevelFile.h"
@@ -28,6 +31,16 @@
 
 namespace {
 
+// The texts of this start in the player's language (the window, its boxes,
+// --help), for as long as the program runs. Call once the application exists.
+std::unique_ptr<vo::app::WindowTranslation> speakThePlayersLanguage() {
+    auto translation = std::make_unique<vo::app::WindowTranslation>(
+        vo::app::translationLanguages(vo::app::LocaleEnvironment::current()),
+        vo::app::WindowTranslation::folderOfThisProgram());
+    for (const QString& problem : translation->problems()) std::fprintf(stderr, "velmora: %s\n", qPrintable(problem));
+    return translation;
+}
+
 // Writes the window's client area as drawn, after the start-up with the name
 // question answered OK as prefilled. Returns the exit code.
 int takeScreenshot(vo::app::MainWindow& window, const QString& file, const vo::app::WindowCommandLine& cmd) {
@@ -40,7 +53,9 @@ int takeScreenshot(vo::app::MainWindow& window, const QString& file, const vo::a
     window.runStartUpOnce();
     QCoreApplication::processEvents();
     if (!window.grab().save(file, "PNG")) {
-        std::fprintf(stderr, "velmora: cannot write %s\n", qPrintable(file));
+        //: Said on standard error when --screenshot cannot write its file; %1 is the file.
+        std::fprintf(stderr, "velmora: %s\n",
+                     qPrintable(QCoreApplication::translate("main", "cannot write %1").arg(file)));
         return 1;
     }
     return 0;
@@ -76,16 +91,21 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
     } catch (const vo::replay::ReplayRefused& e) {
         switch (e.reason()) {
             case vo::replay::ReplayRefused::Reason::Unreadable:
-                return refuseRecording(QString("The recording %1 cannot be read: %2.")
+                //: %1 is the recording's file, %2 the system's reason.
+                return refuseRecording(QCoreApplication::translate("main", "The recording %1 cannot be read: %2.")
                                            .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
             case vo::replay::ReplayRefused::Reason::OtherLevels:
+                //: %1 is the recording's file, %2 this game's level file.
                 return refuseRecording(
-                    QString("%1 was recorded with other levels than this game's %2: it cannot be shown.")
+                    QCoreApplication::translate(
+                        "main", "%1 was recorded with other levels than this game's %2: it cannot be shown.")
                         .arg(name, QString::fromStdString(levelFile)));
             case vo::replay::ReplayRefused::Reason::Damaged:
                 break;
         }
-        return refuseRecording(QString("%1 cannot be shown: %2.").arg(name, QString::fromLocal8Bit(e.what())));
+        //: %1 is the recording's file, %2 what is wrong with it.
+        return refuseRecording(QCoreApplication::translate("main", "%1 cannot be shown: %2.")
+                                   .arg(name, vo::app::translatedCoreText(QString::fromLocal8Bit(e.what()))));
     }
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     QTemporaryDir scores(runtime.isEmpty() ? QString() : runtime + "/velmora-replay-XXXXXX");
@@ -94,8 +114,10 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
         vo::replay::layRecordedScoreFile(scores.filePath(vo::scores::kScoreFileName).toStdString(),
                                          recording.scoreLines);
     } catch (const std::exception& e) {
-        return refuseRecording(QString("%1 cannot be shown: no room for its score table (%2).")
-                                   .arg(name, QString::fromLocal8Bit(e.what())));
+        //: %1 is the recording's file, %2 why no room could be made.
+        return refuseRecording(
+            QCoreApplication::translate("main", "%1 cannot be shown: no room for its score table (%2).")
+                .arg(name, vo::app::translatedCoreText(QString::fromLocal8Bit(e.what()))));
     }
     vo::app::MainWindow window(folders.dataDir);
     window.game().setScoreFolder(scores.path().toStdString() + "/");
@@ -113,8 +135,11 @@ void printVersion() { std::printf("%s\n", vo::versionText("velmora", VELMORA_VER
 // else is said (velmora-sim playing on the same folder). Returns the exit code.
 int answerSecondStart(const vo::scores::LockHolder& holder, const QString& scoreFile, bool quiet) {
     if (!quiet && holder.program == "velmora" && vo::app::askRunningGameToFront(scoreFile, 5000)) return 0;
-    const QString text = QString("The score file %1 is in use by %2. Start the game again when that has ended.")
-                             .arg(scoreFile, QString::fromStdString(vo::scores::describeHolder(holder)));
+    //: %1 is the score file, %2 who holds it: "another game", or a program and its process number.
+    const QString text =
+        QCoreApplication::translate("main",
+                                    "The score file %1 is in use by %2. Start the game again when that has ended.")
+            .arg(scoreFile, vo::app::translatedCoreText(QString::fromStdString(vo::scores::describeHolder(holder))));
     if (quiet) {
         std::fprintf(stderr, "velmora: %s\n", qPrintable(text));
     } else {
@@ -141,7 +166,7 @@ int answerInText(const vo::app::WindowCommandLine& cmd) {
             printVersion();
             return 0;
         default:
-            std::fprintf(stderr, "velmora: %s\nRun with --help for the options.\n", qPrintable(cmd.error));
+            std::fprintf(stderr, "velmora: %s\n%s\n", qPrintable(cmd.error), qPrintable(vo::app::runWithHelpText()));
             return 2;
     }
 }
@@ -154,6 +179,7 @@ int main(int argc, char* argv[]) {
     if (vo::app::asksForTextOnly(argc, argv)) {
         QCoreApplication app(argc, argv);
         nameTheProgram();
+        const auto translation = speakThePlayersLanguage();
         return answerInText(vo::app::readWindowCommandLine(QCoreApplication::arguments()));
     }
 
@@ -164,6 +190,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     nameTheProgram();
+    const auto translation = speakThePlayersLanguage();
     // No application display name: the window system would append it to the
     // caption, which must read exactly as the game sets it.
     QGuiApplication::setDesktopFileName(VELMORA_APP_ID);

@@ -41,6 +41,11 @@ install(FILES ${VELMORA_GAME_DIR}/Welcome.jpg DESTINATION ${velmora_data_dir} ${
 install(DIRECTORY ${VELMORA_GAME_DIR}/PixBack DESTINATION ${velmora_data_dir} ${velmora_pictures_needed}
         FILES_MATCHING PATTERN "back0*.jpg")
 
+# The window's translations, where the installed game looks for them.
+if(TARGET velmora)
+  install(FILES ${VELMORA_QM_FILES} DESTINATION ${velmora_data_dir}/translations)
+endif()
+
 # The desktop's view of the game.
 install(FILES ${VELMORA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${VELMORA_ICON_THEME} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
@@ -82,7 +87,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 # font whose metrics the window's texts are laid out with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-# Qt's platform plugin for a native Wayland session; without it the game runs
-# through Xwayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's platform plugin for a native Wayland session, without which the game
+# runs through Xwayland; Qt's own translations, for the menus Qt draws itself
+# in a translated window.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

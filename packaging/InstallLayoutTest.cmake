@@ -62,5 +62,20 @@ if(WINDOW)
     message(FATAL_ERROR "no score file in ~/.local/share/velmora/")
   endif()
   check_no_stray_score()
+
+  # The installed game speaks the player's language, from share/velmora/translations/.
+  foreach(variable LANGUAGE LC_ALL LC_MESSAGES)
+    unset(ENV{${variable}})
+  endforeach()
+  set(ENV{LANG} C)
+  execute_process(COMMAND ${WORK}/usr/games/velmora --help RESULT_VARIABLE result OUTPUT_VARIABLE english)
+  set(ENV{LANG} de_DE.UTF-8)
+  execute_process(COMMAND ${WORK}/usr/games/velmora --help RESULT_VARIABLE result_de OUTPUT_VARIABLE german
+                  ERROR_VARIABLE errors)
+  unset(ENV{LANG})
+  if(NOT result EQUAL 0 OR NOT result_de EQUAL 0 OR NOT english MATCHES "^Usage:" OR german STREQUAL english)
+    message(FATAL_ERROR "installed velmora --help is not in German with LANG=de_DE.UTF-8 (${result_de}): "
+                        "${errors}\n${german}")
+  endif()
 endif()
 file(REMOVE_RECURSE ${WORK})

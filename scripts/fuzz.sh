@@ -16,7 +16,7 @@ fi
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(level_record score_load jpeg_load png_load level_source input_script playtest_curve recording settings_load
-           command_lines)
+           command_lines locale_environment)
 fi
 
 flock /tmp/velmora-build.lock ./scripts/build.sh fuzz

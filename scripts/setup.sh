@@ -16,6 +16,7 @@ packages=(
   openbox weston xwayland
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream
+  qt6-l10n-tools qt6-tools-dev gettext
   lintian
 )
 

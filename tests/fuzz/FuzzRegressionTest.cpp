@@ -26,6 +26,7 @@ int voFuzz_playtest_curve(const std::uint8_t* data, std::size_t size);
 int voFuzz_recording(const std::uint8_t* data, std::size_t size);
 int voFuzz_command_lines(const std::uint8_t* data, std::size_t size);
 int voFuzz_settings_load(const std::uint8_t* data, std::size_t size);
+int voFuzz_locale_environment(const std::uint8_t* data, std::size_t size);
 }
 
 namespace {
@@ -47,6 +48,7 @@ const Target kTargets[] = {
     {"level_source", voFuzz_level_source},     {"input_script", voFuzz_input_script},
     {"playtest_curve", voFuzz_playtest_curve}, {"recording", voFuzz_recording},
     {"command_lines", voFuzz_command_lines},   {"settings_load", voFuzz_settings_load},
+    {"locale_environment", voFuzz_locale_environment},
 };
 
 std::vector<fs::path> keptInputs(const std::string& target) {

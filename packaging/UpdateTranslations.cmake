@@ -1,0 +1,40 @@
+# Brings po/velmora.pot up to date with the templates of the desktop entry and
+# the AppStream metadata, and merges it into each po/<language>.po of LINGUAS
+# (new texts untranslated, changed ones fuzzy). When the templates' texts are
+# the ones the .pot holds, nothing is written: no file changes for a date alone.
+#   XGETTEXT, MSGMERGE, MSGCMP, XGETTEXT_OPTIONS, TEMPLATES, SOURCE_DIR, PO_DIR, LANGUAGES, WORK
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${XGETTEXT} ${XGETTEXT_OPTIONS} -o ${WORK}/fresh.pot ${TEMPLATES}
+                WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "xgettext failed: ${errors}")
+endif()
+set(same ON)
+foreach(pair "${PO_DIR}/velmora.pot;${WORK}/fresh.pot" "${WORK}/fresh.pot;${PO_DIR}/velmora.pot")
+  execute_process(COMMAND ${MSGCMP} --use-untranslated ${pair} RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+  if(NOT result EQUAL 0)
+    set(same OFF)
+  endif()
+endforeach()
+if(same)
+  message(STATUS "packaging/po/velmora.pot holds the templates' texts already")
+else()
+  file(COPY_FILE ${WORK}/fresh.pot ${PO_DIR}/velmora.pot)
+  message(STATUS "packaging/po/velmora.pot brought up to date")
+endif()
+foreach(language IN LISTS LANGUAGES)
+  if(same AND EXISTS ${PO_DIR}/${language}.po)
+    continue()
+  endif()
+  if(NOT EXISTS ${PO_DIR}/${language}.po)
+    file(COPY_FILE ${PO_DIR}/velmora.pot ${PO_DIR}/${language}.po)
+  endif()
+  execute_process(COMMAND ${MSGMERGE} --quiet --update --backup=none --lang=${language} ${PO_DIR}/${language}.po
+                          ${PO_DIR}/velmora.pot RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "msgmerge failed on po/${language}.po")
+  endif()
+  message(STATUS "packaging/po/${language}.po merged: translate what it marks new or fuzzy")
+endforeach()
+file(REMOVE_RECURSE ${WORK})

@@ -1,0 +1,355 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program and, after it, &quot;[options]&quot;.</extracomment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as given.</extracomment>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is the options as given, separated by commas.</extracomment>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as given.</extracomment>
+        <translation>Falta un valor después de «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as given.</extracomment>
+        <translation>Valor inesperado después de «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1</source>
+        <extracomment>Said on standard error when --screenshot cannot write its file; %1 is the file.</extracomment>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be read: %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede leer la grabación %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was recorded with other levels than this game&apos;s %2: it cannot be shown.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 this game&apos;s level file.</extracomment>
+        <translation>%1 se grabó con niveles distintos de los de este juego (%2): no se puede mostrar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 what is wrong with it.</extracomment>
+        <translation>No se puede mostrar %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: no room for its score table (%2).</source>
+        <extracomment>%1 is the recording&apos;s file, %2 why no room could be made.</extracomment>
+        <translation>No se puede mostrar %1: no hay sitio para su tabla de puntuaciones (%2).</translation>
+    </message>
+    <message>
+        <source>The score file %1 is in use by %2. Start the game again when that has ended.</source>
+        <extracomment>%1 is the score file, %2 who holds it: &quot;another game&quot;, or a program and its process number.</extracomment>
+        <translation>El archivo de puntuaciones %1 lo está usando %2. Vuelve a iniciar el juego cuando haya terminado.</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::CommandLine</name>
+    <message>
+        <source>Start up, write the window as drawn to FILE (PNG) and exit.</source>
+        <extracomment>Described in --help; FILE is the option&apos;s value as --help names it.</extracomment>
+        <translation>Arranca, guarda la ventana tal como se dibuja en ARCHIVO (PNG) y termina.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The value of --screenshot and --replay in --help, in capitals.</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Show the recording FILE of a game (from the replays folder beside the score file).</source>
+        <extracomment>Described in --help; FILE is the option&apos;s value as --help names it.</extracomment>
+        <translation>Muestra la grabación ARCHIVO de una partida (de la carpeta replays, junto al archivo de puntuaciones).</translation>
+    </message>
+    <message>
+        <source>Displays version and licence information.</source>
+        <translation>Muestra la versión y la licencia.</translation>
+    </message>
+    <message>
+        <source>Velmora Ostrany, a brick-breaking game with 100 levels.</source>
+        <extracomment>The first line of --help after the usage line.</extracomment>
+        <translation>Velmora Ostrany, un juego rompeladrillos con 100 niveles.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; a recording is shown with --replay FILE.</source>
+        <extracomment>%1 is the word given.</extracomment>
+        <translation>Argumento inesperado «%1»; una grabación se muestra con --replay ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>--screenshot and --replay cannot be given together.</source>
+        <translation>--screenshot y --replay no pueden ir juntos.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <extracomment>%1 is the option&apos;s name: screenshot or replay.</extracomment>
+        <translation>--%1 necesita un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Run with --help for the options.</source>
+        <extracomment>Said on standard error after a command line that cannot be used.</extracomment>
+        <translation>Consulta las opciones con --help.</translation>
+    </message>
+    <message>
+        <source>Show every pixel N x N times (1, 2 or 3) in this run.</source>
+        <extracomment>Described in --help; N is the option&apos;s value as --help names it.</extracomment>
+        <translation>Muestra cada píxel N x N veces (1, 2 o 3) en esta sesión.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The value of --zoom in --help: a number.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Play full screen in this run.</source>
+        <translation>Juega a pantalla completa en esta sesión.</translation>
+    </message>
+    <message>
+        <source>Start with the sound off (M turns it on).</source>
+        <extracomment>M is the key that turns the sound on and off.</extracomment>
+        <translation>Empieza sin sonido (M lo activa).</translation>
+    </message>
+    <message>
+        <source>--zoom takes 1, 2 or 3, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>--zoom admite 1, 2 o 3, no «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::CoreTexts</name>
+    <message>
+        <source>GAME OVER</source>
+        <translation>FIN DE LA PARTIDA</translation>
+    </message>
+    <message>
+        <source>Congratulations from the Brumfeld team!!!
+You are wonderfull !!! :-)</source>
+        <extracomment>The message after the last level; the game breaks its lines itself.</extracomment>
+        <translation>¡¡¡Enhorabuena de parte del equipo Brumfeld!!!
+¡¡¡Eres genial!!! :-)</translation>
+    </message>
+    <message>
+        <source>The damaged score file was kept as score.vo2.bak.</source>
+        <translation>El archivo de puntuaciones dañado se ha guardado como score.vo2.bak.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Entrada numérica no válida</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the error&apos;s number.</extracomment>
+        <translation>Error de E/S %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>A number field of the score file that is no number; %1 is the field as it stands.</extracomment>
+        <translation>«%1» no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>Cannot open picture file %1: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede abrir el archivo de imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot decode JPEG file %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason given by the JPEG decoder.</extracomment>
+        <translation>No se puede descodificar el archivo JPEG %1: %2</translation>
+    </message>
+    <message>
+        <source>JPEG picture %1 is too large: %2 x %3 pixels (at most %4 on each side)</source>
+        <extracomment>%1 is the file, %2 x %3 its size, %4 the largest side the game takes.</extracomment>
+        <translation>La imagen JPEG %1 es demasiado grande: %2 x %3 píxeles (como mucho %4 por lado)</translation>
+    </message>
+    <message>
+        <source>another game</source>
+        <translation>otra partida</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <extracomment>%1 is a program&apos;s name, %2 its process number.</extracomment>
+        <translation>%1 (proceso %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The game starts with its usual settings and leaves the file as it is.</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede leer el archivo de ajustes %1 (%2). El juego empieza con sus ajustes habituales y deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2). It was kept as %3 and the game starts with its usual settings.</source>
+        <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 the copy kept.</extracomment>
+        <translation>El archivo de ajustes %1 está dañado (%2). Se ha guardado como %3 y el juego empieza con sus ajustes habituales.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2) and cannot be kept aside (%3). The game starts with its usual settings and leaves the file as it is.</source>
+        <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
+        <translation>El archivo de ajustes %1 está dañado (%2) y no se puede apartar (%3). El juego empieza con sus ajustes habituales y deja el archivo como está.</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::MainWindow</name>
+    <message>
+        <source>%1 - replay of %2</source>
+        <extracomment>The caption while a recording is shown: %1 is the window&apos;s own caption, %2 the recording&apos;s file.</extracomment>
+        <translation>%1 - repetición de %2</translation>
+    </message>
+    <message>
+        <source>%1 - replay of %2 (ended)</source>
+        <extracomment>The caption once a recording has been shown to its end: %1 is the window&apos;s own caption, %2 the recording&apos;s file.</extracomment>
+        <translation>%1 - repetición de %2 (terminada)</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::NameDialog</name>
+    <message>
+        <source>Name</source>
+        <extracomment>The caption of the name question.</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <extracomment>Asked before a game, for the table of the best scores.</extracomment>
+        <translation>Tu nombre:</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::RunRecorder</name>
+    <message>
+        <source>Your games cannot be recorded in %1: %2. The game goes on unrecorded.</source>
+        <extracomment>%1 is the recordings folder, %2 the reason (often one of the game&apos;s file errors).</extracomment>
+        <translation>Tus partidas no se pueden grabar en %1: %2. El juego sigue sin grabar.</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::SidePanel</name>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Beside the level display, right-aligned: at most 51 pixels in the 16-pixel type (the width of &quot;LEVEL&quot;).</extracomment>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>LIFES</source>
+        <extracomment>The lives left, beside their display, right-aligned: at most 44 pixels in the 16-pixel type.</extracomment>
+        <translation>Vidas</translation>
+    </message>
+    <message>
+        <source>Highest score</source>
+        <extracomment>Heading of the table of the ten best scores: at most 77 pixels in the 12-pixel type.</extracomment>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Left mouse button = start</source>
+        <extracomment>Mouse help: at most 121 pixels in the 11-pixel type.</extracomment>
+        <translation>Botón izquierdo = jugar</translation>
+    </message>
+    <message>
+        <source>Right mouse button = pause</source>
+        <extracomment>Mouse help: at most 134 pixels in the 11-pixel type.</extracomment>
+        <translation>Botón derecho = pausa</translation>
+    </message>
+    <message>
+        <source>Championship</source>
+        <extracomment>Mode button: the levels in order from level 1. At most 100 pixels in the 12-pixel type.</extracomment>
+        <translation>Campeonato</translation>
+    </message>
+    <message>
+        <source>Free Level</source>
+        <extracomment>Mode button: any level up to the highest reached. At most 100 pixels in the 12-pixel type.</extracomment>
+        <translation>Nivel libre</translation>
+    </message>
+    <message>
+        <source>Demo mode</source>
+        <extracomment>Mode button: the computer plays. At most 100 pixels in the 12-pixel type.</extracomment>
+        <translation>Modo demo</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::WindowLook</name>
+    <message>
+        <source>(%1 levels)</source>
+        <extracomment>In the window&apos;s caption, after the game&apos;s name and version; %1 is the number of levels (100).</extracomment>
+        <translation>(%1 niveles)</translation>
+    </message>
+</context>
+</TS>

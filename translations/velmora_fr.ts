@@ -1,0 +1,355 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program and, after it, &quot;[options]&quot;.</extracomment>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l&apos;aide, y compris les options propres à Qt.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as given.</extracomment>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is the options as given, separated by commas.</extracomment>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as given.</extracomment>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as given.</extracomment>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1</source>
+        <extracomment>Said on standard error when --screenshot cannot write its file; %1 is the file.</extracomment>
+        <translation>impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be read: %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>L&apos;enregistrement %1 est illisible&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was recorded with other levels than this game&apos;s %2: it cannot be shown.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 this game&apos;s level file.</extracomment>
+        <translation>%1 a été enregistré avec d&apos;autres niveaux que ceux de ce jeu (%2)&#xa0;: impossible de le montrer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 what is wrong with it.</extracomment>
+        <translation>Impossible de montrer %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: no room for its score table (%2).</source>
+        <extracomment>%1 is the recording&apos;s file, %2 why no room could be made.</extracomment>
+        <translation>Impossible de montrer %1&#xa0;: pas de place pour son classement (%2).</translation>
+    </message>
+    <message>
+        <source>The score file %1 is in use by %2. Start the game again when that has ended.</source>
+        <extracomment>%1 is the score file, %2 who holds it: &quot;another game&quot;, or a program and its process number.</extracomment>
+        <translation>Le fichier des scores %1 est utilisé par %2. Relance le jeu quand celui-ci sera terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::CommandLine</name>
+    <message>
+        <source>Start up, write the window as drawn to FILE (PNG) and exit.</source>
+        <extracomment>Described in --help; FILE is the option&apos;s value as --help names it.</extracomment>
+        <translation>Démarre, enregistre la fenêtre telle qu&apos;elle est dessinée dans FICHIER (PNG) et quitte.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The value of --screenshot and --replay in --help, in capitals.</extracomment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Show the recording FILE of a game (from the replays folder beside the score file).</source>
+        <extracomment>Described in --help; FILE is the option&apos;s value as --help names it.</extracomment>
+        <translation>Montre l&apos;enregistrement FICHIER d&apos;une partie (du dossier replays, à côté du fichier des scores).</translation>
+    </message>
+    <message>
+        <source>Displays version and licence information.</source>
+        <translation>Affiche la version et la licence.</translation>
+    </message>
+    <message>
+        <source>Velmora Ostrany, a brick-breaking game with 100 levels.</source>
+        <extracomment>The first line of --help after the usage line.</extracomment>
+        <translation>Velmora Ostrany, un casse-briques de 100 niveaux.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; a recording is shown with --replay FILE.</source>
+        <extracomment>%1 is the word given.</extracomment>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;»&#xa0;; un enregistrement se montre avec --replay FICHIER.</translation>
+    </message>
+    <message>
+        <source>--screenshot and --replay cannot be given together.</source>
+        <translation>--screenshot et --replay ne vont pas ensemble.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <extracomment>%1 is the option&apos;s name: screenshot or replay.</extracomment>
+        <translation>--%1 demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Run with --help for the options.</source>
+        <extracomment>Said on standard error after a command line that cannot be used.</extracomment>
+        <translation>Voir --help pour les options.</translation>
+    </message>
+    <message>
+        <source>Show every pixel N x N times (1, 2 or 3) in this run.</source>
+        <extracomment>Described in --help; N is the option&apos;s value as --help names it.</extracomment>
+        <translation>Affiche chaque pixel N x N fois (1, 2 ou 3) pour cette partie.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The value of --zoom in --help: a number.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Play full screen in this run.</source>
+        <translation>Joue en plein écran pour cette partie.</translation>
+    </message>
+    <message>
+        <source>Start with the sound off (M turns it on).</source>
+        <extracomment>M is the key that turns the sound on and off.</extracomment>
+        <translation>Démarre sans le son (M le remet).</translation>
+    </message>
+    <message>
+        <source>--zoom takes 1, 2 or 3, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>--zoom prend 1, 2 ou 3, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::CoreTexts</name>
+    <message>
+        <source>GAME OVER</source>
+        <translation>PARTIE TERMINÉE</translation>
+    </message>
+    <message>
+        <source>Congratulations from the Brumfeld team!!!
+You are wonderfull !!! :-)</source>
+        <extracomment>The message after the last level; the game breaks its lines itself.</extracomment>
+        <translation>Félicitations de la part de l&apos;équipe Brumfeld&#xa0;!!!
+Tu es formidable&#xa0;!!! :-)</translation>
+    </message>
+    <message>
+        <source>The damaged score file was kept as score.vo2.bak.</source>
+        <translation>Le fichier des scores endommagé a été conservé sous le nom score.vo2.bak.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Saisie numérique non valide</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the error&apos;s number.</extracomment>
+        <translation>Erreur d&apos;E/S %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>A number field of the score file that is no number; %1 is the field as it stands.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Cannot open picture file %1: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;image %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot decode JPEG file %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason given by the JPEG decoder.</extracomment>
+        <translation>Impossible de décoder le fichier JPEG %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>JPEG picture %1 is too large: %2 x %3 pixels (at most %4 on each side)</source>
+        <extracomment>%1 is the file, %2 x %3 its size, %4 the largest side the game takes.</extracomment>
+        <translation>L&apos;image JPEG %1 est trop grande&#xa0;: %2 x %3 pixels (au plus %4 de chaque côté)</translation>
+    </message>
+    <message>
+        <source>another game</source>
+        <translation>une autre partie</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <extracomment>%1 is a program&apos;s name, %2 its process number.</extracomment>
+        <translation>%1 (processus %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The game starts with its usual settings and leaves the file as it is.</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier des réglages %1 est illisible (%2). Le jeu démarre avec ses réglages habituels et laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2). It was kept as %3 and the game starts with its usual settings.</source>
+        <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 the copy kept.</extracomment>
+        <translation>Le fichier des réglages %1 est endommagé (%2). Il a été conservé sous le nom %3 et le jeu démarre avec ses réglages habituels.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2) and cannot be kept aside (%3). The game starts with its usual settings and leaves the file as it is.</source>
+        <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
+        <translation>Le fichier des réglages %1 est endommagé (%2) et ne peut pas être mis de côté (%3). Le jeu démarre avec ses réglages habituels et laisse le fichier tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::MainWindow</name>
+    <message>
+        <source>%1 - replay of %2</source>
+        <extracomment>The caption while a recording is shown: %1 is the window&apos;s own caption, %2 the recording&apos;s file.</extracomment>
+        <translation>%1 - relecture de %2</translation>
+    </message>
+    <message>
+        <source>%1 - replay of %2 (ended)</source>
+        <extracomment>The caption once a recording has been shown to its end: %1 is the window&apos;s own caption, %2 the recording&apos;s file.</extracomment>
+        <translation>%1 - relecture de %2 (terminée)</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::NameDialog</name>
+    <message>
+        <source>Name</source>
+        <extracomment>The caption of the name question.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <extracomment>Asked before a game, for the table of the best scores.</extracomment>
+        <translation>Ton nom&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::RunRecorder</name>
+    <message>
+        <source>Your games cannot be recorded in %1: %2. The game goes on unrecorded.</source>
+        <extracomment>%1 is the recordings folder, %2 the reason (often one of the game&apos;s file errors).</extracomment>
+        <translation>Tes parties ne peuvent pas être enregistrées dans %1&#xa0;: %2. Le jeu continue sans enregistrement.</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::SidePanel</name>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Beside the level display, right-aligned: at most 51 pixels in the 16-pixel type (the width of &quot;LEVEL&quot;).</extracomment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>LIFES</source>
+        <extracomment>The lives left, beside their display, right-aligned: at most 44 pixels in the 16-pixel type.</extracomment>
+        <translation>Vies</translation>
+    </message>
+    <message>
+        <source>Highest score</source>
+        <extracomment>Heading of the table of the ten best scores: at most 77 pixels in the 12-pixel type.</extracomment>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Left mouse button = start</source>
+        <extracomment>Mouse help: at most 121 pixels in the 11-pixel type.</extracomment>
+        <translation>Clic gauche = jouer</translation>
+    </message>
+    <message>
+        <source>Right mouse button = pause</source>
+        <extracomment>Mouse help: at most 134 pixels in the 11-pixel type.</extracomment>
+        <translation>Clic droit = pause</translation>
+    </message>
+    <message>
+        <source>Championship</source>
+        <extracomment>Mode button: the levels in order from level 1. At most 100 pixels in the 12-pixel type.</extracomment>
+        <translation>Championnat</translation>
+    </message>
+    <message>
+        <source>Free Level</source>
+        <extracomment>Mode button: any level up to the highest reached. At most 100 pixels in the 12-pixel type.</extracomment>
+        <translation>Niveau libre</translation>
+    </message>
+    <message>
+        <source>Demo mode</source>
+        <extracomment>Mode button: the computer plays. At most 100 pixels in the 12-pixel type.</extracomment>
+        <translation>Mode démo</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::WindowLook</name>
+    <message>
+        <source>(%1 levels)</source>
+        <extracomment>In the window&apos;s caption, after the game&apos;s name and version; %1 is the number of levels (100).</extracomment>
+        <translation>(%1 niveaux)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,355 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program and, after it, &quot;[options]&quot;.</extracomment>
+        <translation>Gebruik: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opties]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Toont hulp bij de opties van de opdrachtregel.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Toont hulp, ook bij de opties van Qt.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as given.</extracomment>
+        <translation>Onbekende optie &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is the options as given, separated by commas.</extracomment>
+        <translation>Onbekende opties: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as given.</extracomment>
+        <translation>Er ontbreekt een waarde na &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as given.</extracomment>
+        <translation>Onverwachte waarde na &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>cannot write %1</source>
+        <extracomment>Said on standard error when --screenshot cannot write its file; %1 is the file.</extracomment>
+        <translation>kan %1 niet schrijven</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be read: %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>De opname %1 kan niet gelezen worden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was recorded with other levels than this game&apos;s %2: it cannot be shown.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 this game&apos;s level file.</extracomment>
+        <translation>%1 is opgenomen met andere levels dan die van dit spel (%2) en kan niet getoond worden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 what is wrong with it.</extracomment>
+        <translation>%1 kan niet getoond worden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: no room for its score table (%2).</source>
+        <extracomment>%1 is the recording&apos;s file, %2 why no room could be made.</extracomment>
+        <translation>%1 kan niet getoond worden: geen ruimte voor de scorelijst van de opname (%2).</translation>
+    </message>
+    <message>
+        <source>The score file %1 is in use by %2. Start the game again when that has ended.</source>
+        <extracomment>%1 is the score file, %2 who holds it: &quot;another game&quot;, or a program and its process number.</extracomment>
+        <translation>Het scorebestand %1 is in gebruik door %2. Start het spel opnieuw wanneer dat is afgelopen.</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::CommandLine</name>
+    <message>
+        <source>Start up, write the window as drawn to FILE (PNG) and exit.</source>
+        <extracomment>Described in --help; FILE is the option&apos;s value as --help names it.</extracomment>
+        <translation>Start op, schrijft het venster zoals het getekend is naar BESTAND (PNG) en stopt.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The value of --screenshot and --replay in --help, in capitals.</extracomment>
+        <translation>BESTAND</translation>
+    </message>
+    <message>
+        <source>Show the recording FILE of a game (from the replays folder beside the score file).</source>
+        <extracomment>Described in --help; FILE is the option&apos;s value as --help names it.</extracomment>
+        <translation>Toont de opname BESTAND van een spel (uit de map replays naast het scorebestand).</translation>
+    </message>
+    <message>
+        <source>Displays version and licence information.</source>
+        <translation>Toont de versie en de licentie.</translation>
+    </message>
+    <message>
+        <source>Velmora Ostrany, a brick-breaking game with 100 levels.</source>
+        <extracomment>The first line of --help after the usage line.</extracomment>
+        <translation>Velmora Ostrany, een breakout-spel met 100 levels.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;; a recording is shown with --replay FILE.</source>
+        <extracomment>%1 is the word given.</extracomment>
+        <translation>Onverwacht argument &apos;%1&apos;; een opname toon je met --replay BESTAND.</translation>
+    </message>
+    <message>
+        <source>--screenshot and --replay cannot be given together.</source>
+        <translation>--screenshot en --replay gaan niet samen.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <extracomment>%1 is the option&apos;s name: screenshot or replay.</extracomment>
+        <translation>--%1 heeft een bestandsnaam nodig.</translation>
+    </message>
+    <message>
+        <source>Run with --help for the options.</source>
+        <extracomment>Said on standard error after a command line that cannot be used.</extracomment>
+        <translation>Zie --help voor de opties.</translation>
+    </message>
+    <message>
+        <source>Show every pixel N x N times (1, 2 or 3) in this run.</source>
+        <extracomment>Described in --help; N is the option&apos;s value as --help names it.</extracomment>
+        <translation>Toont in deze sessie elke pixel N x N keer (1, 2 of 3).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The value of --zoom in --help: a number.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Play full screen in this run.</source>
+        <translation>Speelt in deze sessie op volledig scherm.</translation>
+    </message>
+    <message>
+        <source>Start with the sound off (M turns it on).</source>
+        <extracomment>M is the key that turns the sound on and off.</extracomment>
+        <translation>Start zonder geluid (M zet het aan).</translation>
+    </message>
+    <message>
+        <source>--zoom takes 1, 2 or 3, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>--zoom neemt 1, 2 of 3, niet &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::CoreTexts</name>
+    <message>
+        <source>GAME OVER</source>
+        <translation>GAME OVER</translation>
+    </message>
+    <message>
+        <source>Congratulations from the Brumfeld team!!!
+You are wonderfull !!! :-)</source>
+        <extracomment>The message after the last level; the game breaks its lines itself.</extracomment>
+        <translation>Gefeliciteerd namens het Brumfeld-team!!!
+Je bent geweldig!!! :-)</translation>
+    </message>
+    <message>
+        <source>The damaged score file was kept as score.vo2.bak.</source>
+        <translation>Het beschadigde scorebestand is bewaard als score.vo2.bak.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ongeldige bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Te veel geopende bestanden</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Toegang tot het bestand geweigerd</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lezen voorbij het einde van het bestand</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Schijf vol</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Ongeldige numerieke invoer</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the error&apos;s number.</extracomment>
+        <translation>I/O-fout %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>A number field of the score file that is no number; %1 is the field as it stands.</extracomment>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+    </message>
+    <message>
+        <source>Cannot open picture file %1: %2</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Kan het afbeeldingsbestand %1 niet openen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot decode JPEG file %1: %2</source>
+        <extracomment>%1 is the file, %2 the reason given by the JPEG decoder.</extracomment>
+        <translation>Kan het JPEG-bestand %1 niet decoderen: %2</translation>
+    </message>
+    <message>
+        <source>JPEG picture %1 is too large: %2 x %3 pixels (at most %4 on each side)</source>
+        <extracomment>%1 is the file, %2 x %3 its size, %4 the largest side the game takes.</extracomment>
+        <translation>De JPEG-afbeelding %1 is te groot: %2 x %3 pixels (hoogstens %4 per zijde)</translation>
+    </message>
+    <message>
+        <source>another game</source>
+        <translation>een ander spel</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <extracomment>%1 is a program&apos;s name, %2 its process number.</extracomment>
+        <translation>%1 (proces %2)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The game starts with its usual settings and leaves the file as it is.</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation>Het instellingenbestand %1 kan niet gelezen worden (%2). Het spel start met de gewone instellingen en laat het bestand zoals het is.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2). It was kept as %3 and the game starts with its usual settings.</source>
+        <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 the copy kept.</extracomment>
+        <translation>Het instellingenbestand %1 is beschadigd (%2). Het is bewaard als %3 en het spel start met de gewone instellingen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged (%2) and cannot be kept aside (%3). The game starts with its usual settings and leaves the file as it is.</source>
+        <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
+        <translation>Het instellingenbestand %1 is beschadigd (%2) en kan niet apart bewaard worden (%3). Het spel start met de gewone instellingen en laat het bestand zoals het is.</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::MainWindow</name>
+    <message>
+        <source>%1 - replay of %2</source>
+        <extracomment>The caption while a recording is shown: %1 is the window&apos;s own caption, %2 the recording&apos;s file.</extracomment>
+        <translation>%1 - herhaling van %2</translation>
+    </message>
+    <message>
+        <source>%1 - replay of %2 (ended)</source>
+        <extracomment>The caption once a recording has been shown to its end: %1 is the window&apos;s own caption, %2 the recording&apos;s file.</extracomment>
+        <translation>%1 - herhaling van %2 (afgelopen)</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::NameDialog</name>
+    <message>
+        <source>Name</source>
+        <extracomment>The caption of the name question.</extracomment>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <extracomment>Asked before a game, for the table of the best scores.</extracomment>
+        <translation>Je naam:</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::RunRecorder</name>
+    <message>
+        <source>Your games cannot be recorded in %1: %2. The game goes on unrecorded.</source>
+        <extracomment>%1 is the recordings folder, %2 the reason (often one of the game&apos;s file errors).</extracomment>
+        <translation>Je spellen kunnen niet worden opgenomen in %1: %2. Het spel gaat door zonder opname.</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::SidePanel</name>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Beside the level display, right-aligned: at most 51 pixels in the 16-pixel type (the width of &quot;LEVEL&quot;).</extracomment>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>LIFES</source>
+        <extracomment>The lives left, beside their display, right-aligned: at most 44 pixels in the 16-pixel type.</extracomment>
+        <translation>Leven</translation>
+    </message>
+    <message>
+        <source>Highest score</source>
+        <extracomment>Heading of the table of the ten best scores: at most 77 pixels in the 12-pixel type.</extracomment>
+        <translation>Topscores</translation>
+    </message>
+    <message>
+        <source>Left mouse button = start</source>
+        <extracomment>Mouse help: at most 121 pixels in the 11-pixel type.</extracomment>
+        <translation>Linkermuisknop = start</translation>
+    </message>
+    <message>
+        <source>Right mouse button = pause</source>
+        <extracomment>Mouse help: at most 134 pixels in the 11-pixel type.</extracomment>
+        <translation>Rechtermuisknop = pauze</translation>
+    </message>
+    <message>
+        <source>Championship</source>
+        <extracomment>Mode button: the levels in order from level 1. At most 100 pixels in the 12-pixel type.</extracomment>
+        <translation>Kampioenschap</translation>
+    </message>
+    <message>
+        <source>Free Level</source>
+        <extracomment>Mode button: any level up to the highest reached. At most 100 pixels in the 12-pixel type.</extracomment>
+        <translation>Vrij level</translation>
+    </message>
+    <message>
+        <source>Demo mode</source>
+        <extracomment>Mode button: the computer plays. At most 100 pixels in the 12-pixel type.</extracomment>
+        <translation>Demomodus</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::WindowLook</name>
+    <message>
+        <source>(%1 levels)</source>
+        <extracomment>In the window&apos;s caption, after the game&apos;s name and version; %1 is the number of levels (100).</extracomment>
+        <translation>(%1 levels)</translation>
+    </message>
+</context>
+</TS>
