@@ -407,7 +407,7 @@ void MainWindow::setSoundPlayer(std::unique_ptr<sound::SoundPlayer> player) {
 void MainWindow::cuesHappened(const game::CueList& cues) { sound_->play(cues); }
 
 QString MainWindow::keysHelpText() {
-    return QStringLiteral(
+    return tr(
         "Left, Right (or A, D): move the paddle\n"
         "Space, Return: start, go on\n"
         "P, Pause, Escape: pause\n"
@@ -424,17 +424,17 @@ QString MainWindow::keysHelpText() {
 std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
     auto menu = std::make_unique<QMenu>(this);
     menu->setObjectName("SettingsMenu");
-    QAction* sound = menu->addAction(QStringLiteral("Sound"));
+    QAction* sound = menu->addAction(tr("Sound"));
     sound->setObjectName("SoundAction");
     sound->setCheckable(true);
     sound->setChecked(settings_.sound);
     connect(sound, &QAction::toggled, this, [this](bool on) { setSoundOn(on); });
 
-    QMenu* zoom = menu->addMenu(QStringLiteral("Zoom"));
+    QMenu* zoom = menu->addMenu(tr("Zoom"));
     zoom->setObjectName("ZoomMenu");
     auto* zooms = new QActionGroup(zoom);
     for (int k = 1; k <= kWidestZoom; ++k) {
-        QAction* a = zoom->addAction(QString("%1 x").arg(k));
+        QAction* a = zoom->addAction(tr("%1 x").arg(k));
         a->setObjectName(QString("Zoom%1Action").arg(k));
         a->setCheckable(true);
         a->setChecked(k == zoom_ && !fullScreen_);
@@ -447,7 +447,7 @@ std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
             saveSettings();
         });
     }
-    QAction* full = menu->addAction(QStringLiteral("Full screen"));
+    QAction* full = menu->addAction(tr("Full screen"));
     full->setObjectName("FullScreenAction");
     full->setCheckable(true);
     full->setChecked(fullScreen_);
@@ -457,7 +457,7 @@ std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
         saveSettings();
     });
     menu->addSeparator();
-    QAction* keys = menu->addAction(QStringLiteral("Keys and gamepad..."));
+    QAction* keys = menu->addAction(tr("Keys and gamepad..."));
     keys->setObjectName("KeysHelpAction");
     connect(keys, &QAction::triggered, this, [this] {
         QMessageBox box(QMessageBox::Information, applicationTitle(), keysHelpText(), QMessageBox::Ok, this);

@@ -279,6 +279,50 @@ Du bist wunderbar!!! :-)</translation>
         <extracomment>The caption once a recording has been shown to its end: %1 is the window&apos;s own caption, %2 the recording&apos;s file.</extracomment>
         <translation>%1 - Wiedergabe von %2 (beendet)</translation>
     </message>
+    <message>
+        <source>Left, Right (or A, D): move the paddle
+Space, Return: start, go on
+P, Pause, Escape: pause
+F2, F3, F4: Championship, Free Level, Demo mode
+Up, Down: choose the level (Free Level)
+M: sound on or off
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
+F11, Alt+Return: full screen
+
+Gamepad: left stick or D-pad moves the paddle,
+A starts and goes on, B or Start pauses.</source>
+        <translation>Links, Rechts (oder A, D): Schläger bewegen
+Leertaste, Eingabe: starten, weiterspielen
+P, Pause, Escape: Pause
+F2, F3, F4: Meisterschaft, Freies Level, Demomodus
+Hoch, Runter: Level wählen (Freies Level)
+M: Ton an oder aus
+Strg+1, Strg+2, Strg+3, Strg+Plus, Strg+Minus: Zoom
+F11, Alt+Eingabe: Vollbild
+
+Gamepad: linker Stick oder Steuerkreuz bewegt den Schläger,
+A startet und spielt weiter, B oder Start pausiert.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1-fach</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Keys and gamepad...</source>
+        <translation>Tasten und Gamepad …</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::NameDialog</name>

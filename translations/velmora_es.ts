@@ -279,6 +279,50 @@ You are wonderfull !!! :-)</source>
         <extracomment>The caption once a recording has been shown to its end: %1 is the window&apos;s own caption, %2 the recording&apos;s file.</extracomment>
         <translation>%1 - repetición de %2 (terminada)</translation>
     </message>
+    <message>
+        <source>Left, Right (or A, D): move the paddle
+Space, Return: start, go on
+P, Pause, Escape: pause
+F2, F3, F4: Championship, Free Level, Demo mode
+Up, Down: choose the level (Free Level)
+M: sound on or off
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
+F11, Alt+Return: full screen
+
+Gamepad: left stick or D-pad moves the paddle,
+A starts and goes on, B or Start pauses.</source>
+        <translation>Izquierda, Derecha (o A, D): mover la pala
+Espacio, Intro: jugar, continuar
+P, Pausa, Escape: pausa
+F2, F3, F4: Campeonato, Nivel libre, Modo demo
+Arriba, Abajo: elegir el nivel (Nivel libre)
+M: sonido sí o no
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+más, Ctrl+menos: zoom
+F11, Alt+Intro: pantalla completa
+
+Mando: el stick izquierdo o la cruceta mueve la pala,
+A juega y continúa, B o Start pausa.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Keys and gamepad...</source>
+        <translation>Teclas y mando…</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::NameDialog</name>

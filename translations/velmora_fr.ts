@@ -279,6 +279,50 @@ Tu es formidable&#xa0;!!! :-)</translation>
         <extracomment>The caption once a recording has been shown to its end: %1 is the window&apos;s own caption, %2 the recording&apos;s file.</extracomment>
         <translation>%1 - relecture de %2 (terminée)</translation>
     </message>
+    <message>
+        <source>Left, Right (or A, D): move the paddle
+Space, Return: start, go on
+P, Pause, Escape: pause
+F2, F3, F4: Championship, Free Level, Demo mode
+Up, Down: choose the level (Free Level)
+M: sound on or off
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
+F11, Alt+Return: full screen
+
+Gamepad: left stick or D-pad moves the paddle,
+A starts and goes on, B or Start pauses.</source>
+        <translation>Gauche, Droite (ou A, D) : déplacer la raquette
+Espace, Entrée : jouer, continuer
+P, Pause, Échap : pause
+F2, F3, F4 : Championnat, Niveau libre, Mode démo
+Haut, Bas : choisir le niveau (Niveau libre)
+M : son activé ou coupé
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+moins : zoom
+F11, Alt+Entrée : plein écran
+
+Manette : le stick gauche ou la croix déplace la raquette,
+A joue et continue, B ou Start met en pause.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Keys and gamepad...</source>
+        <translation>Touches et manette…</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::NameDialog</name>

@@ -279,6 +279,50 @@ Je bent geweldig!!! :-)</translation>
         <extracomment>The caption once a recording has been shown to its end: %1 is the window&apos;s own caption, %2 the recording&apos;s file.</extracomment>
         <translation>%1 - herhaling van %2 (afgelopen)</translation>
     </message>
+    <message>
+        <source>Left, Right (or A, D): move the paddle
+Space, Return: start, go on
+P, Pause, Escape: pause
+F2, F3, F4: Championship, Free Level, Demo mode
+Up, Down: choose the level (Free Level)
+M: sound on or off
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
+F11, Alt+Return: full screen
+
+Gamepad: left stick or D-pad moves the paddle,
+A starts and goes on, B or Start pauses.</source>
+        <translation>Links, Rechts (of A, D): batje bewegen
+Spatie, Enter: starten, verder spelen
+P, Pause, Escape: pauze
+F2, F3, F4: Kampioenschap, Vrij level, Demomodus
+Omhoog, Omlaag: level kiezen (Vrij level)
+M: geluid aan of uit
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+min: zoom
+F11, Alt+Enter: volledig scherm
+
+Gamepad: linkerstick of richtingspad beweegt het batje,
+A start en speelt verder, B of Start pauzeert.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Keys and gamepad...</source>
+        <translation>Toetsen en gamepad…</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::NameDialog</name>
