@@ -38,9 +38,9 @@ inline constexpr int kCueKinds = static_cast<int>(Cue::Congratulation) + 1;
 
 // Each cue's name, as velmora-sim writes it.
 inline constexpr std::array<std::string_view, kCueKinds> kCueNames{
-    "wall",        "paddle",     "brick-hit",     "brick-broken", "invisible-found", "bonus-wider",   "bonus-narrower",
-    "bonus-life",  "bonus-ball", "bonus-faster",  "bonus-slower", "bonus-floor",     "bonus-kind",    "ball-released",
-    "ball-lost",   "life-lost",  "extra-life",    "level-cleared", "game-over",      "congratulation",
+    "wall",       "paddle",     "brick-hit",    "brick-broken",  "invisible-found", "bonus-wider",    "bonus-narrower",
+    "bonus-life", "bonus-ball", "bonus-faster", "bonus-slower",  "bonus-floor",     "bonus-kind",     "ball-released",
+    "ball-lost",  "life-lost",  "extra-life",   "level-cleared", "game-over",       "congratulation",
 };
 
 [[nodiscard]] constexpr std::string_view cueName(Cue cue) noexcept { return kCueNames[static_cast<std::size_t>(cue)]; }

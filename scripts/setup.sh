@@ -14,6 +14,7 @@ packages=(
   xvfb xauth xdotool python3
   openbox weston xwayland
   clang-14 libclang-rt-14-dev
+  clang-format-14 clang-tidy-14
   desktop-file-utils appstream
   lintian
 )
