@@ -48,7 +48,11 @@ endif()
 
 # The desktop's view of the game.
 install(FILES ${VELMORA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(DIRECTORY ${VELMORA_ICON_THEME} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+# The icons by name: a build folder may still hold those of an earlier id.
+foreach(size ${VELMORA_ICON_SIZES})
+  install(FILES ${VELMORA_ICON_THEME}/${size}x${size}/apps/${VELMORA_APP_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
 if(TARGET velmora)
   install(FILES ${VELMORA_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${VELMORA_SCREENSHOT} DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -59,6 +63,8 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/man/velmora-sim.1.gz ${CMAKE_BINARY_
 
 # The licence in Debian's machine-readable form, and the changelog.
 install(FILES ${VELMORA_COPYRIGHT_FILE} ${VELMORA_CHANGELOG_FILE} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The player's guide and the README, beside them; the manual page names the guide.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/PLAYING.md ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package: velmora_<version>_<arch>.deb, installed under /usr.
 set(CPACK_GENERATOR DEB)
@@ -81,7 +87,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VELMORA_WEBSITE})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VELMORA_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 # The shared libraries the programs link, as dpkg-shlibdeps finds them, and the
 # font whose metrics the window's texts are laid out with.

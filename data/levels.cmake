@@ -40,6 +40,22 @@ add_test(NAME levels_playtest_curve
                  -DSOURCES=${CMAKE_CURRENT_SOURCE_DIR}/levels
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/levels-curve
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/CurveCheck.cmake)
+# The drafting script (tools/levels/draft/) still drafts these sources, asking
+# velmora-levels for what the game owns. Two drafts of 100 levels: a second or two.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME levels_draft_gives_the_sources
+           COMMAND ${CMAKE_COMMAND}
+                   -DPYTHON=${Python3_EXECUTABLE}
+                   -DSCRIPT=${PROJECT_SOURCE_DIR}/tools/levels/draft/generate.py
+                   -DTOOL=$<TARGET_FILE:velmora-levels>
+                   -DSOURCES=${CMAKE_CURRENT_SOURCE_DIR}/levels
+                   -DWORK=${CMAKE_CURRENT_BINARY_DIR}/levels-draft
+                   -P ${PROJECT_SOURCE_DIR}/tools/levels/draft/DraftCheck.cmake)
+  set_tests_properties(levels_draft_gives_the_sources PROPERTIES LABELS levels)
+else()
+  message(WARNING "No Python 3: the level drafting script is not checked")
+endif()
 set_tests_properties(levels_check levels_extract_build_same_bytes levels_playtest_curve
                      PROPERTIES LABELS levels)
 set_tests_properties(levels_playtest_curve PROPERTIES TIMEOUT 600)

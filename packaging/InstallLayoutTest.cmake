@@ -9,6 +9,13 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 
+# The player's guide beside the README, where the manual page says it is.
+foreach(doc PLAYING.md README.md)
+  if(NOT EXISTS ${WORK}/usr/share/doc/velmora/${doc})
+    message(FATAL_ERROR "${doc} is not installed in share/doc/velmora/")
+  endif()
+endforeach()
+
 function(check_no_stray_score)
   foreach(stray ${WORK}/usr/games/score.vo2 ${WORK}/usr/share/velmora/score.vo2)
     if(EXISTS ${stray})

@@ -5,7 +5,7 @@
 #   GAME      the velmora executable        GAME_DIR  the build's game folder
 #   WORK      a scratch folder (removed)    SHOT      the PNG to write
 #   TEMPLATE  the metadata template         METAINFO  the metadata to write
-#   APP_ID, WEBSITE, VERSION                the values the template names
+#   APP_ID, HOMEPAGE, SCREENSHOT_URL, VERSION   the values the template names
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${GAME} ${GAME_DIR}/VO.lev DESTINATION ${WORK})
@@ -37,6 +37,7 @@ math(EXPR VELMORA_SHOT_WIDTH "0x${width_hex}")
 math(EXPR VELMORA_SHOT_HEIGHT "0x${height_hex}")
 
 set(VELMORA_APP_ID ${APP_ID})
-set(VELMORA_WEBSITE ${WEBSITE})
+set(VELMORA_HOMEPAGE ${HOMEPAGE})
+set(VELMORA_SCREENSHOT_ADDRESS ${SCREENSHOT_URL})
 set(PROJECT_VERSION ${VERSION})
 configure_file(${TEMPLATE} ${METAINFO} @ONLY)

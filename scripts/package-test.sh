@@ -48,14 +48,23 @@ for f in /usr/games/velmora /usr/games/velmora-sim /usr/games/velmora-levels /us
          /usr/share/velmora/Welcome.jpg /usr/share/velmora/PixBack/back0000.jpg /usr/share/velmora/PixBack/back0063.jpg \
          /usr/share/metainfo/$app_id.metainfo.xml /usr/share/man/man6/velmora.6.gz \
          /usr/share/man/man1/velmora-sim.1.gz /usr/share/man/man1/velmora-levels.1.gz \
-         /usr/share/doc/velmora/copyright /usr/share/doc/velmora/changelog.gz; do
+         /usr/share/doc/velmora/copyright /usr/share/doc/velmora/changelog.gz \
+         /usr/share/doc/velmora/PLAYING.md /usr/share/doc/velmora/README.md; do
   [ -e "$f" ] || fail "$f not installed"
 done
 for size in 16 32 48 64 128 256; do
   [ -e "/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png" ] || fail "no ${size}px icon"
 done
 desktop-file-validate "$desktop"
-appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null
+# AppStream's pedantic checks, with not one remark (its exit status lets remarks pass).
+metainfo_report=$(appstreamcli validate --pedantic --no-net "/usr/share/metainfo/$app_id.metainfo.xml") ||
+  fail "the metainfo is not valid: $metainfo_report"
+if grep -qE '(errors|warnings|infos|pedantic): [0-9]' <<<"$metainfo_report"; then
+  fail "AppStream remarks on the metainfo: $metainfo_report"
+fi
+# The manual page sends the player to the guide, where the package put it.
+zcat /usr/share/man/man6/velmora.6.gz | grep -q '/usr/share/doc/velmora/PLAYING.md' ||
+  fail "the manual page does not name /usr/share/doc/velmora/PLAYING.md"
 
 # The installed game, started as the desktop starts it: the entry's Exec line
 # without its field codes, found on the PATH, for a player with a fresh home.

@@ -102,8 +102,12 @@ TEST_F(PictureFault, WelcomePictureThatCannotBeDecoded) {
 
 TEST_F(PictureFault, WelcomePictureOfOddSizeIsPlacedTopLeftAndCut) {
     writeLevels();
-    for (const auto& [w, h] :
+    // Plain names rather than a structured binding: the check below reads them
+    // in a lambda, which clang 14 (clang-tidy's) cannot capture a binding into.
+    for (const auto& size :
          std::vector<std::pair<int, int>>{{1, 1}, {kPlayfieldWidth, kPlayfieldHeight + 1}, {4000, 3000}, {100, 700}}) {
+        const int w = size.first;
+        const int h = size.second;
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         host_ = FaultHost{};
         const fs::path file = dir_ / "Welcome.jpg";

@@ -51,6 +51,10 @@ TEST(LevelsCommandLine, ReadsEachCommand) {
     EXPECT_EQ(plot.command, LevelsCommand::Plot);
     EXPECT_TRUE(plot.checkGoals);
 
+    const LevelsCommandLine facts = read({"facts"});
+    ASSERT_FALSE(facts.exitStatus) << facts.text;
+    EXPECT_EQ(facts.command, LevelsCommand::Facts);
+
     EXPECT_EQ(read({"--help"}).exitStatus, 0);
     EXPECT_EQ(read({"--version"}).text.rfind("velmora-levels ", 0), 0u);
 }
@@ -66,6 +70,7 @@ TEST(LevelsCommandLine, UnusableCommandLinesAreNamed) {
         {{"playtest", "--ticks", "10000001"}, "--ticks"},
         {{"playtest", "--miss-chance", "2"}, "--miss-chance"},
         {{"plot", "r.jsonl"}, "--output"},
+        {{"facts", "more"}, "more"},
     };
     for (const auto& [args, named] : cases) {
         const LevelsCommandLine c = read(args);

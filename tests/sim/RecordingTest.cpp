@@ -199,7 +199,7 @@ PlayfieldPressed right() { return PlayfieldPressed{MouseButton::Right}; }
 // by a long wait, and the "GAME OVER" box held open for seconds.
 TEST_F(RecordingRoundTrip, ChampionshipToGameOverWithPausesAndLostBalls) {
     std::vector<Action> actions = {{500, ModeClicked{Mode::Championship}}, {700, PointerMoved{300}}, {1300, left()}};
-    for (long long t = 1400; t < 9000; t += 37) actions.emplace_back(t, PointerMoved{static_cast<int>(100 + t % 430)});
+    for (long long t = 1400; t < 9000; t += 37) actions.push_back({t, PointerMoved{static_cast<int>(100 + t % 430)}});
     actions.push_back({4001, right()});
     actions.push_back({4002, PointerMoved{5}});
     actions.push_back({6500, left()});

@@ -65,9 +65,12 @@ LevelsCommandLine readLevelsCommandLine(int argc, const char* const* argv, const
     cmdPlot->add_option("-o,--output", c.output, "PNG to write")->required();
     cmdPlot->add_flag("--check", c.checkGoals, "Fail when the curve misses its goals");
 
+    auto* cmdFacts = app.add_subcommand(
+        "facts", "Print what a level script needs to know of the game (colours, bonuses, tiles) as JSON");
+
     // A word in the place of the command that names none: said as such, where
     // the parser would only ask for a command.
-    const CLI::App* const commands[] = {cmdBuild, cmdExtract, cmdCheck, cmdShow, cmdSheet, cmdPlay, cmdPlot};
+    const CLI::App* const commands[] = {cmdBuild, cmdExtract, cmdCheck, cmdShow, cmdSheet, cmdPlay, cmdPlot, cmdFacts};
     if (argc > 1 && argv[1][0] != '-' &&
         std::none_of(std::begin(commands), std::end(commands),
                      [&](const CLI::App* command) { return command->check_name(argv[1]); })) {
@@ -102,8 +105,10 @@ LevelsCommandLine readLevelsCommandLine(int argc, const char* const* argv, const
         c.command = LevelsCommand::Playtest;
         if (options.clearsNeeded > options.seeds) options.clearsNeeded = options.seeds;
         options.human = !perfectOnly;
-    } else {
+    } else if (*cmdPlot) {
         c.command = LevelsCommand::Plot;
+    } else {
+        c.command = LevelsCommand::Facts;
     }
     return c;
 }

@@ -9,7 +9,7 @@
 
 namespace vo::levels {
 
-enum class LevelsCommand { Build, Extract, Check, Show, Sheet, Playtest, Plot };
+enum class LevelsCommand { Build, Extract, Check, Show, Sheet, Playtest, Plot, Facts };
 
 struct LevelsCommandLine {
     // Set when the program ends at once: 0 after --help or --version, 2 for a

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Geometry.h"
+#include "levels/LevelSetup.h"
 
 namespace vo::levels {
 
@@ -489,11 +490,14 @@ std::string settingNote(int byte, int value) {
         case kHeaderBackground:
             return value > 63 ? "taken as 0" : "";
         case kHeaderPaddleWidth:
-            return value <= 36 ? std::to_string(value * 16 + 48) + " pixels" : "taken as 48 pixels";
+            return (value <= 36 ? "" : "taken as ") +
+                   std::to_string(paddleWidthFromCode(static_cast<std::uint8_t>(value))) + " pixels";
         case kHeaderSpeedClass:
-            return value == 3 ? "slow" : value == 4 ? "middle" : value == 5 ? "fast" : "taken as 4";
+            return speedClassName(value).empty() ? "taken as 4" : std::string(speedClassName(value));
         case kHeaderFloor:
-            return value == 0 ? "" : "safety floor for the first " + std::to_string(value * 100) + " ticks";
+            return value == 0 ? ""
+                              : "safety floor for the first " +
+                                    std::to_string(floorTicksFromCode(static_cast<std::uint8_t>(value))) + " ticks";
         default:
             return "";
     }
@@ -503,6 +507,19 @@ std::string settingNote(int byte, int value) {
 
 std::string_view bonusName(int code) noexcept {
     return code >= 1 && code <= kBonusKinds ? kBonusNames[code] : std::string_view{};
+}
+
+std::string_view speedClassName(int speedClass) noexcept {
+    switch (speedClass) {
+        case 3:
+            return "slow";
+        case 4:
+            return "middle";
+        case 5:
+            return "fast";
+        default:
+            return {};
+    }
 }
 
 LevelSource parseLevelSource(std::string_view text, std::string_view fileName) {

@@ -58,4 +58,8 @@ public:
 // empty for any other code.
 [[nodiscard]] std::string_view bonusName(int code) noexcept;
 
+// The name of ball speed class 3..5 ("slow", "middle", "fast"); empty for any
+// other class (the game takes those as 4).
+[[nodiscard]] std::string_view speedClassName(int speedClass) noexcept;
+
 }  // namespace vo::levels

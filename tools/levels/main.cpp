@@ -1,5 +1,6 @@
 // velmora-levels: the level sources in data/levels/ to and from VO.lev, their
-// lints, a picture of a level for reviews, and the playtest of every level.
+// lints, a picture of a level for reviews, the playtest of every level, and
+// the game's facts for the level drafting script.
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "tools/levels/CommandLine.h"
 #include "tools/levels/CurvePlot.h"
 #include "tools/levels/LevelCheck.h"
+#include "tools/levels/LevelFacts.h"
 #include "tools/levels/LevelSet.h"
 #include "tools/levels/LevelShow.h"
 #include "tools/levels/Playtest.h"
@@ -136,6 +138,9 @@ int main(int argc, char** argv) {
                 return check(cmd.input);
             case LevelsCommand::Plot:
                 return plot(cmd.input, cmd.output, cmd.checkGoals);
+            case LevelsCommand::Facts:
+                std::cout << levelFactsJson();
+                return 0;
             case LevelsCommand::Show:
                 return show(levels, cmd.level, cmd.output, cmd.gameDir);
             case LevelsCommand::Sheet:

@@ -1,9 +1,19 @@
 #!/usr/bin/env python3
-"""Design aid for the 100 levels of Velmora Ostrany.
+"""Design aid for the 100 levels of Velmora Ostrany: their first draft.
 
-Writes data/levels/level001.txt .. level100.txt. The .txt sources are the
-truth: once written they may be edited by hand, and this script is only the
-first draft of the set. Run it from anywhere:  python3 data/levels/generate.py
+    generate.py OUTDIR [--velmora-levels PATH] [--keep-backgrounds DIR]
+                       [--reorder RESULTS] [--overwrite]
+
+Writes level001.txt .. level100.txt into OUTDIR. The committed sources in
+data/levels/ are the truth: once written they may be edited by hand, and this
+script only drafted the set. It writes into a folder that already holds level
+sources only when told to (--overwrite), so the committed sources are never
+replaced unasked.
+
+What the game owns (the brick grid, the 64 colours, the bonus names, the
+background tiles' colours, what the settings mean) the script asks of
+`velmora-levels facts`: the program named by --velmora-levels, else the one
+the build put in build/game/.
 
 Every level is a design of its own: pictures, patterns, and structures that
 play differently (cages and walls of hard bricks, corridors, pockets that trap
@@ -14,28 +24,44 @@ bricks with a narrow paddle and fast balls. Every tenth level is a picture.
 Across the set every colour, every bonus and every background is used.
 `velmora-levels check` measures how alike the layouts are, and
 `velmora-levels playtest` how hard each level is.
+
+Each level gets a background its bricks stand out from. --keep-backgrounds DIR
+keeps the background each level has in the sources in DIR instead: the
+committed set's backgrounds were chosen with the tiles' colours as first
+measured, which the tiles as drawn now no longer give exactly, so a draft that
+is to match data/levels byte for byte keeps them.
 """
 
+import argparse
 import json
 import math
 import os
 import random
 import re
+import subprocess
 import sys
 
-COLUMNS, ROWS = 42, 32
 HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+
+# What the game owns, filled from `velmora-levels facts` by load_facts().
+COLUMNS, ROWS = 0, 0
+LEVELS_OF = {}      # brick code 1..64 -> its (red, green, blue) levels 0..3
+FACE_OF = {}        # brick code 1..64 -> its face colour (r, g, b)
+BONUS = {}          # bonus code -> the name a source writes
+TILE_COLOURS = []   # mean colour of each background tile (PixBack/back0000.jpg ..)
+PADDLE_PIXELS = {}  # paddle code -> width in pixels
+SPEED_NAMES = {}    # speed class -> "slow", "middle", "fast"
+FLOOR_TICKS = 0     # ticks of safety floor for each step of the floor code
 
 
 # --------------------------------------------------------------- colours
 
 def levels_of(code):
-    k = code - 1
-    b, p = k // 8, k % 8
-    return (p if p < 4 else 7 - p, b if b < 4 else 7 - b, p // 4 + (2 if b >= 4 else 0))
+    return LEVELS_OF[code]
 
 
-CODE_OF = {levels_of(c): c for c in range(1, 65)}
+CODE_OF = {}  # (red, green, blue) levels -> brick code
 
 
 def rgb(r, g, b):
@@ -64,62 +90,35 @@ NAMES = {
 
 
 def colour_name(code):
-    if code > 64:
+    if code not in LEVELS_OF:
         return "invisible, solid"
     return NAMES.get(levels_of(code), "rgb %d %d %d" % levels_of(code))
 
 
-C = {name: rgb(*lv) for lv, name in NAMES.items()}
+C = {}  # colour name -> brick code
 
 # Ramps of neighbouring colours, used for bands and gradients.
-RAMPS = [
-    [C["maroon"], C["dark red"], C["red"], C["vermilion"], C["orange"], C["yellow"]],
-    [C["navy"], C["royal blue"], C["blue"], C["azure"], C["sky"], C["ice"]],
-    [C["forest"], C["dark green"], C["green"], C["spring green"], C["lime"], C["lemon"]],
-    [C["plum"], C["indigo"], C["violet"], C["purple"], C["magenta"], C["pink"]],
-    [C["dark teal"], C["teal"], C["jade"], C["emerald"], C["mint"], C["cyan"]],
-    [C["brown"], C["clay"], C["tan"], C["salmon"], C["cream"], C["white"]],
-    [C["charcoal"], C["grey"], C["slate"], C["steel"], C["silver"], C["white"]],
-    [C["wine"], C["crimson"], C["cerise"], C["rose"], C["fuchsia"], C["lavender"]],
-    [C["olive"], C["khaki"], C["sand"], C["pistachio"], C["pale green"], C["cream"]],
-    [C["midnight"], C["deep teal"], C["periwinkle"], C["light blue"], C["aqua"], C["ice"]],
-    [C["bronze"], C["moss"], C["leaf"], C["sea green"], C["mint"], C["aqua"]],
-    [C["orchid"], C["mauve"], C["coral"], C["salmon"], C["tan"], C["lemon"]],
+RAMP_NAMES = [
+    ["maroon", "dark red", "red", "vermilion", "orange", "yellow"],
+    ["navy", "royal blue", "blue", "azure", "sky", "ice"],
+    ["forest", "dark green", "green", "spring green", "lime", "lemon"],
+    ["plum", "indigo", "violet", "purple", "magenta", "pink"],
+    ["dark teal", "teal", "jade", "emerald", "mint", "cyan"],
+    ["brown", "clay", "tan", "salmon", "cream", "white"],
+    ["charcoal", "grey", "slate", "steel", "silver", "white"],
+    ["wine", "crimson", "cerise", "rose", "fuchsia", "lavender"],
+    ["olive", "khaki", "sand", "pistachio", "pale green", "cream"],
+    ["midnight", "deep teal", "periwinkle", "light blue", "aqua", "ice"],
+    ["bronze", "moss", "leaf", "sea green", "mint", "aqua"],
+    ["orchid", "mauve", "coral", "salmon", "tan", "lemon"],
 ]
-
-# Average colour of each background tile (PixBack/back0000.jpg ..), measured
-# once; used to set every level on a background its bricks stand out from.
-TILE_COLOURS = [
-    (42, 59, 105), (40, 86, 52), (99, 35, 56), (98, 70, 34),
-    (30, 90, 96), (70, 48, 111), (70, 72, 81), (112, 58, 26),
-    (110, 81, 42), (42, 103, 107), (85, 62, 125), (81, 84, 92),
-    (124, 69, 33), (52, 70, 117), (53, 99, 60), (110, 44, 64),
-    (62, 64, 72), (102, 52, 23), (33, 45, 85), (32, 71, 43),
-    (81, 26, 45), (77, 54, 25), (21, 68, 73), (53, 35, 85),
-    (31, 72, 42), (84, 26, 46), (87, 61, 29), (24, 80, 85),
-    (59, 39, 96), (57, 58, 66), (98, 49, 20), (36, 51, 94),
-    (20, 64, 69), (50, 33, 80), (45, 46, 53), (81, 39, 17),
-    (29, 40, 76), (27, 61, 36), (69, 22, 38), (71, 50, 23),
-    (70, 33, 13), (26, 36, 70), (22, 53, 31), (60, 18, 32),
-    (55, 38, 16), (14, 51, 55), (35, 22, 60), (37, 38, 44),
-    (93, 33, 52), (92, 66, 32), (31, 88, 93), (66, 45, 104),
-    (65, 67, 75), (104, 54, 24), (42, 58, 102), (37, 80, 48),
-    (83, 61, 126), (82, 85, 94), (126, 70, 33), (54, 72, 121),
-    (53, 99, 61), (111, 43, 64), (113, 84, 44), (42, 105, 110),
-]
+RAMPS = []
 
 
 def face_colour(code):
-    return tuple(75 + 60 * v for v in levels_of(code))
+    return FACE_OF[code]
 
 
-BONUS = {
-    1: "paddle-grows", 2: "paddle-shrinks", 3: "extra-life", 4: "extra-ball",
-    5: "extra-piercing", 6: "extra-crusher", 7: "extra-sideways", 8: "extra-wandering",
-    9: "extra-piercing-sideways", 10: "faster", 11: "slower", 12: "floor",
-    13: "normal-to-piercing", 14: "normal-to-crusher", 15: "normal-to-sideways",
-    16: "normal-to-wandering", 17: "wandering-to-normal",
-}
 BALLS = [4, 4, 5, 6]                 # an extra ball: the surest help on a big level
 HELPERS = [1, 3, 11, 12, 13, 14]
 ODD_ONES = [8, 17]
@@ -143,7 +142,7 @@ class Level:
         d = (number - 1) / 99.0
         self.d = d
         self.size = d  # how big the shape is drawn; shrunk when it would not fit the level's budget
-        self.background = (number * 37) % 64
+        self.background = (number * 37) % len(TILE_COLOURS)
         self.speed = 3 if number <= 30 else 4 if number <= 65 else 5
         self.paddle = (8 if number <= 10 else 6 if number <= 25 else 5 if number <= 45
                        else 4 if number <= 60 else 3 if number <= 75 else 2 if number <= 90 else 1)
@@ -248,15 +247,15 @@ class Level:
         for note in self.notes:
             out.append("# " + note)
         out.append("")
-        width = self.paddle * 16 + 48
+        width = PADDLE_PIXELS[self.paddle]
         out.append("background = %d" % self.background)
         out.append("paddle = %-6d # %d pixels" % (self.paddle, width))
-        out.append("speed = %-7d # %s" % (self.speed, {3: "slow", 4: "middle", 5: "fast"}[self.speed]))
+        out.append("speed = %-7d # %s" % (self.speed, SPEED_NAMES[self.speed]))
         if self.floor:
-            out.append("floor = %-7d # safety floor for the first %d ticks" % (self.floor, self.floor * 100))
+            out.append("floor = %-7d # safety floor for the first %d ticks" % (self.floor, self.floor * FLOOR_TICKS))
         else:
             out.append("floor = 0")
-        if any(code > 64 for code in self.cells.values()):
+        if any(code not in LEVELS_OF for code in self.cells.values()):
             out.append("solid-invisible = yes")
         out.append("")
         chars = self.legend_chars()
@@ -289,7 +288,7 @@ class Level:
             pool = [ch for ch in name.upper() + name.lower() if ch.isalpha()]
             pool += list("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")
             pool += list("!$%&*+-/:;<>?@^_~|()[]{}")
-            if code > 64:
+            if code not in LEVELS_OF:
                 pool = list("X") + pool
             for ch in pool:
                 if ch not in used:
@@ -397,7 +396,7 @@ def pic_face(L):
 
 
 def pic_palette(L):
-    for code in range(1, 65):
+    for code in sorted(LEVELS_OF):
         k = code - 1
         c0, r0 = 9 + (k % 8) * 3, 2 + (k // 8) * 2
         for c, r in rect(c0, r0, c0 + 1, r0 + 1):
@@ -1635,30 +1634,35 @@ def d_tunnels(L):
 
 # --------------------------------------------------------------- the set
 
-# The designs. ORDER below puts them in the order of the set.
-SET = [
-    (d_welcome,), (d_go,), (d_dots,), (d_steps_up,), (d_arch,),
-    (d_fish,), (d_umbrella,), (d_key,), (d_moon,), (pic_heart,),
-    (d_sun,), (d_duck,), (d_checker_blocks,), (d_flower,), (d_apple,),
-    (d_house,), (d_letters, "VELMORA", 6, [C["royal blue"], C["azure"]], 1, "Velmora", "The first half of the game's name."),
-    (d_whale,), (d_bird,), (pic_invader,),
-    (d_comb,), (d_waves,), (d_snail,), (d_car,), (d_balls,),
-    (d_cactus,), (d_pyramid,), (d_starfield, 28, 45), (d_guitar,), (pic_ship,),
-    (d_x,), (d_bottle,), (d_butterfly,), (d_piercer,), (d_rain, 35),
-    (d_sierpinski,), (d_bell,), (d_lighthouse,), (d_vo,), (pic_face,),
-    (d_shelves,), (d_rose, 3), (d_islands, 43, 7), (d_narrow,), (d_chain,),
-    (d_skull,), (d_anchor,), (d_heartbeat,), (d_sideways,), (pic_palette,),
-    (d_zigzag,), (d_trophy,), (d_tetris, 53), (d_robot,), (d_bars,),
-    (d_wander,), (d_lissajous,), (d_planet,), (d_masonry,), (pic_tree,),
-    (d_honeycomb,), (d_bridge,), (d_arrow,), (d_stalactites,), (d_scatter_pairs, 65),
-    (d_floorlevel,), (d_cage,), (d_sword,), (d_rings,), (pic_rocket,),
-    (d_spiral,), (d_pillars,), (d_invisible_frame,), (d_hourglass,), (d_ladders,),
-    (d_mixer, 76), (d_wide_fast,), (d_funnel,), (d_skyline, 79), (pic_castle,),
-    (d_corridors,), (d_pockets,), (d_maze, 83, 2, 8), (d_crusher,), (pic_cat,),
-    (d_ceiling,), (d_vortex,), (d_cave, 88, 0.47, 2, 22), (d_invisible_ceiling,), (pic_mushroom,),
-    (d_alleys,), (d_double_cage,), (d_bonus_trap,), (d_fortress,), (d_window,),
-    (d_tunnels,), (d_quadrants,), (d_zigwall,), (d_bunker,), (pic_crown,),
-]
+# The designs. ORDER below puts them in the order of the set. Made once the
+# facts are known, since a design's arguments may name colours.
+SET = []
+
+
+def designs():
+    return [
+        (d_welcome,), (d_go,), (d_dots,), (d_steps_up,), (d_arch,),
+        (d_fish,), (d_umbrella,), (d_key,), (d_moon,), (pic_heart,),
+        (d_sun,), (d_duck,), (d_checker_blocks,), (d_flower,), (d_apple,),
+        (d_house,), (d_letters, "VELMORA", 6, [C["royal blue"], C["azure"]], 1, "Velmora", "The first half of the game's name."),
+        (d_whale,), (d_bird,), (pic_invader,),
+        (d_comb,), (d_waves,), (d_snail,), (d_car,), (d_balls,),
+        (d_cactus,), (d_pyramid,), (d_starfield, 28, 45), (d_guitar,), (pic_ship,),
+        (d_x,), (d_bottle,), (d_butterfly,), (d_piercer,), (d_rain, 35),
+        (d_sierpinski,), (d_bell,), (d_lighthouse,), (d_vo,), (pic_face,),
+        (d_shelves,), (d_rose, 3), (d_islands, 43, 7), (d_narrow,), (d_chain,),
+        (d_skull,), (d_anchor,), (d_heartbeat,), (d_sideways,), (pic_palette,),
+        (d_zigzag,), (d_trophy,), (d_tetris, 53), (d_robot,), (d_bars,),
+        (d_wander,), (d_lissajous,), (d_planet,), (d_masonry,), (pic_tree,),
+        (d_honeycomb,), (d_bridge,), (d_arrow,), (d_stalactites,), (d_scatter_pairs, 65),
+        (d_floorlevel,), (d_cage,), (d_sword,), (d_rings,), (pic_rocket,),
+        (d_spiral,), (d_pillars,), (d_invisible_frame,), (d_hourglass,), (d_ladders,),
+        (d_mixer, 76), (d_wide_fast,), (d_funnel,), (d_skyline, 79), (pic_castle,),
+        (d_corridors,), (d_pockets,), (d_maze, 83, 2, 8), (d_crusher,), (pic_cat,),
+        (d_ceiling,), (d_vortex,), (d_cave, 88, 0.47, 2, 22), (d_invisible_ceiling,), (pic_mushroom,),
+        (d_alleys,), (d_double_cage,), (d_bonus_trap,), (d_fortress,), (d_window,),
+        (d_tunnels,), (d_quadrants,), (d_zigwall,), (d_bunker,), (pic_crown,),
+    ]
 
 
 # Level n is design ORDER[n - 1]: the shortest levels first, as the playtest
@@ -1705,13 +1709,14 @@ def make(number):
 def choose_backgrounds(levels):
     """Each level gets a background its bricks stand out from; every tile is used."""
     def mean(L):
-        seen = [code for code in L.cells.values() if code <= 64]
+        seen = [code for code in L.cells.values() if code in LEVELS_OF]
         return tuple(sum(face_colour(code)[i] for code in seen) / len(seen) for i in range(3))
 
     def contrast(L, b):
         return math.dist(mean(L), TILE_COLOURS[b])
 
-    pairs = sorted(((contrast(L, b), L.number, b) for L in levels for b in range(64)), reverse=True)
+    pairs = sorted(((contrast(L, b), L.number, b) for L in levels
+                    for b in range(len(TILE_COLOURS))), reverse=True)
     chosen, used = {}, set()
     for _, n, b in pairs:  # first every tile once, best matches first
         if n not in chosen and b not in used:
@@ -1720,7 +1725,7 @@ def choose_backgrounds(levels):
     for L in levels:  # then the rest, never the same tile as the level before
         if L.number not in chosen:
             before = chosen.get(L.number - 1)
-            chosen[L.number] = max((b for b in range(64) if b != before), key=lambda b: contrast(L, b))
+            chosen[L.number] = max((b for b in range(len(TILE_COLOURS)) if b != before), key=lambda b: contrast(L, b))
     for L in levels:
         L.background = chosen[L.number]
 
@@ -1750,13 +1755,80 @@ def reorder(results):
     ORDER[:] = new
 
 
+def load_facts(facts):
+    """Takes in what `velmora-levels facts` tells of the game."""
+    global COLUMNS, ROWS, FLOOR_TICKS, SET
+    COLUMNS, ROWS = facts["grid"]["columns"], facts["grid"]["rows"]
+    for colour in facts["colours"]:
+        LEVELS_OF[colour["code"]] = tuple(colour["levels"])
+        FACE_OF[colour["code"]] = tuple(colour["face"])
+        CODE_OF[tuple(colour["levels"])] = colour["code"]
+    BONUS.update((b["code"], b["name"]) for b in facts["bonuses"])
+    TILE_COLOURS[:] = [tuple(t["mean"]) for t in sorted(facts["backgrounds"], key=lambda t: t["tile"])]
+    PADDLE_PIXELS.update((p["code"], p["pixels"]) for p in facts["paddles"])
+    SPEED_NAMES.update((s["code"], s["name"]) for s in facts["speeds"])
+    FLOOR_TICKS = facts["floor"]["ticks_per_code"]
+    C.update((name, rgb(*lv)) for lv, name in NAMES.items())
+    RAMPS[:] = [[C[name] for name in ramp] for ramp in RAMP_NAMES]
+    SET = designs()
+
+
+def read_facts(program):
+    """The facts as `velmora-levels facts` prints them."""
+    if program is None:
+        program = os.path.join(ROOT, "build", "game", "velmora-levels")
+        if not os.path.exists(program):
+            sys.exit("generate.py: no %s; build the game (scripts/build.sh default) "
+                     "or name the program with --velmora-levels" % program)
+    try:
+        result = subprocess.run([program, "facts"], capture_output=True, text=True)
+    except OSError as e:
+        sys.exit("generate.py: cannot run %s: %s" % (program, e.strerror))
+    if result.returncode != 0:
+        sys.exit("generate.py: %s facts failed (%d): %s" % (program, result.returncode, result.stderr.strip()))
+    return json.loads(result.stdout)
+
+
+def kept_backgrounds(folder):
+    """Each level's background as the sources in `folder` have it."""
+    kept = {}
+    for n in range(1, 101):
+        path = os.path.join(folder, "level%03d.txt" % n)
+        if not os.path.exists(path):
+            continue
+        with open(path) as f:
+            m = re.search(r"^background = (\d+)", f.read(), re.M)
+        if m:
+            kept[n] = int(m.group(1))
+    return kept
+
+
 def main():
-    # python3 generate.py [results.jsonl]: with a playtest's results, first
-    # order the designs by how long they took.
-    if len(sys.argv) > 1:
-        reorder(sys.argv[1])
+    parser = argparse.ArgumentParser(description="Drafts the 100 level sources of Velmora Ostrany.")
+    parser.add_argument("outdir", help="folder to write level001.txt .. level100.txt into")
+    parser.add_argument("--velmora-levels", metavar="PATH",
+                        help="the velmora-levels program (default: build/game/velmora-levels)")
+    parser.add_argument("--keep-backgrounds", metavar="DIR",
+                        help="keep each level's background as the sources in DIR have it")
+    parser.add_argument("--reorder", metavar="RESULTS",
+                        help="first order the designs by a playtest's JSON lines "
+                             "(velmora-levels playtest --json), rewriting ORDER in this script")
+    parser.add_argument("--overwrite", action="store_true",
+                        help="write even where OUTDIR already holds level sources")
+    args = parser.parse_args()
+
+    existing = [n for n in range(1, 101) if os.path.exists(os.path.join(args.outdir, "level%03d.txt" % n))]
+    if existing and not args.overwrite:
+        sys.exit("generate.py: %s already holds level sources; give --overwrite to replace them" % args.outdir)
+    load_facts(read_facts(args.velmora_levels))
+    if args.reorder:
+        reorder(args.reorder)
     levels = [make(n) for n in range(1, 101)]
     choose_backgrounds(levels)
+    if args.keep_backgrounds:
+        kept = kept_backgrounds(args.keep_backgrounds)
+        for L in levels:
+            L.background = kept.get(L.number, L.background)
     # Every bonus at least once: add what is missing to the middle levels.
     used = {b for L in levels for b in L.bonus.values()}
     small = sorted(levels[14:60], key=lambda L: L.work())
@@ -1764,8 +1836,9 @@ def main():
         L = small[i]
         free = sorted(k for k in L.cells if k not in L.bonus)
         L.bonus[free[len(free) // 2]] = b
+    os.makedirs(args.outdir, exist_ok=True)
     for L in levels:
-        with open(os.path.join(HERE, "level%03d.txt" % L.number), "w", newline="\n") as f:
+        with open(os.path.join(args.outdir, "level%03d.txt" % L.number), "w", newline="\n") as f:
             f.write(L.source())
 
 
