@@ -29,8 +29,8 @@ struct Pan {
     std::uint8_t left = 0;
     std::uint8_t right = 0;
 
-    [[nodiscard]] float leftGain() const noexcept { return left / 255.0f; }
-    [[nodiscard]] float rightGain() const noexcept { return right / 255.0f; }
+    [[nodiscard]] float leftGain() const noexcept { return static_cast<float>(left) / 255.0f; }
+    [[nodiscard]] float rightGain() const noexcept { return static_cast<float>(right) / 255.0f; }
     bool operator==(const Pan&) const = default;
 };
 

@@ -81,7 +81,9 @@ TEST(PanAt, EdgesStandMostlyOnTheirSideAndTheRestBetween) {
 
 CueList sameCueAcross(Cue cue, int count, float from, float to) {
     CueList cues;
-    for (int i = 0; i < count; ++i) cues.push_back(CueAt{cue, from + (to - from) * i / std::max(1, count - 1)});
+    for (int i = 0; i < count; ++i)
+        cues.push_back(
+            CueAt{cue, from + (to - from) * static_cast<float>(i) / static_cast<float>(std::max(1, count - 1))});
     return cues;
 }
 

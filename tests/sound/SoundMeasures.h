@@ -38,7 +38,8 @@ inline double energyAt(std::span<const float> samples, double hz) {
     double s1 = 0, s2 = 0;
     const std::size_t n = samples.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / (n - 1));
+        const double window =
+            0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n - 1));
         const double s = samples[i] * window + coeff * s1 - s2;
         s2 = s1;
         s1 = s;

@@ -59,7 +59,8 @@ TEST_P(EachCueSound, HasNoDcOffset) {
     EXPECT_LE(std::abs(mean), 1e-5 * peakOf(s));
     // Nor in either half: a slow offset that cancels out overall is heard too.
     const std::size_t half = s.size() / 2;
-    const double firstHalf = std::accumulate(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(half), 0.0) / half;
+    const double firstHalf =
+        std::accumulate(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(half), 0.0) / static_cast<double>(half);
     EXPECT_LE(std::abs(firstHalf), 0.01 * peakOf(s));
 }
 
