@@ -65,10 +65,6 @@ def check(name, ok, detail=""):
         raise TestFailure(name)
 
 
-class Skip(Exception):
-    pass
-
-
 class PulseServer:
     """pulseaudio with a null sink and a socket in a private runtime folder;
     stop() ends it."""
