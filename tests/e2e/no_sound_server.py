@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""End-to-end: the game with no sound server to reach.
+
+The window runs in a private X server with PULSE_SERVER naming a socket that
+is not there, an empty runtime folder (no PipeWire or PulseAudio of the
+session) and SDL left to choose its own way to sound. It must start, play
+Demo mode for a few seconds, say exactly one line about sound on standard
+error, show no error box, and end with status 0 when its window is closed."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
+
+SIDE = (634, 2)
+PLAYFIELD = (2, 2, 630, 528)
+# What the game says when it plays on without sound.
+NO_SOUND = re.compile(r"^velmora: no sound: .+; playing on silently$")
+ABOUT_SOUND = re.compile(r"sound|audio|alsa|pulse|pipewire|sdl", re.IGNORECASE)
+
+
+def check(name, ok, detail=""):
+    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
+    if not ok:
+        raise TestFailure(name)
+
+
+def copy_game(game_dir, into):
+    """The game folder without the player's files."""
+    os.makedirs(into)
+    for name in ("velmora", "VO.lev", "Welcome.jpg", "PixBack"):
+        src = os.path.join(game_dir, name)
+        if os.path.isdir(src):
+            shutil.copytree(src, os.path.join(into, name))
+        elif os.path.exists(src):
+            shutil.copy2(src, os.path.join(into, name))
+
+
+def scenario(x, game_dir, root):
+    folder = os.path.join(root, "game")
+    copy_game(game_dir, folder)
+    runtime = os.path.join(root, "runtime")
+    os.makedirs(runtime, mode=0o700)
+    env = dict(x.env, PULSE_SERVER="unix:" + os.path.join(root, "no-such-socket"), XDG_RUNTIME_DIR=runtime,
+               PULSE_RUNTIME_PATH=runtime, PIPEWIRE_RUNTIME_DIR=runtime, HOME=root)
+    env.pop("SDL_AUDIODRIVER", None)
+    errors = open(os.path.join(root, "stderr.txt"), "w+")
+    proc = subprocess.Popen([os.path.join(folder, "velmora")], env=env, cwd="/", stdout=subprocess.DEVNULL,
+                            stderr=errors)
+    try:
+        window = wait_until(lambda: x.find_window("Velmora Ostrany", proc.pid), 15, "the main window")[0]
+        x.xdotool("windowfocus", window)
+        # No score file: the game asks for the player's name first.
+        dialog = wait_until(lambda: x.find_window("^Name$", proc.pid), 15, "the name question")[0]
+        x.xdotool("windowfocus", "--sync", dialog)
+        x.xdotool("key", "Return")
+        wait_until(lambda: not x.find_window("^Name$", proc.pid), 10, "the name question to close")
+        gx, gy, _, _ = x.geometry(window)
+        x.xdotool("mousemove", gx + SIDE[0] - 1 + 8 + 70, gy + SIDE[1] - 1 + 168 + 28 * 2 + 14)
+        x.xdotool("click", 1)  # Demo mode
+        time.sleep(0.5)
+        before = x.grab(gx + PLAYFIELD[0], gy + PLAYFIELD[1], PLAYFIELD[2], PLAYFIELD[3])
+        time.sleep(3)
+        after = x.grab(gx + PLAYFIELD[0], gy + PLAYFIELD[1], PLAYFIELD[2], PLAYFIELD[3])
+        check("the game plays Demo mode", before != after)
+        check("the game is still running", proc.poll() is None)
+        others = [w for w in x.find_window(".", proc.pid) if w != window and
+                  x.xdotool("getwindowname", w) not in ("velmora", "Qt Selection Owner for velmora")]
+        check("no error box", not others, str([x.xdotool("getwindowname", w) for w in others]))
+        x.close_window(window)
+        code = proc.wait(15)
+        check("the window closes with status 0", code == 0, f"exit {code}")
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait(5)
+    errors.seek(0)
+    said = errors.read()
+    errors.close()
+    lines = [line for line in said.splitlines() if ABOUT_SOUND.search(line)]
+    check("exactly one line about sound on standard error", len(lines) == 1, said)
+    check("it says the game plays on without sound", bool(NO_SOUND.match(lines[0])), lines[0])
+
+
+def main():
+    args, code = window_test_arguments()
+    if code is not None:
+        return code
+    x = XServer()
+    root = tempfile.mkdtemp(prefix="velmora-e2e-nosound-")
+    try:
+        scenario(x, args.game_dir, root)
+    except (TestFailure, subprocess.TimeoutExpired) as e:
+        print(f"FAIL  {e}")
+        return 1
+    finally:
+        x.stop()
+        shutil.rmtree(root, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
