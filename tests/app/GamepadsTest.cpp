@@ -153,6 +153,34 @@ TEST_F(GamepadsTest, JitterRepeatsAndStrangeButtonsMoveNothing) {
     EXPECT_EQ(after(200), start);
 }
 
+// SDL lets go of a controller's buttons and stick as it goes; when it does not
+// (a controller gone before its last events were read), ours are let go all the same.
+TEST_F(GamepadsTest, WhatAControllerHeldIsLetGoWhenItGoes) {
+    SDL_Joystick* pad = plugIn("Velmora lost pad", 15, 6);
+    const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.which = id;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    pads.poll();
+    ASSERT_TRUE(pointer.moving());
+    e = SDL_Event{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = id;
+    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    e.caxis.value = -32768;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    e = SDL_Event{};
+    e.type = SDL_CONTROLLERDEVICEREMOVED;
+    e.cdevice.which = id;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    pads.poll();
+    EXPECT_EQ(pads.connected(), 0);
+    EXPECT_EQ(presses, (std::vector{Press::Lost}));
+    EXPECT_FALSE(pointer.moving()) << "neither the D-pad nor the stick stays held";
+}
+
 TEST_F(GamepadsTest, AControllerWithNothingMappedDoesNothing) {
     SDL_Joystick* bare = plugIn("Velmora bare pad", 0, 0);
     EXPECT_EQ(pads.connected(), 1) << "a controller all the same";
