@@ -133,6 +133,8 @@ void MainWindow::timerFired() {
     const long long step = recorder_ ? recorder_->tickChance() : 0;
     game_->Timer1Timer();
     if (recorder_) tellRecordingTrouble(recorder_->tickDone(step));
+    // Between ticks, as a key would: the stick moves at the next firing.
+    if (gamepads_) pollGamepads();
 }
 
 // One step of a replay, as velmora-sim runs it: the step's inputs, then a tick
@@ -548,6 +550,48 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyReleaseEvent(event);
+}
+
+// ---------------------------------------------------------------- gamepads
+
+void MainWindow::useGamepads() {
+    gamepads_ = std::make_unique<Gamepads>(devicePointer_, [this](Gamepads::Press p) { gamepadPressed(p); });
+    if (!gamepads_->started()) {
+        std::fprintf(stderr, "velmora: no gamepads: %s\n", gamepads_->trouble().c_str());
+        gamepads_.reset();
+        return;
+    }
+    // The game timer looks at them at each firing; while it stands still
+    // (paused, between games, a dialog open) this one does, so that A starts.
+    gamepadTimer_.setInterval(50);
+    connect(&gamepadTimer_, &QTimer::timeout, this, [this] {
+        if (!timer_.isActive() || modalDepth_ > 0) pollGamepads();
+    });
+    gamepadTimer_.start();
+}
+
+void MainWindow::pollGamepads() {
+    // The stick and the D-pad go on from where the paddle's pointer stands now.
+    const bool wasMoving = devicePointer_.moving();
+    if (!wasMoving) devicePointer_.mouseAt(static_cast<int>(game_->state().mouseX));
+    gamepads_->poll();
+    if (!wasMoving && devicePointer_.moving()) sinceDevicePointer_.restart();
+}
+
+void MainWindow::gamepadPressed(Gamepads::Press press) {
+    // Inside a dialog of the game a handler is still running; a window in the
+    // background is not the one the player plays.
+    if (modalDepth_ > 0 || !isActiveWindow()) return;
+    const game::GameState& s = game_->state();
+    switch (press) {
+        case Gamepads::Press::Go:
+            return play(game::PlayfieldPressed{game::MouseButton::Left});
+        case Gamepads::Press::Pause:
+            return play(game::PlayfieldPressed{game::MouseButton::Right});
+        case Gamepads::Press::Lost:  // a game in play pauses, as a right click pauses it
+            if (s.playing && s.timerEnabled) play(game::PlayfieldPressed{game::MouseButton::Right});
+            return;
+    }
 }
 
 // ---------------------------------------------------------------- life cycle

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/DevicePointer.h"
+#include "app/Gamepads.h"
 #include "app/PointerConfinement.h"
 #include "app/RunRecorder.h"
 #include "game/Game.h"
@@ -109,6 +110,12 @@ public:
     // pointer never stays fenced in while the player is elsewhere.
     void leftByPlayer();
 
+    // Lets the gamepads play beside the keys and the mouse (the window program
+    // does; the tests that need it ask). Without SDL's game controllers the
+    // game plays on without them and says so on standard error.
+    void useGamepads();
+    [[nodiscard]] const Gamepads* gamepads() const noexcept { return gamepads_.get(); }
+
     [[nodiscard]] game::Game& game() noexcept { return *game_; }
     [[nodiscard]] SidePanel* sidePanel() const noexcept { return side_; }
     [[nodiscard]] PlayfieldView* playfield() const noexcept { return playfield_; }
@@ -160,6 +167,9 @@ private:
     // The keys' and gamepad's pointer moved since the last firing: the game
     // takes it as a pointer move before this firing's tick.
     void sendDevicePointer();
+    // What the gamepads did since the last look.
+    void pollGamepads();
+    void gamepadPressed(Gamepads::Press press);
     // Says once that the games cannot be recorded, when no tick is held up by it.
     void tellRecordingTrouble(std::optional<std::string> trouble);
     void showTroubles();
@@ -193,6 +203,8 @@ private:
     QString replayName_;
     DevicePointer devicePointer_;
     QElapsedTimer sinceDevicePointer_;
+    std::unique_ptr<Gamepads> gamepads_;
+    QTimer gamepadTimer_;  // looks at the gamepads while the game timer does not
     std::optional<replay::StepRunner> replayRunner_;
     long long replayStep_ = 0;
     bool driftTold_ = false;

@@ -222,6 +222,7 @@ int main(int argc, char* argv[]) {
     if (screenshot) return takeScreenshot(window, cmd.file, cmd);
     window.recordInto(folders.scoreDir);
     window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>());
+    window.useGamepads();
     applySettings(window, folders, cmd, true);
     // A folder with no room for a lock file holds no score file either: no
     // second start there needs an answer.
