@@ -6,7 +6,8 @@
 # failed run is kept in OUTDIR/<round>-<test>.log.
 #
 #   scripts/e2e-flake-rate.sh [-n ROUNDS] [-o OUTDIR] [PRESET]
-#       (default: 10 rounds, build/e2e-flakes/, the default preset's build)
+#       (default: 10 rounds, build/e2e-flakes/, the default preset's build;
+#        PRESET sanitize takes the leak suppressions CI takes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +22,10 @@ while [ $# -gt 0 ]; do
   esac
 done
 preset=${1:-default}
+# The sanitizer build's leak check ignores what CI's run ignores.
+if [ "$preset" = sanitize ] && [ -z "${LSAN_OPTIONS:-}" ]; then
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan-suppressions.txt"
+fi
 out=$(realpath -m "$out")
 mkdir -p "$out"
 rm -f "$out"/round-*.xml "$out"/*.log

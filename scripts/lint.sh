@@ -5,7 +5,7 @@
 #           run over the compile commands of the default build, so the build
 #           (scripts/build.sh default) comes first: the checks need the headers
 #           it generates. Files the build generates are not checked.
-# With no word, both. Either fails on the first file that does not pass.
+# With no word, both. Each names every file that does not pass, and fails.
 #
 #   scripts/lint.sh [format|tidy] [-j JOBS] [FILE...]   (default: 2 jobs, every file)
 #
