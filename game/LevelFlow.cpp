@@ -23,7 +23,7 @@ void applyHeader(GameState& s) {
     s.floorTicks = 0;
     if (header[levels::kHeaderFloor] != 0) {
         s.floorActive = true;
-        s.floorTicks = header[levels::kHeaderFloor] * 100;
+        s.floorTicks = levels::floorTicksFromCode(header[levels::kHeaderFloor]);
     }
     header[levels::kHeaderSpeedClass] = levels::normalizedSpeedClass(header[levels::kHeaderSpeedClass]);
     for (int slot = 1; slot <= s.ballsInPlay; ++slot) {

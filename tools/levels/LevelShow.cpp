@@ -10,6 +10,7 @@
 #include "display/Compositor.h"
 #include "display/ImageFiles.h"
 #include "display/Playfield.h"
+#include "levels/LevelSetup.h"
 
 namespace vo::levels {
 
@@ -34,8 +35,7 @@ display::Picture drawLevel(const LevelData& level, const std::string& gameDir) {
     playfield.assignPicture(bricks, brickPicture);
     playfield.setLocation(bricks, {0, 0, kBrickAreaWidth - 1, kBrickAreaHeight - 1});
 
-    const int code = level.levelHeader[kHeaderPaddleWidth];
-    const int width = code <= 36 ? code * 16 + 48 : 48;
+    const int width = levels::paddleWidthFromCode(level.levelHeader[kHeaderPaddleWidth]);
     const int paddle = playfield.createLayer();
     playfield.assignPicture(paddle, assets::storedPicture(7));
     playfield.setLocation(paddle, {270, 504, static_cast<float>(270 + width - 1), 523});
