@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <QActionGroup>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "app/BevelPanel.h"
@@ -599,12 +601,34 @@ void MainWindow::gamepadPressed(Gamepads::Press press) {
 void MainWindow::showEvent(QShowEvent* event) {
     if (!shownOnce_) {
         shownOnce_ = true;
+        if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
         if (const QScreen* s = screen(); s && !fullScreen_) {
             const QRect desk = s->availableGeometry();
             move(desk.center() - QPoint(width() / 2, height() / 2));
         }
     }
     QWidget::showEvent(event);
+}
+
+void MainWindow::whenFirstPainted(std::function<void()> work) {
+    if (paintedOnce_) {
+        work();
+        return;
+    }
+    afterFirstPaint_.push_back(std::move(work));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The window system shows the window: it is painted and put on screen
+    // while this event is handled, and the work waiting for that runs after.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !paintedOnce_ && windowHandle()->isExposed()) {
+        paintedOnce_ = true;
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            for (auto& work : std::exchange(afterFirstPaint_, {})) work();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -116,6 +116,11 @@ public:
     void useGamepads();
     [[nodiscard]] const Gamepads* gamepads() const noexcept { return gamepads_.get(); }
 
+    // Runs `work` once the window has been painted for the first time (at
+    // once if it has been): what the player needs only later (the sound
+    // device, the gamepads) waits until the game is on screen.
+    void whenFirstPainted(std::function<void()> work);
+
     [[nodiscard]] game::Game& game() noexcept { return *game_; }
     [[nodiscard]] SidePanel* sidePanel() const noexcept { return side_; }
     [[nodiscard]] PlayfieldView* playfield() const noexcept { return playfield_; }
@@ -140,6 +145,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -193,6 +199,8 @@ private:
     NameAnswer nameAnswer_;
     MessageSink messageSink_;
     bool shownOnce_ = false;
+    bool paintedOnce_ = false;
+    std::vector<std::function<void()>> afterFirstPaint_;
     int startUpRuns_ = 0;
     int modalDepth_ = 0;  // dialogs of the game open right now
     std::string appDir_;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -39,6 +40,22 @@ std::unique_ptr<vo::app::WindowTranslation> speakThePlayersLanguage() {
         vo::app::WindowTranslation::folderOfThisProgram());
     for (const QString& problem : translation->problems()) std::fprintf(stderr, "velmora: %s\n", qPrintable(problem));
     return translation;
+}
+
+// The game's sounds take a while to make: they are made on a thread of their
+// own while the window system starts, and reach the window with the sound
+// device once the game is on screen.
+std::future<vo::sound::SoundBank> makeSoundsMeanwhile() {
+    return std::async(std::launch::async, [] { return vo::sound::SoundBank(); });
+}
+
+// Once the window is on screen: the sound device (with the sounds made
+// meanwhile) and, when asked, the gamepads. Neither holds up the first picture.
+void startDevicesWhenShown(vo::app::MainWindow& window, std::future<vo::sound::SoundBank>& sounds, bool gamepads) {
+    window.whenFirstPainted([&window, &sounds, gamepads] {
+        window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>(sounds.get()));
+        if (gamepads) window.useGamepads();
+    });
 }
 
 // Writes the window's client area as drawn, after the start-up with the name
@@ -82,7 +99,8 @@ void applySettings(vo::app::MainWindow& window, const vo::GameFolders& folders, 
     window.useSettings(path, mayWrite && loaded.mayWrite, loaded.settings, {!cmd.mute, cmd.zoom, cmd.fullScreen});
 }
 
-int showReplay(const vo::GameFolders& folders, const QString& file, const vo::app::WindowCommandLine& cmd) {
+int showReplay(const vo::GameFolders& folders, const QString& file, const vo::app::WindowCommandLine& cmd,
+               std::future<vo::sound::SoundBank>& sounds) {
     const QString name = QFileInfo(file).fileName();
     const std::string levelFile = folders.dataDir + vo::levels::kLevelFileName;
     vo::replay::Recording recording;
@@ -121,7 +139,7 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
     }
     vo::app::MainWindow window(folders.dataDir);
     window.game().setScoreFolder(scores.path().toStdString() + "/");
-    window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>());
+    startDevicesWhenShown(window, sounds, false);
     applySettings(window, folders, cmd, false);
     window.showRecording(std::move(recording), name);
     window.show();
@@ -183,6 +201,8 @@ int main(int argc, char* argv[]) {
         return answerInText(vo::app::readWindowCommandLine(QCoreApplication::arguments()));
     }
 
+    std::future<vo::sound::SoundBank> sounds = makeSoundsMeanwhile();
+
     // A desktop scaled by 1.25 or 1.5 shows the game at the whole scale below,
     // so that its pixels stay sharp; the player's own rounding rule wins.
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
@@ -207,7 +227,7 @@ int main(int argc, char* argv[]) {
     const vo::GameFolders folders = vo::gameFoldersOfThisProgram();
     // A replay writes nothing of the player's: it takes no score file and
     // runs beside a game that is being played.
-    if (cmd.action == Action::Replay) return showReplay(folders, cmd.file, cmd);
+    if (cmd.action == Action::Replay) return showReplay(folders, cmd.file, cmd, sounds);
 
     // One running game for each score file, held until this program ends.
     const QString scoreFile = QString::fromStdString(folders.scoreDir + vo::scores::kScoreFileName);
@@ -221,8 +241,7 @@ int main(int argc, char* argv[]) {
     window.game().setScoreFolder(folders.scoreDir);
     if (screenshot) return takeScreenshot(window, cmd.file, cmd);
     window.recordInto(folders.scoreDir);
-    window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>());
-    window.useGamepads();
+    startDevicesWhenShown(window, sounds, true);
     applySettings(window, folders, cmd, true);
     // A folder with no room for a lock file holds no score file either: no
     // second start there needs an answer.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <variant>
+#include <vector>
 
 #include "app/Latin1Text.h"
 #include "app/NameDialog.h"
@@ -67,6 +68,26 @@ TEST_F(MainWindowTest, StartUpRunsAtTheFirstActivationOnly) {
     EXPECT_FALSE(f.window->runStartUpOnce());
     EXPECT_EQ(f.window->startUpRuns(), 1);
     EXPECT_EQ(f.prefills.size(), 1u);
+}
+
+// The sound device and the gamepads wait for the first picture: nothing
+// runs before the window is on screen, everything once after, in order.
+TEST_F(MainWindowTest, WorkForAfterTheFirstPaintWaitsForItAndRunsOnce) {
+    std::vector<int> ran;
+    f.window->whenFirstPainted([&] { ran.push_back(1); });
+    f.window->whenFirstPainted([&] { ran.push_back(2); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran.empty()) << "the window is not shown yet";
+    f.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.get()));
+    QTest::qWait(20);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    f.window->hide();
+    f.window->show();
+    QTest::qWait(20);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2})) << "a second showing runs nothing again";
+    f.window->whenFirstPainted([&] { ran.push_back(3); });
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3})) << "asked once the window is up: at once";
 }
 
 TEST_F(MainWindowTest, TypedNameIsWrittenToTheScoreFile) {
