@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "sound/VectorUnit.h"
+
 namespace vo::sound {
 
 namespace {
@@ -299,26 +301,8 @@ Sound synthesize(Cue cue) {
     return s;
 }
 
-namespace {
-
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx"))) void clearUpperVectorHalves() { __builtin_ia32_vzeroupper(); }
-#endif
-
-// The sums below are plain SSE code. A thread whose wide (AVX) vector
-// registers still hold upper halves left in use by other code runs such code
-// several times slower on many x86 processors: the game's new threads came
-// up so, and the bank took half a second instead of 50 ms. Clearing those
-// halves first costs nothing.
-void readyVectorUnit() {
-#if defined(__x86_64__) || defined(__i386__)
-    if (__builtin_cpu_supports("avx")) clearUpperVectorHalves();
-#endif
-}
-
-}  // namespace
-
 SoundBank::SoundBank() {
+    // Made on threads that other libraries ran on: see sound/VectorUnit.h.
     readyVectorUnit();
     for (int k = 0; k < game::kCueKinds; ++k) sounds_[static_cast<std::size_t>(k)] = synthesize(static_cast<Cue>(k));
 }

@@ -1,0 +1,67 @@
+#include "game/Window.h"
+
+#include "common/Errors.h"
+
+namespace vo::game {
+
+void Window::setTimer(bool enabled) {
+    if (s_.timerEnabled == enabled) return;
+    s_.timerEnabled = enabled;
+    host_.timerChanged(s_.timerEnabled, s_.timerInterval);
+}
+
+void Window::setTimerInterval(int ms) {
+    if (s_.timerInterval == ms) return;
+    s_.timerInterval = ms;
+    host_.timerChanged(s_.timerEnabled, s_.timerInterval);
+}
+
+void Window::setPlaying(bool playing) {
+    if (s_.playing == playing) return;
+    s_.playing = playing;
+    host_.cursorChanged(playing);
+}
+
+void Window::setModeLights(bool championship, bool freeLevel, bool demo) {
+    s_.modeLights = {championship, freeLevel, demo};
+}
+
+void Window::SetPause() {
+    setTimer(false);
+    host_.releasePointer();
+    setPlaying(false);
+}
+
+void Window::SetPlaying() {
+    setTimer(true);
+    host_.confinePointer();
+    setPlaying(true);
+}
+
+void Window::refresh() {
+    present_();
+    if (!happened_.cues.empty()) {
+        host_.cuesHappened(happened_.cues);
+        happened_.cues.clear();
+    }
+    host_.refresh();
+}
+
+void Window::showMessage(const std::string& text) {
+    refresh();
+    host_.showMessage(text);
+}
+
+void Window::reportError(const std::string& message) {
+    refresh();
+    host_.showError(errorBoxText(message));
+}
+
+std::optional<std::string> Window::askName(const std::string& prefill) {
+    refresh();
+    NameAnswered answer{prefill, host_.askName(prefill)};
+    if (nameObserver_) nameObserver_(answer);
+    return answer.typed;
+}
+
+}  // namespace vo::game
