@@ -8,7 +8,7 @@
 
 namespace vo::game {
 
-class Controls;
+class Window;
 
 // The files of the game folder the game reads and writes: the level file's
 // place, the score file, the welcome picture and the background tiles. It
@@ -26,20 +26,20 @@ public:
     [[nodiscard]] std::string scoreFilePath() const;
 
     // --- the score file ---
-    void createScoreFileIfMissing(Controls& controls);
+    void createScoreFileIfMissing(Window& window);
     // Loads the table. A file that cannot be read whole is reported, kept aside
     // as score.vo2.bak, and the table goes on with default rows where rows are
     // missing, so that nothing of the damaged file is lost and the game stays
     // playable.
-    void loadScores(scores::HighScores& table, Controls& controls);
+    void loadScores(scores::HighScores& table, Window& window);
     // Rewrites the score file. A folder that cannot take it is reported once;
     // the scores then live in memory for the session and the game goes on.
-    void writeScores(const scores::HighScores& table, Controls& controls);
+    void writeScores(const scores::HighScores& table, Window& window);
 
     // --- pictures ---
     // Reads Welcome.jpg when there is one; nothing when there is none or it
     // cannot be read (reported).
-    std::optional<display::Picture> readWelcomePicture(Controls& controls);
+    std::optional<display::Picture> readWelcomePicture(Window& window);
     // Reads PixBack/back0NNN.jpg for background `n`, to be drawn in `mode`;
     // nothing when there is no such file. A damaged file throws.
     [[nodiscard]] std::optional<display::Picture> readBackgroundTile(int n, display::DrawMode mode) const;
