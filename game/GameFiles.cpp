@@ -24,8 +24,12 @@ bool fileExists(const std::string& path) {
 
 GameFiles::GameFiles(std::string appDir) : appDir_(std::move(appDir)), scoreDir_(appDir_) {}
 
-std::string GameFiles::levelFilePath() const { return appDir_ + levels::kLevelFileName; }
-std::string GameFiles::scoreFilePath() const { return scoreDir_ + scores::kScoreFileName; }
+std::string GameFiles::levelFilePath() const {
+    return levelFile_.empty() ? appDir_ + levels::kLevelFileName : levelFile_;
+}
+std::string GameFiles::scoreFilePath() const {
+    return scoreDir_ + (scoreFileName_.empty() ? std::string(scores::kScoreFileName) : scoreFileName_);
+}
 
 void GameFiles::createScoreFileIfMissing(Controls& controls) {
     const std::string path = scoreFilePath();

@@ -21,6 +21,12 @@ public:
     // lives there too until setScoreFolder says otherwise.
     explicit GameFiles(std::string appDir);
     void setScoreFolder(std::string scoreDir) { scoreDir_ = std::move(scoreDir); }
+    // Plays the levels of another level set: `path` names its level file in
+    // place of the game folder's VO.lev.
+    void setLevelFile(std::string path) { levelFile_ = std::move(path); }
+    // Keeps the scores in the file `name` of the score folder in place of
+    // score.vo2 (another level set keeps a table of its own).
+    void setScoreFileName(std::string name) { scoreFileName_ = std::move(name); }
 
     [[nodiscard]] std::string levelFilePath() const;
     [[nodiscard]] std::string scoreFilePath() const;
@@ -47,6 +53,8 @@ public:
 private:
     std::string appDir_;
     std::string scoreDir_;
+    std::string levelFile_;                 // "" for the game folder's own level file
+    std::string scoreFileName_;             // "" for score.vo2
     bool scoreWriteErrorReported_ = false;  // an unwritable folder is reported once
     bool scoreFileKeptAsIs_ = false;        // a damaged score file that could not be copied
                                             // aside is never written over
