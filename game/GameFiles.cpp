@@ -27,9 +27,10 @@ GameFiles::GameFiles(std::string appDir) : appDir_(std::move(appDir)), scoreDir_
 std::string GameFiles::levelFilePath() const {
     return levelFile_.empty() ? appDir_ + levels::kLevelFileName : levelFile_;
 }
-std::string GameFiles::scoreFilePath() const {
-    return scoreDir_ + (scoreFileName_.empty() ? std::string(scores::kScoreFileName) : scoreFileName_);
+std::string GameFiles::scoreFileName() const {
+    return scoreFileName_.empty() ? std::string(scores::kScoreFileName) : scoreFileName_;
 }
+std::string GameFiles::scoreFilePath() const { return scoreDir_ + scoreFileName(); }
 
 void GameFiles::createScoreFileIfMissing(Controls& controls) {
     const std::string path = scoreFilePath();
@@ -60,7 +61,7 @@ void GameFiles::loadScores(scores::HighScores& table, Controls& controls) {
         try {
             table.keepDamagedFileAside(path);
             // The error box said what is wrong; this says where the old rows are.
-            controls.showMessage("The damaged score file was kept as score.vo2.bak.");
+            controls.showMessage("The damaged score file was kept as " + scoreFileName() + ".bak.");
         } catch (const std::exception& e) {
             // Without the copy, writing the table would lose the rows after
             // the damage: the file is left as it is for this session.

@@ -30,11 +30,12 @@ public:
 
     [[nodiscard]] std::string levelFilePath() const;
     [[nodiscard]] std::string scoreFilePath() const;
+    [[nodiscard]] std::string scoreFileName() const;
 
     // --- the score file ---
     void createScoreFileIfMissing(Controls& controls);
     // Loads the table. A file that cannot be read whole is reported, kept aside
-    // as score.vo2.bak, and the table goes on with default rows where rows are
+    // as score.vo2.bak (another set's as its own name + .bak), and the table goes on with default rows where rows are
     // missing, so that nothing of the damaged file is lost and the game stays
     // playable.
     void loadScores(scores::HighScores& table, Controls& controls);

@@ -294,6 +294,11 @@ Du bist wunderbar!!! :-)</translation>
         <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
         <translation>Die Einstellungsdatei %1 ist beschädigt (%2) und kann nicht beiseitegelegt werden (%3). Das Spiel startet mit seinen üblichen Einstellungen und lässt die Datei, wie sie ist.</translation>
     </message>
+    <message>
+        <source>The damaged score file was kept as %1.</source>
+        <extracomment>The same for the score file of another level set; %1 is the copy&apos;s name.</extracomment>
+        <translation>Die beschädigte Datei der Bestenliste wurde als %1 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::MainWindow</name>

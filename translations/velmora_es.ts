@@ -294,6 +294,11 @@ You are wonderfull !!! :-)</source>
         <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
         <translation>El archivo de ajustes %1 está dañado (%2) y no se puede apartar (%3). El juego empieza con sus ajustes habituales y deja el archivo como está.</translation>
     </message>
+    <message>
+        <source>The damaged score file was kept as %1.</source>
+        <extracomment>The same for the score file of another level set; %1 is the copy&apos;s name.</extracomment>
+        <translation>El archivo de puntuaciones dañado se ha guardado como %1.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::MainWindow</name>

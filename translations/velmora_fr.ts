@@ -294,6 +294,11 @@ Tu es formidable&#xa0;!!! :-)</translation>
         <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
         <translation>Le fichier des réglages %1 est endommagé (%2) et ne peut pas être mis de côté (%3). Le jeu démarre avec ses réglages habituels et laisse le fichier tel quel.</translation>
     </message>
+    <message>
+        <source>The damaged score file was kept as %1.</source>
+        <extracomment>The same for the score file of another level set; %1 is the copy&apos;s name.</extracomment>
+        <translation>Le fichier des scores endommagé a été conservé sous le nom %1.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::MainWindow</name>

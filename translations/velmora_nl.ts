@@ -294,6 +294,11 @@ Je bent geweldig!!! :-)</translation>
         <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
         <translation>Het instellingenbestand %1 is beschadigd (%2) en kan niet apart bewaard worden (%3). Het spel start met de gewone instellingen en laat het bestand zoals het is.</translation>
     </message>
+    <message>
+        <source>The damaged score file was kept as %1.</source>
+        <extracomment>The same for the score file of another level set; %1 is the copy&apos;s name.</extracomment>
+        <translation>Het beschadigde scorebestand is bewaard als %1.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::MainWindow</name>

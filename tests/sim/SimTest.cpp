@@ -185,6 +185,28 @@ TEST_F(SimRun, DamagedScoreFileTellsTheErrorThenWhereItWasKept) {
     EXPECT_EQ(text.rfind(error + message, 0), 0u) << text;
 }
 
+// Another set's damaged score file is kept aside under its own name, and the
+// message says that name; score.vo2 is not touched.
+TEST_F(SimRun, DamagedScoreFileOfAnotherSetIsKeptUnderItsOwnName) {
+    const std::string damaged = "Anna            00000003\r\nbad line\r\n";
+    std::ofstream(dir_ / "score-caves.vo2", std::ios::binary) << damaged;
+    std::ostringstream trace;
+    SimOptions o;
+    o.dir = dir_.string();
+    o.levelFile = (dir_ / "VO.lev").string();
+    o.scoreFileName = "score-caves.vo2";
+    o.seed = 1;
+    o.trace = &trace;
+    runSimulation(o);
+    const std::string message =
+        "{\"step\": 0, \"message\": \"The damaged score file was kept as score-caves.vo2.bak.\"}\n";
+    EXPECT_NE(trace.str().find(message), std::string::npos) << trace.str();
+    std::ifstream kept(dir_ / "score-caves.vo2.bak", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+    EXPECT_FALSE(fs::exists(dir_ / "score.vo2"));
+    EXPECT_FALSE(fs::exists(dir_ / "score.vo2.bak"));
+}
+
 // The program itself: exit status 2 and a message for what cannot be used.
 TEST(SimProgram, UnusableCommandLinesAndScriptsExitWithTwo) {
     const fs::path script = fs::temp_directory_path() / ("vo-sim-bad-" + std::to_string(::getpid()) + ".txt");
