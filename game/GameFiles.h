@@ -35,9 +35,9 @@ public:
     // --- the score file ---
     void createScoreFileIfMissing(Controls& controls);
     // Loads the table. A file that cannot be read whole is reported, kept aside
-    // as score.vo2.bak (another set's as its own name + .bak), and the table goes on with default rows where rows are
-    // missing, so that nothing of the damaged file is lost and the game stays
-    // playable.
+    // as score.vo2.bak (another set's under its own name with .bak), and the
+    // table goes on with default rows where rows are missing, so that nothing
+    // of the damaged file is lost and the game stays playable.
     void loadScores(scores::HighScores& table, Controls& controls);
     // Rewrites the score file. A folder that cannot take it is reported once;
     // the scores then live in memory for the session and the game goes on.
