@@ -114,7 +114,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------- recordings
 
 void MainWindow::recordInto(const std::string& scoreDir) {
-    recorder_ = std::make_unique<RunRecorder>(*game_, appDir_, scoreDir);
+    recorder_ = std::make_unique<RunRecorder>(*game_, scoreDir);
 }
 
 void MainWindow::showRecording(replay::Recording recording, const QString& name) {
@@ -653,11 +653,24 @@ bool MainWindow::runStartUpOnce() {
     game_->FormActivate();
     showTroubles();
     if (recorder_) tellRecordingTrouble(recorder_->startUpDone());
+    if (startLevel_ > 0) goToStartLevel();
     if (replay_) {
         timer_.setInterval(game_->state().timerInterval);
         timer_.start();
     }
     return true;
+}
+
+void MainWindow::goToStartLevel() {
+    const auto shown = [this] { return game_->state().ssLevel.value(); };
+    // A level that could not be read leaves levelReady false: its error box
+    // has been shown, and every further arrow would only show it again.
+    play(game::ModeClicked{game::Mode::FreeLevel});
+    while (game_->state().levelReady && shown() < startLevel_) {
+        const auto before = shown();
+        play(game::SpinnerClicked{game::Arrow::Up});
+        if (shown() == before) break;  // the spinner is at the best level
+    }
 }
 
 void MainWindow::changeEvent(QEvent* event) {

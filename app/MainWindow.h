@@ -66,6 +66,12 @@ public:
     // window shows.
     void showRecording(replay::Recording recording, const QString& name);
     [[nodiscard]] bool replayEnded() const noexcept { return replay_ && replayStep_ >= replay_->end.step; }
+    // Once the start-up has run, goes to level `level` in Free Level mode the
+    // way a player does: the Free Level button, then the spinner's up arrow
+    // until the level display shows it. The score table must let the spinner
+    // get there. An error on the way (a damaged level file) stops it where the
+    // error box was shown. Call before the window shows.
+    void startOnLevel(int level) { startLevel_ = level; }
 
     // --- the player's settings ---
     // Takes the settings file at `path` (made with its folder when first
@@ -170,6 +176,8 @@ private:
     // A firing of the game timer: one chance for a tick (in a replay, one step).
     void timerFired();
     void replayStep();
+    // The Free Level button and the spinner's arrows up to startLevel_.
+    void goToStartLevel();
     // The keys' and gamepad's pointer moved since the last firing: the game
     // takes it as a pointer move before this firing's tick.
     void sendDevicePointer();
@@ -204,6 +212,7 @@ private:
     int startUpRuns_ = 0;
     int modalDepth_ = 0;  // dialogs of the game open right now
     std::string appDir_;
+    int startLevel_ = 0;  // 0: the game starts as the start-up leaves it
     std::unique_ptr<RunRecorder> recorder_;
     std::optional<std::string> recordingTrouble_;  // not told yet
     bool recordingTroubleTold_ = false;

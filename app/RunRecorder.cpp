@@ -6,9 +6,7 @@
 #include "app/CoreTexts.h"
 
 #include "game/Game.h"
-#include "levels/LevelFile.h"
 #include "replay/Recording.h"
-#include "scores/HighScores.h"
 
 namespace vo::app {
 
@@ -30,14 +28,14 @@ std::string troubleText(const std::string& folder, const std::exception& e) {
 
 }  // namespace
 
-RunRecorder::RunRecorder(game::Game& game, std::string appDir, std::string scoreDir)
+RunRecorder::RunRecorder(game::Game& game, std::string scoreDir)
     : game_(game), scoreDir_(std::move(scoreDir)), start_(std::time(nullptr)) {
     elapsed_.start();
     replay::Recorder::Start start;
     start.seed = game::Random::seedFromTimeOfDay();
     try {
-        start.levelsCrc = replay::fileCrc(appDir + levels::kLevelFileName);
-        start.scoreLines = replay::scoreFileLines(scoreDir_ + scores::kScoreFileName);
+        start.levelsCrc = replay::fileCrc(game_.levelFilePath());
+        start.scoreLines = replay::scoreFileLines(game_.scoreFilePath());
     } catch (const std::exception&) {
         // A file the start-up cannot read either: it reports it, and the
         // recording holds what could be read.

@@ -38,6 +38,16 @@ public:
     // Keeps the score file in another folder than the game's data (an installed
     // game whose data folder is not the player's). Call before FormActivate.
     void setScoreFolder(std::string scoreDir) { files_.setScoreFolder(std::move(scoreDir)); }
+    // Plays another level set: its level file, and the name of its score file
+    // in the score folder. Call before FormActivate.
+    void playLevelSet(std::string levelFile, std::string scoreFileName) {
+        files_.setLevelFile(std::move(levelFile));
+        files_.setScoreFileName(std::move(scoreFileName));
+    }
+    // Where the level file and the score file are (the recorder reads them
+    // as the start-up will find them).
+    [[nodiscard]] std::string levelFilePath() const { return files_.levelFilePath(); }
+    [[nodiscard]] std::string scoreFilePath() const { return files_.scoreFilePath(); }
     // Seeds the random generator with `seed` at start-up in place of the time
     // of day (a recorded run, a replay). Call before FormActivate.
     void setSeed(std::uint32_t seed) noexcept { seed_ = seed; }

@@ -24,8 +24,13 @@ bool fileExists(const std::string& path) {
 
 GameFiles::GameFiles(std::string appDir) : appDir_(std::move(appDir)), scoreDir_(appDir_) {}
 
-std::string GameFiles::levelFilePath() const { return appDir_ + levels::kLevelFileName; }
-std::string GameFiles::scoreFilePath() const { return scoreDir_ + scores::kScoreFileName; }
+std::string GameFiles::levelFilePath() const {
+    return levelFile_.empty() ? appDir_ + levels::kLevelFileName : levelFile_;
+}
+std::string GameFiles::scoreFileName() const {
+    return scoreFileName_.empty() ? std::string(scores::kScoreFileName) : scoreFileName_;
+}
+std::string GameFiles::scoreFilePath() const { return scoreDir_ + scoreFileName(); }
 
 void GameFiles::createScoreFileIfMissing(Window& window) {
     const std::string path = scoreFilePath();
@@ -56,7 +61,7 @@ void GameFiles::loadScores(scores::HighScores& table, Window& window) {
         try {
             table.keepDamagedFileAside(path);
             // The error box said what is wrong; this says where the old rows are.
-            window.showMessage("The damaged score file was kept as score.vo2.bak.");
+            window.showMessage("The damaged score file was kept as " + scoreFileName() + ".bak.");
         } catch (const std::exception& e) {
             // Without the copy, writing the table would lose the rows after
             // the damage: the file is left as it is for this session.

@@ -21,16 +21,23 @@ public:
     // lives there too until setScoreFolder says otherwise.
     explicit GameFiles(std::string appDir);
     void setScoreFolder(std::string scoreDir) { scoreDir_ = std::move(scoreDir); }
+    // Plays the levels of another level set: `path` names its level file in
+    // place of the game folder's VO.lev.
+    void setLevelFile(std::string path) { levelFile_ = std::move(path); }
+    // Keeps the scores in the file `name` of the score folder in place of
+    // score.vo2 (another level set keeps a table of its own).
+    void setScoreFileName(std::string name) { scoreFileName_ = std::move(name); }
 
     [[nodiscard]] std::string levelFilePath() const;
     [[nodiscard]] std::string scoreFilePath() const;
+    [[nodiscard]] std::string scoreFileName() const;
 
     // --- the score file ---
     void createScoreFileIfMissing(Window& window);
     // Loads the table. A file that cannot be read whole is reported, kept aside
-    // as score.vo2.bak, and the table goes on with default rows where rows are
-    // missing, so that nothing of the damaged file is lost and the game stays
-    // playable.
+    // as score.vo2.bak (another set's under its own name with .bak), and the
+    // table goes on with default rows where rows are missing, so that nothing
+    // of the damaged file is lost and the game stays playable.
     void loadScores(scores::HighScores& table, Window& window);
     // Rewrites the score file. A folder that cannot take it is reported once;
     // the scores then live in memory for the session and the game goes on.
@@ -47,6 +54,8 @@ public:
 private:
     std::string appDir_;
     std::string scoreDir_;
+    std::string levelFile_;                 // "" for the game folder's own level file
+    std::string scoreFileName_;             // "" for score.vo2
     bool scoreWriteErrorReported_ = false;  // an unwritable folder is reported once
     bool scoreFileKeptAsIs_ = false;        // a damaged score file that could not be copied
                                             // aside is never written over
