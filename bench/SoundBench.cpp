@@ -1,5 +1,5 @@
 // The sounds' costs: making every cue's sound at start, working out one
-// tick's voices, play() for a tick of 32 balls' cues through SDL2_mixer, and
+// tick's voices, play() for a tick of 32 balls' cues through SDL's audio, and
 // rendering ten seconds of a busy game offline.
 #include <benchmark/benchmark.h>
 
@@ -78,7 +78,7 @@ void BM_mixer_tick_32_cues(benchmark::State& state) {
 }
 BENCHMARK(BM_mixer_tick_32_cues);
 
-// play() through SDL2_mixer on SDL's dummy device (another device when
+// play() through SDL's audio on SDL's dummy device (another device when
 // SDL_AUDIODRIVER says so). `startsAll`: every tick finds all slots free, so
 // that each play() starts its full share of voices; otherwise ticks follow
 // each other at once and most cues find their slots busy.

@@ -9,7 +9,7 @@ packages=(
   qt6-base-private-dev qt6-wayland libwayland-dev wayland-protocols
   libjpeg62-turbo-dev libpng-dev zlib1g-dev
   libcli11-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-mixer-dev pulseaudio pulseaudio-utils
+  libsdl2-dev pulseaudio pulseaudio-utils
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
   fonts-liberation
   xvfb xauth xdotool python3

@@ -23,8 +23,8 @@ inline constexpr int kShortVoices = kVoiceCap - kJingleVoices;
 // nothing clips and a full playfield is not harsh.
 inline constexpr float kMixCeiling = 0.70f;
 
-// Where a sound stands: each side's gain in 255ths (the steps SDL_mixer's
-// panning takes), with constant power (left^2 + right^2 = 1).
+// Where a sound stands: each side's gain in 255ths (steps finer than an
+// ear tells apart), with constant power (left^2 + right^2 = 1).
 struct Pan {
     std::uint8_t left = 0;
     std::uint8_t right = 0;

@@ -1,9 +1,9 @@
 #include "sound/SdlSoundPlayer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -19,10 +19,6 @@ constexpr int kStopFadeMs = 15;
 // A slot is held this long past its sound: the device starts a sound at its
 // next buffer, and plays ahead by about one more.
 constexpr std::int64_t kSlotGuard = 2 * SdlSoundPlayer::kBufferFrames;
-
-// SDL's device ids: 1 is its old single device, opened devices count from 2.
-constexpr SDL_AudioDeviceID kFirstDeviceId = 2;
-constexpr SDL_AudioDeviceID kLastDeviceId = 16;
 
 extern "C" void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -40,33 +36,14 @@ void keepAlsaQuiet() {
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&quietAlsaError);
 }
 
-// The device SDL_mixer opened: the one that plays (SDL_mixer starts it at
-// once, and the game opens no other); 0 when none is found.
-SDL_AudioDeviceID playingDevice() {
-    for (SDL_AudioDeviceID id = kFirstDeviceId; id <= kLastDeviceId; ++id) {
-        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
-    }
-    return 0;
-}
-
 std::int16_t toS16(float x) {
     return static_cast<std::int16_t>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, x)) * 32767.0f));
 }
 
 }  // namespace
 
-SdlSoundPlayer::SdlSoundPlayer(SoundBank bank) : bank_(std::move(bank)), mixer_(bank_, kSlotGuard) {
-    const float gain = voiceGain(bank_);
-    for (int k = 0; k < game::kCueKinds; ++k) {
-        const Sound& s = bank_.sound(static_cast<game::Cue>(k));
-        auto& out = samples_[static_cast<std::size_t>(k)];
-        out.reserve(2 * s.size());
-        for (float x : s) {
-            const std::int16_t v = toS16(x * gain);
-            out.push_back(v);
-            out.push_back(v);
-        }
-    }
+SdlSoundPlayer::SdlSoundPlayer(SoundBank bank)
+    : bank_(std::move(bank)), mixer_(bank_, kSlotGuard), voices_(bank_), mixed_(2 * kBufferFrames) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Velmora Ostrany");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Velmora Ostrany");
@@ -82,19 +59,42 @@ SdlSoundPlayer::SdlSoundPlayer(SoundBank bank) : bank_(std::move(bank)), mixer_(
 
 SdlSoundPlayer::~SdlSoundPlayer() { close(); }
 
+void SdlSoundPlayer::setListener(Listener listener) {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+    listener_ = std::move(listener);
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+}
+
+void SdlSoundPlayer::fill(void* player, std::uint8_t* stream, int bytes) {
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    static_cast<SdlSoundPlayer*>(player)->fill(
+        std::span<std::int16_t>(samples, static_cast<std::size_t>(bytes) / sizeof(std::int16_t)));
+}
+
+void SdlSoundPlayer::fill(std::span<std::int16_t> stereo) {
+    // In pieces of the buffer SDL was asked for, should it ask for more.
+    for (std::size_t done = 0; done < stereo.size();) {
+        const std::size_t n = std::min(mixed_.size(), stereo.size() - done);
+        std::span<float> mix(mixed_.data(), n);
+        std::fill(mix.begin(), mix.end(), 0.0f);
+        voices_.mixInto(mix);
+        for (std::size_t i = 0; i < n; ++i) stereo[done + i] = toS16(mix[i]);
+        done += n;
+    }
+    if (listener_) listener_(stereo);
+}
+
 void SdlSoundPlayer::play(const game::CueList& cues) {
     if (!working_ || paused_ || muted_ || cues.empty()) return;
     if (deviceLost()) {
         fallSilent("the sound device went away");
         return;
     }
-    for (const Voice& v : mixer_.start(cues, now())) {
-        // Halted first, so that the new pan is not dropped with the channel's
-        // last sound.
-        Mix_HaltChannel(v.slot);
-        Mix_SetPanning(v.slot, v.pan.left, v.pan.right);
-        Mix_PlayChannel(v.slot, chunks_[static_cast<std::size_t>(v.cue)], 0);
-    }
+    const VoiceList started = mixer_.start(cues, now());
+    if (started.empty()) return;
+    SDL_LockAudioDevice(device_);
+    for (const Voice& v : started) voices_.start(v);
+    SDL_UnlockAudioDevice(device_);
 }
 
 void SdlSoundPlayer::setPaused(bool paused) {
@@ -126,45 +126,47 @@ void SdlSoundPlayer::open() {
         return;
     }
     audioStarted_ = true;
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = kBufferFrames;
+    wanted.callback = &SdlSoundPlayer::fill;
+    wanted.userdata = this;
+    // SDL converts to whatever the device takes.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
         fallSilent(SDL_GetError());
         close();
         return;
     }
-    open_ = true;
-    Mix_AllocateChannels(kVoiceCap);
-    for (int k = 0; k < game::kCueKinds; ++k) {
-        auto& pcm = samples_[static_cast<std::size_t>(k)];
-        chunks_[static_cast<std::size_t>(k)] =
-            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()), static_cast<Uint32>(pcm.size() * sizeof(pcm[0])));
-    }
     if (const char* name = SDL_GetCurrentAudioDriver()) driver_ = name;
-    device_ = playingDevice();
+    voices_.stopAll();
     mixer_.stopAll();
     openedAt_ = std::chrono::steady_clock::now();
     working_ = true;
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 void SdlSoundPlayer::close() {
     working_ = false;
-    if (open_) {
-        Mix_HaltChannel(-1);
-        for (Mix_Chunk*& chunk : chunks_) {
-            if (chunk != nullptr) Mix_FreeChunk(chunk);
-            chunk = nullptr;
-        }
-        Mix_CloseAudio();
-        open_ = false;
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
     }
+    voices_.stopAll();
     if (audioStarted_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audioStarted_ = false;
     }
-    device_ = 0;
 }
 
 void SdlSoundPlayer::stopSounding() {
-    if (working_) Mix_FadeOutChannel(-1, kStopFadeMs);
+    if (working_) {
+        SDL_LockAudioDevice(device_);
+        voices_.fadeOutAll(kSampleRate * kStopFadeMs / 1000);
+        SDL_UnlockAudioDevice(device_);
+    }
     mixer_.stopAll();
 }
 

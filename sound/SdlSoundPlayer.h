@@ -1,22 +1,23 @@
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "sound/CueMixer.h"
 #include "sound/SoundPlayer.h"
 #include "sound/Synth.h"
-
-struct Mix_Chunk;
+#include "sound/VoiceMixer.h"
 
 namespace vo::sound {
 
-// The game's sounds through SDL2_mixer: SDL's audio alone (no window, no
-// signal handlers of its own), 48 kHz stereo 16-bit in 512-frame buffers,
-// one mixer channel per voice slot, panned as sound/CueMixer.h says.
+// The game's sounds through SDL's audio alone (no window, no signal handlers
+// of its own): 48 kHz stereo 16-bit in 512-frame buffers, which the device's
+// callback fills from the voices that sound (sound/VoiceMixer.h), panned as
+// sound/CueMixer.h says.
 //
 // Without a device or a sound server it plays on silently and says so once
 // on standard error. When the server goes away while it plays, it falls
@@ -48,7 +49,14 @@ public:
     // and at most once per level start after.
     [[nodiscard]] int openAttempts() const noexcept { return openAttempts_; }
 
+    // Sees every buffer the device is sent, on the device's thread (for
+    // tests that listen to what is played).
+    using Listener = std::function<void(std::span<const std::int16_t> stereo)>;
+    void setListener(Listener listener);
+
 private:
+    static void fill(void* player, std::uint8_t* stream, int bytes);
+    void fill(std::span<std::int16_t> stereo);
     void open();
     void close();
     void stopSounding();
@@ -58,15 +66,14 @@ private:
 
     SoundBank bank_;
     CueMixer mixer_;
-    // Each sound as the device takes it: stereo 16-bit at the voice gain.
-    std::array<std::vector<std::int16_t>, game::kCueKinds> samples_;
-    std::array<Mix_Chunk*, game::kCueKinds> chunks_{};
+    VoiceMixer voices_;         // the device's thread reads it with the device locked
+    std::vector<float> mixed_;  // one buffer mixed, before it becomes 16-bit
+    Listener listener_;
     std::uint32_t device_ = 0;
     std::string driver_;
     std::chrono::steady_clock::time_point openedAt_;
     int openAttempts_ = 0;
     bool audioStarted_ = false;
-    bool open_ = false;
     bool working_ = false;
     bool paused_ = false;
     bool muted_ = false;

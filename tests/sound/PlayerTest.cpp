@@ -1,4 +1,3 @@
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <regex>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -93,7 +93,7 @@ private:
     bool taken_ = false;
 };
 
-// What SDL_mixer sends to the device, seen after its last step.
+// What the player sends to the device.
 struct Heard {
     std::atomic<int> peakLeft{0};
     std::atomic<int> peakRight{0};
@@ -108,10 +108,8 @@ struct Heard {
     }
 };
 
-void SDLCALL listen(void* udata, Uint8* stream, int len) {
-    auto* heard = static_cast<Heard*>(udata);
-    const auto* s = reinterpret_cast<const Sint16*>(stream);
-    for (int i = 0; i + 1 < len / 2; i += 2) {
+void listen(Heard* heard, std::span<const std::int16_t> s) {
+    for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
         const int l = std::abs(s[i]), r = std::abs(s[i + 1]);
         if (l > heard->peakLeft) heard->peakLeft = l;
         if (r > heard->peakRight) heard->peakRight = r;
@@ -191,11 +189,9 @@ protected:
     void SetUp() override {
         player_.emplace(bank());
         ASSERT_TRUE(player_->working());
-        Mix_SetPostMix(listen, &heard_);
+        player_->setListener([this](std::span<const std::int16_t> s) { listen(&heard_, s); });
     }
-    void TearDown() override {
-        if (player_ && player_->working()) Mix_SetPostMix(nullptr, nullptr);
-    }
+    void TearDown() override { player_.reset(); }
 
     ScopedEnv driver_{"SDL_AUDIODRIVER", "dummy"};
     std::optional<SdlSoundPlayer> player_;
