@@ -482,7 +482,8 @@ def wayland(game_dir, output=OUTPUT, scale=1, full_screen=False):
         adds = [m for m in log.messages()[mark:] if m[0] and m[1] == "wl_region" and
                 m[2] == region_id and m[3] == "add"]
         rx, ry, rw, rh = (int(v) for v in ProtocolLog.numbers(adds[-1][4]))
-        print(f"client area {area}, confinement asked: {adds[-1][4]}", flush=True)
+        print(f"surface at {offset} on the output, its client area {area}, "
+              f"confinement asked: {adds[-1][4]}", flush=True)
         check(f"the confinement asks for the {want[2]} x {want[3]} rectangle over the "
               f"playfield at {zoom}x, {want[0]},{want[1]}", (rx, ry, rw, rh) == want,
               f"{rx},{ry} {rw} x {rh}")
