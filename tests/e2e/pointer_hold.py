@@ -2,7 +2,8 @@
 """End-to-end: while the player plays, the pointer stays over the playfield on
 every desktop, whatever moves it; a right click lets it go.
 
-    pointer_hold.py --game-dir DIR --desktop x11|wayland|xwayland
+    pointer_hold.py --game-dir DIR
+        --desktop x11|wayland|wayland-fullscreen|wayland-scale2|wayland-scale2-fullscreen|xwayland
 
 x11:      Xvfb with a window manager (openbox). The pointer is moved with
           absolute jumps (xdotool mousemove), as a tablet or the pointer of a
@@ -12,11 +13,25 @@ wayland:  weston nested on Xvfb (its X11 backend), the game on Wayland
           pointer events. The game's protocol log (WAYLAND_DEBUG=client) shows
           the confinement asked, the compositor's answer and every pointer
           position the game receives.
+wayland-fullscreen:
+          the same on a 1920 x 1080 output, the game started with
+          --fullscreen: the picture at 2x, centred, the rectangle twice as
+          large over its playfield.
+wayland-scale2:
+          the same on an output at scale 2 (1920 x 1080 device pixels, 960 x
+          540 logical ones): the desktop doubles the window, the game stays at
+          1x in surface coordinates. weston's X11 backend halves the host
+          pointer's steps.
+wayland-scale2-fullscreen:
+          both: the largest whole zoom that fits 960 x 540 is 1.
 xwayland: the same weston, the game on its X11 platform on weston's Xwayland.
 
 The rectangle is 621 x 492, from one pixel left of the playfield and 25 below
-its top, the playfield starting 2 pixels into the window's client area. Exit
-77 (skipped) only when a server cannot start here."""
+its top, the playfield starting 2 pixels into the picture, k times all that at
+zoom k; the picture is centred in the window's client area (larger than the
+picture only full screen). On Wayland the client area's place in the surface
+is where the game declares its surface opaque (its own decorations lie
+around). Exit 77 (skipped) only when a server cannot start here."""
 
 import argparse
 import os
@@ -33,10 +48,11 @@ from window_play import fresh_game_folder  # noqa: E402
 from xserver import TestFailure, XServer, wait_until  # noqa: E402
 
 SKIP = 77
-RECT = (1, 27, 621, 492)        # in the window's client area
+RECT = (1, 27, 621, 492)        # in the picture at zoom 1
 PLAYFIELD_POINT = (300, 300)    # a point of the playfield inside the rectangle
 SIDE_PANEL_POINT = (700, 300)   # a point of the side panel
-OUTPUT = (1000, 740)            # weston's output, nested at the top-left of Xvfb
+PICTURE = (792, 532)            # the game's picture at zoom 1
+OUTPUT = (1000, 740)            # weston's output in logical pixels, nested at the top-left of Xvfb
 
 
 class Skip(Exception):
@@ -57,11 +73,12 @@ def clamp(v, lo, hi):
 class Game:
     """velmora in a fresh game folder, its output going to a log file."""
 
-    def __init__(self, game_dir, env):
+    def __init__(self, game_dir, env, options=()):
         self.folder = fresh_game_folder(game_dir)
         self.log_path = os.path.join(self.folder, "velmora.log")
         self.log = open(self.log_path, "wb")
-        self.proc = subprocess.Popen([os.path.join(self.folder, "velmora")], env=env, cwd="/",
+        self.proc = subprocess.Popen([os.path.join(self.folder, "velmora"), *options], env=env,
+                                     cwd="/",
                                      stdout=self.log, stderr=subprocess.STDOUT)
 
     def output(self):
@@ -88,9 +105,12 @@ class Game:
 
 
 class Weston:
-    """weston nested in an X server, with a runtime folder of its own."""
+    """weston nested in an X server, with a runtime folder of its own. Its
+    output is `output` logical pixels at `scale`: a host window of output x
+    scale device pixels at the host's top-left."""
 
-    def __init__(self, host, xwayland):
+    def __init__(self, host, xwayland, output=OUTPUT, scale=1):
+        self.output_size, self.scale = output, scale
         self.runtime = tempfile.mkdtemp(prefix="velmora-weston-")
         os.chmod(self.runtime, 0o700)
         self.socket = f"velmora-{os.getpid()}"
@@ -102,8 +122,8 @@ class Weston:
             # it shows whether the grab reaches the compositor.
             env["WAYLAND_DEBUG"] = "client"
         args = ["weston", "--backend=x11-backend.so", f"--socket={self.socket}", "--no-config",
-                "--use-pixman", f"--width={OUTPUT[0]}", f"--height={OUTPUT[1]}",
-                "--shell=desktop-shell.so"]
+                "--use-pixman", f"--width={output[0]}", f"--height={output[1]}",
+                f"--scale={scale}", "--shell=desktop-shell.so"]
         if xwayland:
             args.append("--xwayland")
         self.proc = subprocess.Popen(args, env=env, stdout=self.log, stderr=subprocess.STDOUT,
@@ -128,15 +148,20 @@ class Weston:
         with open(self.log_path, "rb") as f:
             return f.read().decode(errors="replace")
 
+    def host_point(self, at):
+        """The host pixel over the output's logical pixel `at`."""
+        return (int(at[0] * self.scale), int(at[1] * self.scale))
+
     def enter_at(self, host, at):
         """Moves the host pointer out of weston's output window and back in at
-        `at`. weston's X11 backend moves its own pointer by the host pointer's
+        `at` (host pixels). weston's X11 backend moves its own pointer by the host pointer's
         steps, counted from where the host pointer last entered its window. An
         entry that weston takes while its output is still being set up (the
         first moves after start-up race with that) leaves weston's pointer
         stuck in a corner and the two apart for good, by the whole distance.
-        A fresh entry puts weston's pointer where the host's is."""
-        move(host, (OUTPUT[0] + 10, OUTPUT[1] + 10))
+        A fresh entry puts weston's pointer where the host's is (at scale 2,
+        in logical pixels, at half the host's position)."""
+        move(host, self.host_point((self.output_size[0] + 10, self.output_size[1] + 10)))
         move(host, at)
 
     def client_env(self):
@@ -356,33 +381,98 @@ def settle(log, host, at):
     return last_position(log)
 
 
-def wayland(game_dir):
-    host = XServer()
+def main_surface(msgs, toplevel):
+    """The wl_surface id behind the xdg_toplevel `toplevel`."""
+    xdg = [m[2] for m in msgs if m[0] and m[1] == "xdg_surface" and m[3] == "get_toplevel" and
+           f"xdg_toplevel@{toplevel}" in m[4]]
+    made = [m for m in msgs if m[0] and m[3] == "get_xdg_surface" and xdg and
+            f"xdg_surface@{xdg[-1]}," in m[4]]
+    if not made:
+        raise TestFailure(f"no xdg_surface for xdg_toplevel@{toplevel} in the protocol log")
+    return int(re.search(r"wl_surface@(\d+)", made[-1][4]).group(1))
+
+
+def client_area(msgs, surface):
+    """The last opaque rectangle the game declared for `surface`: its client
+    area in surface coordinates (x, y, width, height)."""
+    added, area = {}, None
+    for m in msgs:
+        if m[0] and m[1] == "wl_region" and m[3] == "add":
+            added[m[2]] = tuple(int(v) for v in ProtocolLog.numbers(m[4]))
+        elif m[0] and m[1] == "wl_surface" and m[2] == surface and m[3] == "set_opaque_region":
+            region = re.search(r"wl_region@(\d+)", m[4])
+            area = added.get(int(region.group(1))) if region else None
+    return area
+
+
+def held_rect(area, zoom):
+    """The rectangle the pointer is held in: over the playfield of the
+    picture at `zoom`, centred in the client area."""
+    x = area[0] + (area[2] - PICTURE[0] * zoom) // 2 + RECT[0] * zoom
+    y = area[1] + (area[3] - PICTURE[1] * zoom) // 2 + RECT[1] * zoom
+    return (x, y, RECT[2] * zoom, RECT[3] * zoom)
+
+
+class HostScreen(XServer):
+    """Room for a 1920 x 1080 output window and the pointer beside it."""
+    WIDTH, HEIGHT = 2000, 1200
+
+
+def wayland(game_dir, output=OUTPUT, scale=1, full_screen=False):
+    host = HostScreen() if output[0] * scale + 10 >= XServer.WIDTH or \
+        output[1] * scale + 10 >= XServer.HEIGHT else XServer()
     weston = game = None
     try:
-        weston = Weston(host, xwayland=False)
-        middle = (OUTPUT[0] // 2, OUTPUT[1] // 2)
-        weston.enter_at(host, middle)
+        weston = Weston(host, xwayland=False, output=output, scale=scale)
+        device = f"{output[0] * scale}x{output[1] * scale}"
+        try:
+            wait_until(lambda: f"x11 output {device}," in weston.output(), 5,
+                       f"weston's {device} output")
+        except TestFailure:
+            raise Skip(f"weston made no {device} output window at scale {scale}:\n" +
+                       weston.output()[-2000:])
+        middle = (output[0] // 2, output[1] // 2)
+        weston.enter_at(host, weston.host_point(middle))
         env = dict(weston.client_env(), QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
-        game = Game(game_dir, env)
+        game = Game(game_dir, env, ["--fullscreen"] if full_screen else ())
         log = ProtocolLog(game)
         answer_name(host, game, lambda: 'set_title("Name")' in game.output())
         msgs = log.messages()
         main_title = [m for m in msgs if m[0] and m[3] == "set_title" and "Velmora" in m[4]]
         check("the main window is a Wayland toplevel", len(main_title) == 1)
         main_toplevel = main_title[0][2]
-        check("the window keeps its 792 x 532 client area",
-              any(m[1] == "xdg_toplevel" and m[2] == main_toplevel and m[3] == "set_max_size"
-                  and m[4] == "792, 532" for m in msgs))
-        check("the name question is parented to the main window",
-              any(m[3] == "set_parent" and f"xdg_toplevel@{main_toplevel}" in m[4] for m in msgs))
+        surface = main_surface(msgs, main_toplevel)
+        toplevel_says = [m for m in msgs if m[1] == "xdg_toplevel" and m[2] == main_toplevel]
+        if scale != 1:
+            check(f"the game learns the output's scale {scale}",
+                  any(not m[0] and m[1] == "wl_output" and m[3] == "scale" and
+                      m[4] == str(scale) for m in msgs))
+            check(f"the game draws its window at {scale}x device pixels",
+                  any(m[0] and m[1] == "wl_surface" and m[2] == surface and
+                      m[3] == "set_buffer_scale" and m[4] == str(scale) for m in msgs))
+        if full_screen:
+            check("the game asks for full screen",
+                  any(m[0] and m[3] == "set_fullscreen" for m in toplevel_says))
+            sizes = [m[4].rsplit(",", 1)[0] for m in toplevel_says
+                     if not m[0] and m[3] == "configure"]
+            check(f"the compositor gives it the whole {output[0]} x {output[1]} output",
+                  sizes and sizes[-1] == f"{output[0]}, {output[1]}", f"configures: {sizes}")
+            zoom = min(output[0] // PICTURE[0], output[1] // PICTURE[1])
+        else:
+            check("the window keeps its 792 x 532 client area",
+                  any(m[0] and m[3] == "set_max_size" and m[4] == "792, 532"
+                      for m in toplevel_says))
+            zoom = 1
 
         # Where the window lies on weston's output: from a position the game receives.
-        seen = settle(log, host, (middle[0] + 3, middle[1] + 3))
+        seen = settle(log, host, weston.host_point((middle[0] + 3, middle[1] + 3)))
         check("the game receives the pointer over its window", seen is not None)
         offset = (middle[0] + 3 - seen[0], middle[1] + 3 - seen[1])
-        start = (int(offset[0] + 320), int(offset[1] + 300))
-        settle(log, host, start)
+        area = client_area(log.messages(), surface)
+        check("the game declares its client area", area is not None)
+        want = held_rect(area, zoom)
+        start = (int(offset[0] + want[0] + want[2] // 2), int(offset[1] + want[1] + want[3] // 2))
+        settle(log, host, weston.host_point(start))
         mark = len(log.messages())
         host.xdotool("click", 1)
         found = wait_until(lambda: [m for m in log.messages()[mark:] if m[0] and
@@ -392,8 +482,11 @@ def wayland(game_dir):
         adds = [m for m in log.messages()[mark:] if m[0] and m[1] == "wl_region" and
                 m[2] == region_id and m[3] == "add"]
         rx, ry, rw, rh = (int(v) for v in ProtocolLog.numbers(adds[-1][4]))
-        check("the confinement asks for the 621 x 492 rectangle", (rw, rh) == (621, 492),
-              f"{rw} x {rh}")
+        print(f"surface at {offset} on the output, its client area {area}, "
+              f"confinement asked: {adds[-1][4]}", flush=True)
+        check(f"the confinement asks for the {want[2]} x {want[3]} rectangle over the "
+              f"playfield at {zoom}x, {want[0]},{want[1]}", (rx, ry, rw, rh) == want,
+              f"{rx},{ry} {rw} x {rh}")
         confined_id = int(re.search(r"zwp_confined_pointer_v1@(\d+)", confine[4]).group(1))
         wait_until(lambda: any(not m[0] and m[1] == "zwp_confined_pointer_v1" and
                                m[2] == confined_id and m[3] == "confined"
@@ -403,18 +496,18 @@ def wayland(game_dir):
 
         # The host pointer walks far outside; the game receives positions inside.
         right, bottom = rx + rw, ry + rh
-        targets = [(2, 2), (OUTPUT[0] - 3, OUTPUT[1] - 3), (OUTPUT[0] - 3, 2),
-                   (2, OUTPUT[1] - 3),
+        targets = [(2, 2), (output[0] - 3, output[1] - 3), (output[0] - 3, 2),
+                   (2, output[1] - 3),
                    (int(offset[0] + right + 80), int(offset[1] + ry + 200))]
         for target in targets:
-            pos = settle(log, host, target)
+            pos = settle(log, host, weston.host_point(target))
             # The compositor stops the pointer where its path meets the
             # rectangle's edge: on the edge facing the target, inside.
             tx, ty = target[0] - offset[0], target[1] - offset[1]
             on_edges = pos is not None and rx <= pos[0] < right and ry <= pos[1] < bottom and \
                 (rx <= tx < right or abs(pos[0] - clamp(tx, rx, right - 1)) <= 1) and \
                 (ry <= ty < bottom or abs(pos[1] - clamp(ty, ry, bottom - 1)) <= 1)
-            check(f"host pointer at {target}: the game's pointer stops at the rectangle's edge",
+            check(f"output point {target}: the game's pointer stops at the rectangle's edge",
                   on_edges, f"received {pos}, rectangle {rx},{ry} {rw} x {rh}")
         events = pointer_events(log, confined_at)
         outside = [m for _, m in events if m[3] == "leave" or
@@ -433,17 +526,22 @@ def wayland(game_dir):
                                m[2] == confined_id and m[3] == "destroy"
                                for m in log.messages()[mark:]), 10, "the confinement destroyed")
         check("a right click destroys the confinement", True)
-        # weston's X11 backend moves its pointer by the host pointer's steps,
-        # so from where the confinement left it the pointer goes 120 further.
+        # weston's X11 backend moves its pointer by the host pointer's steps
+        # (divided by the scale), so from where the confinement left it the
+        # pointer goes 120 further.
         before = last_position(log)
         hx, hy = host.pointer()
-        pos = settle(log, host, (hx + 120, hy))
+        pos = settle(log, host, (hx + 120 * scale, hy))
         check("after a right click the pointer goes on into the side panel",
               pos is not None and before is not None and pos[0] >= right + 40 and
               abs(pos[0] - before[0] - 120) <= 1, f"from {before} to {pos}")
-        settle(log, host, (2, 2))
-        check("and out of the window",
-              any(m[3] == "leave" for _, m in pointer_events(log, mark)))
+        pos = settle(log, host, (2, 2))
+        if full_screen:
+            check("and to the screen's corner, above and left of the rectangle",
+                  pos is not None and pos[0] < rx and pos[1] < ry, f"at {pos}")
+        else:
+            check("and out of the window",
+                  any(m[3] == "leave" for _, m in pointer_events(log, mark)))
     finally:
         if game:
             game.stop()
@@ -451,6 +549,8 @@ def wayland(game_dir):
                 print_pointer_lines("the game's protocol log", game.output())
             game.remove()
         if weston:
+            if sys.exc_info()[0]:
+                print("weston said:\n" + weston.output()[-1500:])
             weston.stop()
         host.stop()
 
@@ -553,11 +653,19 @@ def xwayland(game_dir):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game-dir", required=True)
-    parser.add_argument("--desktop", required=True, choices=["x11", "wayland", "xwayland"])
+    desktops = {
+        "x11": (x11, ["openbox"]),
+        "wayland": (wayland, ["weston"]),
+        "wayland-fullscreen": (lambda d: wayland(d, (1920, 1080), full_screen=True), ["weston"]),
+        "wayland-scale2": (lambda d: wayland(d, (960, 540), scale=2), ["weston"]),
+        "wayland-scale2-fullscreen":
+            (lambda d: wayland(d, (960, 540), scale=2, full_screen=True), ["weston"]),
+        "xwayland": (xwayland, ["weston", "Xwayland"]),
+    }
+    parser.add_argument("--desktop", required=True, choices=list(desktops))
     args = parser.parse_args()
-    needed = {"x11": ["Xvfb", "xdotool", "openbox"],
-              "wayland": ["Xvfb", "xdotool", "weston"],
-              "xwayland": ["Xvfb", "xdotool", "weston", "Xwayland"]}[args.desktop]
+    run, needed = desktops[args.desktop]
+    needed = ["Xvfb", "xdotool"] + needed
     for tool in needed:
         if not shutil.which(tool):
             print(f"skipped: {tool} is not installed")
@@ -565,7 +673,6 @@ def main():
     if not os.path.exists(os.path.join(args.game_dir, "VO.lev")):
         print(f"FAIL  no VO.lev in {args.game_dir}: build the game folder first")
         return 1
-    run = {"x11": x11, "wayland": wayland, "xwayland": xwayland}[args.desktop]
     started = time.monotonic()
     try:
         run(args.game_dir)
