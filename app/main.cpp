@@ -1,4 +1,5 @@
 // velmora: the game's window program.
+#include <unistd.h>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -6,17 +7,21 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/CoreTexts.h"
+#include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
 #include "app/PlayerLanguages.h"
 #include "app/RunningGame.h"
 #include "app/WindowLook.h"
+#include "app/WindowSystemOptions.h"
 #include "app/WindowTranslation.h"
 #include "common/GameFolders.h"
 #include "common/ProgramVersion.h"
@@ -61,11 +66,24 @@ int takeScreenshot(vo::app::MainWindow& window, const QString& file, const vo::a
     return 0;
 }
 
+// An error box of a start that ends with it, said on standard error too.
+void tellBeforeEnding(const QString& text) {
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(vo::app::MainWindow::boxLine(text)));
+    QMessageBox box(QMessageBox::Critical, vo::app::applicationTitle(), text, QMessageBox::Ok);
+    box.exec();
+}
+
 // Says why a recording cannot be shown; the exit code of such a start.
 int refuseRecording(const QString& why) {
-    QMessageBox box(QMessageBox::Critical, vo::app::applicationTitle(), why, QMessageBox::Ok);
-    box.exec();
+    tellBeforeEnding(why);
     return 2;
+}
+
+// Why the recording `file` cannot be read, with the system's reason.
+QString recordingUnreadableText(const QString& file, int error) {
+    //: %1 is the recording's file, %2 the system's reason.
+    return QCoreApplication::translate("main", "The recording %1 cannot be read: %2.")
+        .arg(file, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // Shows a recording in the window: the game's own levels (the recording's),
@@ -91,9 +109,7 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
     } catch (const vo::replay::ReplayRefused& e) {
         switch (e.reason()) {
             case vo::replay::ReplayRefused::Reason::Unreadable:
-                //: %1 is the recording's file, %2 the system's reason.
-                return refuseRecording(QCoreApplication::translate("main", "The recording %1 cannot be read: %2.")
-                                           .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
+                return refuseRecording(recordingUnreadableText(file, errno));
             case vo::replay::ReplayRefused::Reason::OtherLevels:
                 //: %1 is the recording's file, %2 this game's level file.
                 return refuseRecording(
@@ -143,8 +159,7 @@ int answerSecondStart(const vo::scores::LockHolder& holder, const QString& score
     if (quiet) {
         std::fprintf(stderr, "velmora: %s\n", qPrintable(text));
     } else {
-        QMessageBox box(QMessageBox::Critical, vo::app::applicationTitle(), text, QMessageBox::Ok);
-        box.exec();
+        tellBeforeEnding(text);
     }
     return 1;
 }
@@ -171,17 +186,55 @@ int answerInText(const vo::app::WindowCommandLine& cmd) {
     }
 }
 
+// The game's own options, read before the window system is opened: Qt's own
+// options are taken out as QApplication would take them.
+vo::app::WindowCommandLine readBeforeWindow(const QStringList& raw) {
+    return vo::app::readWindowCommandLine(vo::app::withoutWindowSystemOptions(raw));
+}
+
+// Answers in text what needs no window: --help, --version, a command line
+// that cannot be used, a recording that cannot be read. These answer the same
+// with a display or without one. Nothing when the start goes on.
+std::optional<int> answerBeforeWindow(int argc, char* argv[]) {
+    using Action = vo::app::WindowCommandLine::Action;
+    const vo::app::WindowCommandLine first = readBeforeWindow(vo::app::rawArguments(argc, argv));
+    int replayError = 0;
+    if (first.action == Action::Replay && ::access(first.file.toLocal8Bit().constData(), R_OK) != 0) {
+        replayError = errno;
+    }
+    const bool textOnly =
+        first.action == Action::Help || first.action == Action::Version || first.action == Action::Unusable;
+    if (!textOnly && replayError == 0) return std::nullopt;
+    QCoreApplication app(argc, argv);
+    nameTheProgram();
+    const auto translation = speakThePlayersLanguage();
+    // Read again, to be told in the player's language.
+    const vo::app::WindowCommandLine cmd = readBeforeWindow(QCoreApplication::arguments());
+    if (textOnly) return answerInText(cmd);
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(recordingUnreadableText(cmd.file, replayError)));
+    return 2;
+}
+
+// Says in one line that no window can be opened, where Qt would abort.
+// Nothing when a display is there (or none is needed).
+std::optional<int> answerWithoutDisplay(int argc, char* argv[]) {
+    const QStringList raw = vo::app::rawArguments(argc, argv);
+    if (!vo::app::whyNoDisplay(vo::app::displayWantedNow(raw), vo::app::realDisplayProbes())) return std::nullopt;
+    QCoreApplication app(argc, argv);
+    nameTheProgram();
+    const auto translation = speakThePlayersLanguage();
+    const std::optional<QString> why =
+        vo::app::whyNoDisplay(vo::app::displayWantedNow(raw), vo::app::realDisplayProbes());
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(why.value_or(QString())));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     using Action = vo::app::WindowCommandLine::Action;
-    // --help and --version answer without a screen.
-    if (vo::app::asksForTextOnly(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        nameTheProgram();
-        const auto translation = speakThePlayersLanguage();
-        return answerInText(vo::app::readWindowCommandLine(QCoreApplication::arguments()));
-    }
+    if (const std::optional<int> answered = answerBeforeWindow(argc, argv)) return *answered;
+    if (const std::optional<int> answered = answerWithoutDisplay(argc, argv)) return *answered;
 
     // A desktop scaled by 1.25 or 1.5 shows the game at the whole scale below,
     // so that its pixels stay sharp; the player's own rounding rule wins.

@@ -1,12 +1,20 @@
 #include "common/Errors.h"
 
 #include <cerrno>
+#include <cstring>
+#include <utility>
 
 namespace vo {
 
 InOutError::InOutError(int code) : InOutError(code, ioErrorText(code)) {}
 
 InOutError::InOutError(int code, const std::string& text) : std::runtime_error(text), code_(code) {}
+
+InOutError& InOutError::about(std::string path, int systemError) {
+    path_ = std::move(path);
+    systemError_ = systemError;
+    return *this;
+}
 
 ConvertError::ConvertError(const std::string& field)
     : std::runtime_error("'" + field + "' is not a valid integer value") {}
@@ -60,7 +68,18 @@ int ioCodeFromErrno(int err) {
     }
 }
 
-void throwIoFromErrno(int err) { throw InOutError(ioCodeFromErrno(err)); }
+void throwIoFromErrno(int err, const std::string& path) { throw InOutError(ioCodeFromErrno(err)).about(path, err); }
+
+std::string errorDetail(const std::exception& e, const std::string& file) {
+    std::string path = file;
+    std::string reason;
+    if (const auto* io = dynamic_cast<const InOutError*>(&e)) {
+        if (!io->path().empty()) path = io->path();
+        if (io->systemError() != 0) reason = std::strerror(io->systemError());
+    }
+    if (path.empty() || reason.empty()) return path + reason;
+    return path + ": " + reason;
+}
 
 std::string errorBoxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {

@@ -36,7 +36,7 @@ void GameFiles::createScoreFileIfMissing(Controls& controls) {
         // The folder cannot take the score file: say so once and play on with
         // the scores in memory.
         scoreWriteErrorReported_ = true;
-        controls.reportError(e.what());
+        controls.reportError(e.what(), errorDetail(e, path));
     }
 }
 
@@ -50,18 +50,18 @@ void GameFiles::loadScores(scores::HighScores& table, Controls& controls) {
         table.load(path);
         return;
     } catch (const std::exception& e) {
-        controls.reportError(e.what());
+        controls.reportError(e.what(), errorDetail(e, path));
     }
     if (fileExists(path)) {
         try {
             table.keepDamagedFileAside(path);
             // The error box said what is wrong; this says where the old rows are.
-            controls.showMessage("The damaged score file was kept as score.vo2.bak.");
+            controls.showMessage(kDamagedScoreKeptText);
         } catch (const std::exception& e) {
             // Without the copy, writing the table would lose the rows after
             // the damage: the file is left as it is for this session.
             scoreFileKeptAsIs_ = true;
-            controls.reportError(e.what());
+            controls.reportError(e.what(), errorDetail(e, path + ".bak"));
         }
     }
     table.completeWithDefaultRows();
@@ -74,7 +74,7 @@ void GameFiles::writeScores(const scores::HighScores& table, Controls& controls)
     } catch (const InOutError& e) {
         if (scoreWriteErrorReported_) return;
         scoreWriteErrorReported_ = true;
-        controls.reportError(e.what());
+        controls.reportError(e.what(), errorDetail(e, scoreFilePath()));
     }
 }
 
@@ -85,7 +85,7 @@ std::optional<display::Picture> GameFiles::readWelcomePicture(Controls& controls
     try {
         display::loadJpeg(path, welcome);
     } catch (const std::exception& e) {
-        controls.reportError(e.what());
+        controls.reportError(e.what(), errorDetail(e, path));
         return std::nullopt;
     }
     return welcome;

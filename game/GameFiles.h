@@ -10,6 +10,9 @@ namespace vo::game {
 
 class Controls;
 
+// The message after a damaged score file was copied aside.
+inline constexpr const char* kDamagedScoreKeptText = "The damaged score file was kept as score.vo2.bak.";
+
 // The files of the game folder the game reads and writes: the level file's
 // place, the score file, the welcome picture and the background tiles. It
 // keeps files, not what they hold: the pictures it reads go to the caller.

@@ -53,9 +53,9 @@ void makeFolder(const std::string& folder) {
     if (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) {
         struct stat st {};
         if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
-        throwIoFromErrno(ENOTDIR);
+        throwIoFromErrno(ENOTDIR, folder);
     }
-    throwIoFromErrno(errno);
+    throwIoFromErrno(errno, folder);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ RecordingFile::RecordingFile(const std::string& scoreDir, std::time_t start, int
     for (int n = 1; fd_ < 0; ++n) {
         path_ = folder_ + recordingFileName(start, n);
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
-        if (fd_ < 0 && (errno != EEXIST || n >= 1000)) throwIoFromErrno(errno);
+        if (fd_ < 0 && (errno != EEXIST || n >= 1000)) throwIoFromErrno(errno, path_);
     }
     const std::vector<std::string> all = recordingsIn(folder_);
     const auto keep = static_cast<std::size_t>(std::max(kept, 1));
@@ -115,7 +115,7 @@ void RecordingFile::append(const std::string& text) {
         const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            throwIoFromErrno(errno);
+            throwIoFromErrno(errno, path_);
         }
         done += static_cast<std::size_t>(n);
     }

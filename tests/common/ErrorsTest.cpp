@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 
 #include "common/Errors.h"
 
@@ -50,6 +51,50 @@ TEST(ErrorBoxText, FullStopOnlyAfterCharactersThatSortAfterIt) {
     EXPECT_EQ(errorBoxText("value '"), "value '");
     EXPECT_EQ(errorBoxText("Error 5"), "Error 5.");
     EXPECT_EQ(errorBoxText(""), "");
+}
+
+// The detail line beside an error box: the error's own file, else the one the
+// catcher knows, and the system's reason only when the system gave one.
+TEST(ErrorDetail, NamesTheFileAndTheSystemsReason) {
+    struct Case {
+        const char* name;
+        std::function<void()> failure;
+        const char* file;  // the catcher's
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"system error with its file", [] { throwIoFromErrno(EROFS, "/data/score.vo2"); }, "",
+         "/data/score.vo2: Read-only file system"},
+        {"the error's own file wins", [] { throwIoFromErrno(ENOSPC, "/data/score.vo2"); }, "/elsewhere",
+         "/data/score.vo2: No space left on device"},
+        {"the catcher's file", [] { throwIoFromErrno(EACCES); }, "/data/score.vo2",
+         "/data/score.vo2: Permission denied"},
+        {"the game's own error: the file alone", [] { throw InOutError(kReadBeyondEnd).about("/data/VO.lev"); }, "",
+         "/data/VO.lev"},
+        {"no file known: the reason alone", [] { throwIoFromErrno(EIO); }, "", "Input/output error"},
+        {"a damaged field: the catcher's file", [] { throw ConvertError("0000x100"); }, "/data/score.vo2",
+         "/data/score.vo2"},
+        {"nothing to add", [] { throw ConvertError("x"); }, "", ""},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.failure();
+            ADD_FAILURE() << c.name << ": nothing thrown";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(errorDetail(e, c.file), c.detail) << c.name;
+        }
+    }
+}
+
+TEST(ErrorDetail, LeavesTheGamesTextAndCodeAsTheyWere) {
+    try {
+        throwIoFromErrno(EROFS, "/data/score.vo2");
+    } catch (const InOutError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+        EXPECT_EQ(e.code(), kFileAccessDenied);
+        EXPECT_EQ(e.path(), "/data/score.vo2");
+        EXPECT_EQ(e.systemError(), EROFS);
+    }
 }
 
 }  // namespace
