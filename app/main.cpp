@@ -164,6 +164,38 @@ int answerSecondStart(const vo::scores::LockHolder& holder, const QString& score
     return 1;
 }
 
+// The score file's folder takes no lock file (it is full, or read-only): the
+// score file is held through a stand-in lock in the runtime folder, and a game
+// that does not get it says why and does not start. Nothing when this start
+// now holds the score file (`lock`); else the exit code.
+std::optional<int> holdWithoutLockFile(vo::scores::ScoreLock& lock, const QString& scoreFile, bool quiet) {
+    vo::scores::ScoreLock standIn = vo::app::takeStandInLock(scoreFile);
+    if (standIn.state() == vo::scores::ScoreLock::State::HeldByOther) {
+        return answerSecondStart(standIn.holder(), scoreFile, quiet);
+    }
+    if (standIn.state() == vo::scores::ScoreLock::State::Unavailable) {
+        //: %1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system's reasons.
+        const QString text =
+            QCoreApplication::translate("main",
+                                        "The score file %1 cannot be kept for this game alone: no lock file can be "
+                                        "made as %2 (%3) nor as %4 (%5). The game does not start, so that two "
+                                        "games never write over each other's scores.")
+                .arg(scoreFile, QString::fromStdString(lock.lockFile()), QString::fromStdString(lock.problem()),
+                     QString::fromStdString(standIn.lockFile()), QString::fromStdString(standIn.problem()));
+        if (quiet) {
+            std::fprintf(stderr, "velmora: %s\n", qPrintable(text));
+        } else {
+            tellBeforeEnding(text);
+        }
+        return 1;
+    }
+    // A game that took its lock file before the folder filled up or became
+    // read-only holds no stand-in: it still answers on its socket.
+    if (!quiet && vo::app::askRunningGameToFront(scoreFile, 300)) return 0;
+    lock = std::move(standIn);
+    return std::nullopt;
+}
+
 void nameTheProgram() {
     QCoreApplication::setApplicationName("velmora");
     QCoreApplication::setApplicationVersion(VELMORA_VERSION);
@@ -264,10 +296,13 @@ int main(int argc, char* argv[]) {
 
     // One running game for each score file, held until this program ends.
     const QString scoreFile = QString::fromStdString(folders.scoreDir + vo::scores::kScoreFileName);
-    const vo::scores::ScoreLock lock = vo::scores::ScoreLock::take(scoreFile.toStdString(), "velmora");
+    vo::scores::ScoreLock lock = vo::scores::ScoreLock::take(scoreFile.toStdString(), "velmora");
     const bool screenshot = cmd.action == Action::Screenshot;
     if (lock.state() == vo::scores::ScoreLock::State::HeldByOther) {
         return answerSecondStart(lock.holder(), scoreFile, screenshot);
+    }
+    if (lock.state() == vo::scores::ScoreLock::State::Unavailable) {
+        if (const std::optional<int> answered = holdWithoutLockFile(lock, scoreFile, screenshot)) return *answered;
     }
 
     vo::app::MainWindow window(folders.dataDir);
@@ -277,14 +312,9 @@ int main(int argc, char* argv[]) {
     window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>());
     window.useGamepads();
     applySettings(window, folders, cmd, true);
-    // A folder with no room for a lock file holds no score file either: no
-    // second start there needs an answer.
-    std::unique_ptr<vo::app::RunningGame> running;
-    if (lock.held()) {
-        running = std::make_unique<vo::app::RunningGame>(scoreFile);
-        QObject::connect(running.get(), &vo::app::RunningGame::frontAsked, &window,
-                         [&window] { vo::app::bringToFront(window); });
-    }
+    const vo::app::RunningGame running(scoreFile);
+    QObject::connect(&running, &vo::app::RunningGame::frontAsked, &window,
+                     [&window] { vo::app::bringToFront(window); });
     window.show();
     return QApplication::exec();
 }

@@ -101,6 +101,11 @@
         <extracomment>%1 is the score file, %2 who holds it: &quot;another game&quot;, or a program and its process number.</extracomment>
         <translation>Die Datei %1 der Bestenliste ist belegt: %2. Starte das Spiel erneut, sobald dieses beendet ist.</translation>
     </message>
+    <message>
+        <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
+        <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
+        <translation>Die Datei %1 der Bestenliste lässt sich nicht für dieses Spiel allein halten: Weder %2 (%3) noch %4 (%5) lässt sich als Sperrdatei anlegen. Das Spiel startet nicht, damit nie zwei Spiele einander die Punkte überschreiben.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::CommandLine</name>

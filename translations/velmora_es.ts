@@ -101,6 +101,11 @@
         <extracomment>%1 is the score file, %2 who holds it: &quot;another game&quot;, or a program and its process number.</extracomment>
         <translation>El archivo de puntuaciones %1 lo está usando %2. Vuelve a iniciar el juego cuando haya terminado.</translation>
     </message>
+    <message>
+        <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
+        <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
+        <translation>El archivo de puntuaciones %1 no puede reservarse solo para esta partida: no se puede crear ningún archivo de bloqueo ni como %2 (%3) ni como %4 (%5). El juego no empieza, para que dos partidas nunca sobrescriban las puntuaciones de la otra.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::CommandLine</name>

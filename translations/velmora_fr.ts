@@ -101,6 +101,11 @@
         <extracomment>%1 is the score file, %2 who holds it: &quot;another game&quot;, or a program and its process number.</extracomment>
         <translation>Le fichier des scores %1 est utilisé par %2. Relance le jeu quand celui-ci sera terminé.</translation>
     </message>
+    <message>
+        <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
+        <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
+        <translation>Le fichier des scores %1 ne peut pas être réservé à cette partie seule : aucun fichier de verrou ne peut être créé ni en %2 (%3) ni en %4 (%5). Le jeu ne démarre pas, pour que deux parties n’écrasent jamais les scores l’une de l’autre.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::CommandLine</name>

@@ -101,6 +101,11 @@
         <extracomment>%1 is the score file, %2 who holds it: &quot;another game&quot;, or a program and its process number.</extracomment>
         <translation>Het scorebestand %1 is in gebruik door %2. Start het spel opnieuw wanneer dat is afgelopen.</translation>
     </message>
+    <message>
+        <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
+        <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
+        <translation>Het scorebestand %1 kan niet voor dit spel alleen worden vastgehouden: er kan geen vergrendelbestand worden gemaakt als %2 (%3) of als %4 (%5). Het spel start niet, zodat twee spellen nooit elkaars scores overschrijven.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::CommandLine</name>
