@@ -9,6 +9,9 @@ those cases are skipped and say why).
   too. A second start finds the running game (no lock file can be made beside
   the score file) and ends with status 0 and no second window; a start whose
   runtime folder is read-only too refuses with a box that says why (status 1).
+--case no-permission: the game folder may not be written by the player (run
+  as a user without root's rights when the test runs as root): the boxes say
+  "Permission denied", and a second start finds the running game.
 --case full: the game folder is full. The box names the score file with "No
   space left on device"; a second start finds the running game; the score
   file is byte for byte as it was, or holds the new name.
@@ -66,11 +69,11 @@ class Mounts:
 class Game(Window):
     """The window program on a folder, its standard error kept in a file."""
 
-    def __init__(self, x, folder, env, err, args=()):  # noqa: super().__init__ starts another way
+    def __init__(self, x, folder, env, err, args=(), user=()):  # noqa: super().__init__ starts another way
         self.x = x
         self.err_path = err
         self.err = open(err, "wb")
-        self.proc = subprocess.Popen([os.path.join(folder, "velmora"), *args], env=env, cwd="/",
+        self.proc = subprocess.Popen([*user, os.path.join(folder, "velmora"), *args], env=env, cwd="/",
                                      stdout=subprocess.DEVNULL, stderr=self.err)
         self.window = wait_until(lambda: self.x.find_window(MAIN, self.proc.pid), 15, "the main window")[0]
         gx, gy, _, _ = self.x.geometry(self.window)
@@ -138,9 +141,9 @@ def copy_programs(game_dir, into, levels=None):
             f.write(levels)
 
 
-def second_start(g, x, folder, env):
+def second_start(g, x, folder, env, user=()):
     """A second start on the same score file: the first is found."""
-    result = subprocess.run([os.path.join(folder, "velmora")], env=env, cwd="/", capture_output=True,
+    result = subprocess.run([*user, os.path.join(folder, "velmora")], env=env, cwd="/", capture_output=True,
                             text=True, timeout=60)
     check("a second start ends with status 0", result.returncode == 0, f"{result.returncode}: {result.stderr}")
     check("no second window", len(x.find_window(MAIN)) == 1)
@@ -183,6 +186,43 @@ def read_only_case(x, game_dir, root, mounts):
           one_line_with(said, "cannot be kept for this game alone", score, "Read-only file system"), said)
     check("no second window", len(x.find_window(MAIN)) == 1)
 
+    code = g.close()
+    check("the first window closes", code == 0, f"exit {code}")
+    check("nothing was written", sorted(os.listdir(folder)) == ["VO.lev", "velmora"], str(os.listdir(folder)))
+    return None
+
+
+def no_permission_case(x, game_dir, root):
+    """A folder the player may not write: as a user without root's rights
+    (root writes everywhere), or as the player when not root."""
+    user = ()
+    nobody = 65534
+    if os.geteuid() == 0:
+        if not shutil.which("setpriv"):
+            return "setpriv is not installed, and root writes into every folder"
+        user = ("setpriv", f"--reuid={nobody}", f"--regid={nobody}", "--clear-groups")
+    os.chmod(root, 0o755)
+    folder, runtime = os.path.join(root, "game"), os.path.join(root, "runtime")
+    os.makedirs(folder)
+    os.makedirs(runtime, 0o700)
+    copy_programs(game_dir, folder)
+    if user:
+        os.chown(runtime, nobody, nobody)
+    else:
+        os.chmod(folder, 0o555)
+    env = dict(environment(x, root, runtime), HOME=runtime, XDG_CONFIG_HOME=os.path.join(runtime, "config"),
+               XDG_DATA_HOME=os.path.join(runtime, "data"))
+    g = Game(x, folder, env, os.path.join(root, "first.err"), user=user)
+    boxes = g.settle("Ann")
+    err = g.stderr()
+    show(err)
+    score = os.path.join(folder, "score.vo2")
+    check("the score file's box names it and the reason",
+          one_line_with(err, "File access denied.", score, "Permission denied"), err)
+    check("the recordings' box names the folder and the reason",
+          one_line_with(err, "cannot be recorded", os.path.join(folder, "replays") + "/", "Permission denied"), err)
+    check("each box was also a line on standard error", boxes == len(box_lines(err)), f"{boxes} boxes:\n{err}")
+    second_start(g, x, folder, env, user)
     code = g.close()
     check("the first window closes", code == 0, f"exit {code}")
     check("nothing was written", sorted(os.listdir(folder)) == ["VO.lev", "velmora"], str(os.listdir(folder)))
@@ -298,7 +338,8 @@ def recordings_removed_case(x, game_dir, root):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game-dir", required=True)
-    parser.add_argument("--case", required=True, choices=["read-only", "full", "recordings-removed"])
+    parser.add_argument("--case", required=True,
+                        choices=["read-only", "no-permission", "full", "recordings-removed"])
     args = parser.parse_args()
     game_dir = os.path.abspath(args.game_dir)
     for tool in ("Xvfb", "xdotool"):
@@ -311,6 +352,11 @@ def main():
     try:
         if args.case == "read-only":
             skipped = read_only_case(x, game_dir, root, mounts)
+        elif args.case == "no-permission":
+            skipped = no_permission_case(x, game_dir, root)
+            if skipped:
+                print(f"skipped: {skipped}")
+                return SKIP
         elif args.case == "full":
             skipped = full_case(x, game_dir, root, mounts)
         else:
