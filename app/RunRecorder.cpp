@@ -22,7 +22,7 @@ RunRecorder::Trouble trouble(const std::string& folder, const std::exception& e)
     static const char* const kText = QT_TRANSLATE_NOOP(
         "vo::app::RunRecorder", "Your games cannot be recorded in %1: %2. The game goes on unrecorded.");
     const QString translated = QCoreApplication::translate("vo::app::RunRecorder", kText);
-    const QString detail = QString::fromLocal8Bit(errorDetail(e, folder));
+    const QString detail = QString::fromLocal8Bit(makingErrorDetail(e, folder));
     if (translated == QLatin1String(kText)) {
         return {QString::fromStdString("Your games cannot be recorded in " + folder + ": " + e.what() +
                                        ". The game goes on unrecorded."),

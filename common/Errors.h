@@ -58,6 +58,10 @@ inline constexpr int kInvalidNumericInput = 106;
 // system"). The file is the error's own, else `file`; the reason is there when
 // the system gave one. "" when there is nothing to add.
 [[nodiscard]] std::string errorDetail(const std::exception& e, const std::string& file = {});
+// The same for a file or folder the game was making: one "not found" because
+// its folder could not be made names the folder above that cannot be
+// written, and why ("/home/ann/.local/share: Read-only file system").
+[[nodiscard]] std::string makingErrorDetail(const std::exception& e, const std::string& file = {});
 
 // The text of an error box: the message, with a full stop appended when its last
 // character sorts after the full stop.

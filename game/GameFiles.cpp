@@ -36,7 +36,7 @@ void GameFiles::createScoreFileIfMissing(Controls& controls) {
         // The folder cannot take the score file: say so once and play on with
         // the scores in memory.
         scoreWriteErrorReported_ = true;
-        controls.reportError(e.what(), errorDetail(e, path));
+        controls.reportError(e.what(), makingErrorDetail(e, path));
     }
 }
 
@@ -61,7 +61,7 @@ void GameFiles::loadScores(scores::HighScores& table, Controls& controls) {
             // Without the copy, writing the table would lose the rows after
             // the damage: the file is left as it is for this session.
             scoreFileKeptAsIs_ = true;
-            controls.reportError(e.what(), errorDetail(e, path + ".bak"));
+            controls.reportError(e.what(), makingErrorDetail(e, path + ".bak"));
         }
     }
     table.completeWithDefaultRows();
@@ -74,7 +74,7 @@ void GameFiles::writeScores(const scores::HighScores& table, Controls& controls)
     } catch (const InOutError& e) {
         if (scoreWriteErrorReported_) return;
         scoreWriteErrorReported_ = true;
-        controls.reportError(e.what(), errorDetail(e, scoreFilePath()));
+        controls.reportError(e.what(), makingErrorDetail(e, scoreFilePath()));
     }
 }
 

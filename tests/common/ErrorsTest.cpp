@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 
 #include "common/Errors.h"
+#include "tests/common/WithoutRootRights.h"
 
 namespace vo {
 namespace {
@@ -84,6 +88,45 @@ TEST(ErrorDetail, NamesTheFileAndTheSystemsReason) {
             EXPECT_EQ(errorDetail(e, c.file), c.detail) << c.name;
         }
     }
+}
+
+// The data folder of an installed game that could not be made (its parent
+// cannot be written): the score file and the recordings folder are "not
+// found" when made, and the detail names the folder that stopped them, with
+// why. A file that was only read is named as it is.
+TEST(ErrorDetail, NamesTheFolderThatCouldNotBeMade) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vo-errdetail-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "share");
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+    fs::permissions(dir / "share", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto detailOf = [](const std::string& path) {
+        try {
+            throwIoFromErrno(ENOENT, path);
+        } catch (const std::exception& e) {
+            return makingErrorDetail(e);
+        }
+        return std::string();
+    };
+    const std::string share = (dir / "share").string();
+    test::withoutRootRights(dir, [&] {
+        EXPECT_EQ(detailOf(share + "/velmora/score.vo2"), share + ": Permission denied");
+        EXPECT_EQ(detailOf(share + "/velmora/replays/"), share + ": Permission denied");
+        EXPECT_EQ(detailOf(share + "/score.vo2"), share + "/score.vo2: No such file or directory")
+            << "a file missing from a folder that is there";
+        try {
+            throwIoFromErrno(ENOENT, share + "/velmora/VO.lev");
+        } catch (const std::exception& e) {
+            EXPECT_EQ(errorDetail(e), share + "/velmora/VO.lev: No such file or directory") << "read, not made";
+        }
+    });
+    fs::permissions(dir / "share", fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(detailOf(share + "/gone/score.vo2"), share + "/gone/score.vo2: No such file or directory")
+        << "nothing stops writing above it";
+    fs::remove_all(dir);
 }
 
 TEST(ErrorDetail, LeavesTheGamesTextAndCodeAsTheyWere) {
