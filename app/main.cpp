@@ -66,16 +66,19 @@ int takeScreenshot(vo::app::MainWindow& window, const QString& file, const vo::a
     return 0;
 }
 
-// An error box of a start that ends with it, said on standard error too.
-void tellBeforeEnding(const QString& text) {
-    std::fprintf(stderr, "velmora: %s\n", qPrintable(vo::app::MainWindow::boxLine(text)));
+// An error box of a start that ends with it, said on standard error too;
+// `detail` is a line under the text (the file it is about).
+void tellBeforeEnding(const QString& text, const QString& detail = {}) {
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(vo::app::MainWindow::boxLine(text, detail)));
     QMessageBox box(QMessageBox::Critical, vo::app::applicationTitle(), text, QMessageBox::Ok);
+    box.setInformativeText(detail);
     box.exec();
 }
 
-// Says why a recording cannot be shown; the exit code of such a start.
-int refuseRecording(const QString& why) {
-    tellBeforeEnding(why);
+// Says why the recording `file` cannot be shown, naming it by its full path;
+// the exit code of such a start.
+int refuseRecording(const QString& why, const QString& file) {
+    tellBeforeEnding(why, QFileInfo(file).absoluteFilePath());
     return 2;
 }
 
@@ -109,19 +112,21 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
     } catch (const vo::replay::ReplayRefused& e) {
         switch (e.reason()) {
             case vo::replay::ReplayRefused::Reason::Unreadable:
-                return refuseRecording(recordingUnreadableText(file, errno));
+                return refuseRecording(recordingUnreadableText(file, errno), file);
             case vo::replay::ReplayRefused::Reason::OtherLevels:
                 //: %1 is the recording's file, %2 this game's level file.
                 return refuseRecording(
                     QCoreApplication::translate(
                         "main", "%1 was recorded with other levels than this game's %2: it cannot be shown.")
-                        .arg(name, QString::fromStdString(levelFile)));
+                        .arg(name, QString::fromStdString(levelFile)),
+                    file);
             case vo::replay::ReplayRefused::Reason::Damaged:
                 break;
         }
         //: %1 is the recording's file, %2 what is wrong with it.
         return refuseRecording(QCoreApplication::translate("main", "%1 cannot be shown: %2.")
-                                   .arg(name, vo::app::translatedCoreText(QString::fromLocal8Bit(e.what()))));
+                                   .arg(name, vo::app::translatedCoreText(QString::fromLocal8Bit(e.what()))),
+                               file);
     }
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     QTemporaryDir scores(runtime.isEmpty() ? QString() : runtime + "/velmora-replay-XXXXXX");
@@ -133,7 +138,8 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
         //: %1 is the recording's file, %2 why no room could be made.
         return refuseRecording(
             QCoreApplication::translate("main", "%1 cannot be shown: no room for its score table (%2).")
-                .arg(name, vo::app::translatedCoreText(QString::fromLocal8Bit(e.what()))));
+                .arg(name, vo::app::translatedCoreText(QString::fromLocal8Bit(e.what()))),
+            file);
     }
     vo::app::MainWindow window(folders.dataDir);
     window.game().setScoreFolder(scores.path().toStdString() + "/");
