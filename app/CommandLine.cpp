@@ -28,6 +28,24 @@ QCommandLineOption replayOption() {
         text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "FILE"))};
 }
 
+QCommandLineOption levelsOption() {
+    //: Described in --help; FILE is the option's value as --help names it.
+    return {"levels",
+            text(QT_TRANSLATE_NOOP("vo::app::CommandLine",
+                                   "Play the level set FILE (100 levels, as built by velmora-levels) in place of the "
+                                   "game's own levels; it keeps a score file of its own.")),
+            text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "FILE"))};
+}
+
+QCommandLineOption tryLevelOption() {
+    //: Described in --help; N is the option's value as --help names it.
+    return {"try-level",
+            text(QT_TRANSLATE_NOOP("vo::app::CommandLine",
+                                   "Start on level N (1 to 100) of the --levels set in Free Level mode, with a score "
+                                   "table of its own that is thrown away at the end.")),
+            text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "N"))};
+}
+
 QCommandLineOption zoomOption() {
     //: Described in --help; N is the option's value as --help names it.
     return {"zoom",
@@ -59,9 +77,44 @@ void describe(QCommandLineParser& parser) {
     parser.addOption(versionOption());
     parser.addOption(screenshotOption());
     parser.addOption(replayOption());
+    parser.addOption(levelsOption());
+    parser.addOption(tryLevelOption());
     parser.addOption(zoomOption());
     parser.addOption(fullScreenOption());
     parser.addOption(muteOption());
+}
+
+// --levels FILE and --try-level N, once the action is known.
+void readLevelSet(const QCommandLineParser& parser, WindowCommandLine& c) {
+    using Action = WindowCommandLine::Action;
+    if (parser.isSet("levels")) {
+        c.levelFile = parser.values("levels").constLast();
+        if (c.levelFile.isEmpty()) {
+            c.action = Action::Unusable;
+            //: %1 is the option's name: screenshot, replay or levels.
+            c.error = text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "--%1 needs a file name.")).arg("levels");
+            return;
+        }
+    }
+    if (!parser.isSet("try-level")) return;
+    const QString value = parser.values("try-level").constLast();
+    bool number = false;
+    const int level = value.toInt(&number);
+    if (!number || level < 1 || level > 100 || value.trimmed() != value || value.startsWith('+')) {
+        c.action = Action::Unusable;
+        //: %1 is the value given.
+        c.error = text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "--try-level takes a level from 1 to 100, not '%1'."))
+                      .arg(value);
+    } else if (c.levelFile.isEmpty()) {
+        c.action = Action::Unusable;
+        c.error =
+            text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "--try-level needs the level set it tries: --levels FILE."));
+    } else if (c.action == Action::Replay) {
+        c.action = Action::Unusable;
+        c.error = text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "--try-level and --replay cannot be given together."));
+    } else {
+        c.tryLevel = level;
+    }
 }
 
 }  // namespace
@@ -122,10 +175,12 @@ WindowCommandLine readWindowCommandLine(const QStringList& arguments) {
     }
     if (c.action != Action::Play && c.file.isEmpty()) {
         c.action = Action::Unusable;
-        //: %1 is the option's name: screenshot or replay.
+        //: %1 is the option's name: screenshot, replay or levels.
         c.error = text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "--%1 needs a file name."))
                       .arg(screenshot ? "screenshot" : "replay");
+        return c;
     }
+    readLevelSet(parser, c);
     return c;
 }
 

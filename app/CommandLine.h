@@ -25,6 +25,12 @@ struct WindowCommandLine {
     int zoom = 0;  // 0: as the settings say
     bool fullScreen = false;
     bool mute = false;
+    // Another level set: its level file in place of the game's VO.lev ("" for
+    // the game's own levels), beside any action.
+    QString levelFile;
+    // Trying level 1..100 of that set in Free Level mode with a throwaway
+    // score table (0: play as usual). Never with --replay.
+    int tryLevel = 0;
 };
 
 [[nodiscard]] WindowCommandLine readWindowCommandLine(const QStringList& arguments);

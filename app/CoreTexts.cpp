@@ -21,6 +21,8 @@ constexpr std::array kTexts{
     //: The message after the last level; the game breaks its lines itself.
     QT_TRANSLATE_NOOP("vo::app::CoreTexts", "Congratulations from the Brumfeld team!!!\nYou are wonderfull !!! :-)"),
     QT_TRANSLATE_NOOP("vo::app::CoreTexts", "The damaged score file was kept as score.vo2.bak."),
+    //: The same for the score file of another level set; %1 is the copy's name.
+    QT_TRANSLATE_NOOP("vo::app::CoreTexts", "The damaged score file was kept as %1."),
     // The game's input/output errors, by the game's own codes.
     QT_TRANSLATE_NOOP("vo::app::CoreTexts", "File not found"),
     QT_TRANSLATE_NOOP("vo::app::CoreTexts", "Invalid filename"),

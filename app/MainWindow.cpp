@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <QActionGroup>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "app/BevelPanel.h"
@@ -113,7 +115,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------- recordings
 
 void MainWindow::recordInto(const std::string& scoreDir) {
-    recorder_ = std::make_unique<RunRecorder>(*game_, appDir_, scoreDir);
+    recorder_ = std::make_unique<RunRecorder>(*game_, scoreDir);
 }
 
 void MainWindow::showRecording(replay::Recording recording, const QString& name) {
@@ -599,12 +601,34 @@ void MainWindow::gamepadPressed(Gamepads::Press press) {
 void MainWindow::showEvent(QShowEvent* event) {
     if (!shownOnce_) {
         shownOnce_ = true;
+        if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
         if (const QScreen* s = screen(); s && !fullScreen_) {
             const QRect desk = s->availableGeometry();
             move(desk.center() - QPoint(width() / 2, height() / 2));
         }
     }
     QWidget::showEvent(event);
+}
+
+void MainWindow::whenFirstPainted(std::function<void()> work) {
+    if (paintedOnce_) {
+        work();
+        return;
+    }
+    afterFirstPaint_.push_back(std::move(work));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The window system shows the window: it is painted and put on screen
+    // while this event is handled, and the work waiting for that runs after.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !paintedOnce_ && windowHandle()->isExposed()) {
+        paintedOnce_ = true;
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            for (auto& work : std::exchange(afterFirstPaint_, {})) work();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -629,11 +653,24 @@ bool MainWindow::runStartUpOnce() {
     game_->FormActivate();
     showTroubles();
     if (recorder_) tellRecordingTrouble(recorder_->startUpDone());
+    if (startLevel_ > 0) goToStartLevel();
     if (replay_) {
         timer_.setInterval(game_->state().timerInterval);
         timer_.start();
     }
     return true;
+}
+
+void MainWindow::goToStartLevel() {
+    const auto shown = [this] { return game_->state().ssLevel.value(); };
+    // A level that could not be read leaves levelReady false: its error box
+    // has been shown, and every further arrow would only show it again.
+    play(game::ModeClicked{game::Mode::FreeLevel});
+    while (game_->state().levelReady && shown() < startLevel_) {
+        const auto before = shown();
+        play(game::SpinnerClicked{game::Arrow::Up});
+        if (shown() == before) break;  // the spinner is at the best level
+    }
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -714,7 +751,7 @@ void MainWindow::showMessage(const std::string& text) {
     QString shown = translatedCoreText(fromLatin1Text(text));
     // A replay lays the recorded score file in a folder of its own that goes
     // with the window: the copy the game made there is no copy of the player's.
-    if (replay_ && text == game::kDamagedScoreKeptText) {
+    if (replay_ && text.starts_with(game::kDamagedScoreKeptPrefix)) {
         shown = tr("The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.");
     }
     if (messageSink_) return messageSink_(shown, false);

@@ -66,6 +66,12 @@ public:
     // window shows.
     void showRecording(replay::Recording recording, const QString& name);
     [[nodiscard]] bool replayEnded() const noexcept { return replay_ && replayStep_ >= replay_->end.step; }
+    // Once the start-up has run, goes to level `level` in Free Level mode the
+    // way a player does: the Free Level button, then the spinner's up arrow
+    // until the level display shows it. The score table must let the spinner
+    // get there. An error on the way (a damaged level file) stops it where the
+    // error box was shown. Call before the window shows.
+    void startOnLevel(int level) { startLevel_ = level; }
 
     // --- the player's settings ---
     // Takes the settings file at `path` (made with its folder when first
@@ -116,6 +122,11 @@ public:
     void useGamepads();
     [[nodiscard]] const Gamepads* gamepads() const noexcept { return gamepads_.get(); }
 
+    // Runs `work` once the window has been painted for the first time (at
+    // once if it has been): what the player needs only later (the sound
+    // device, the gamepads) waits until the game is on screen.
+    void whenFirstPainted(std::function<void()> work);
+
     [[nodiscard]] game::Game& game() noexcept { return *game_; }
     [[nodiscard]] SidePanel* sidePanel() const noexcept { return side_; }
     [[nodiscard]] PlayfieldView* playfield() const noexcept { return playfield_; }
@@ -146,6 +157,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -170,6 +182,8 @@ private:
     // A firing of the game timer: one chance for a tick (in a replay, one step).
     void timerFired();
     void replayStep();
+    // The Free Level button and the spinner's arrows up to startLevel_.
+    void goToStartLevel();
     // The keys' and gamepad's pointer moved since the last firing: the game
     // takes it as a pointer move before this firing's tick.
     void sendDevicePointer();
@@ -201,9 +215,12 @@ private:
     NameAnswer nameAnswer_;
     MessageSink messageSink_;
     bool shownOnce_ = false;
+    bool paintedOnce_ = false;
+    std::vector<std::function<void()>> afterFirstPaint_;
     int startUpRuns_ = 0;
     int modalDepth_ = 0;  // dialogs of the game open right now
     std::string appDir_;
+    int startLevel_ = 0;  // 0: the game starts as the start-up leaves it
     std::unique_ptr<RunRecorder> recorder_;
     std::optional<RunRecorder::Trouble> recordingTrouble_;  // not told yet
     bool recordingTroubleTold_ = false;

@@ -7,9 +7,7 @@
 #include "common/Errors.h"
 
 #include "game/Game.h"
-#include "levels/LevelFile.h"
 #include "replay/Recording.h"
-#include "scores/HighScores.h"
 
 namespace vo::app {
 
@@ -34,14 +32,14 @@ RunRecorder::Trouble trouble(const std::string& folder, const std::exception& e)
 
 }  // namespace
 
-RunRecorder::RunRecorder(game::Game& game, std::string appDir, std::string scoreDir)
+RunRecorder::RunRecorder(game::Game& game, std::string scoreDir)
     : game_(game), scoreDir_(std::move(scoreDir)), start_(std::time(nullptr)) {
     elapsed_.start();
     replay::Recorder::Start start;
     start.seed = game::Random::seedFromTimeOfDay();
     try {
-        start.levelsCrc = replay::fileCrc(appDir + levels::kLevelFileName);
-        start.scoreLines = replay::scoreFileLines(scoreDir_ + scores::kScoreFileName);
+        start.levelsCrc = replay::fileCrc(game_.levelFilePath());
+        start.scoreLines = replay::scoreFileLines(game_.scoreFilePath());
     } catch (const std::exception&) {
         // A file the start-up cannot read either: it reports it, and the
         // recording holds what could be read.

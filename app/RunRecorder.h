@@ -31,9 +31,10 @@ public:
         QString detail;
     };
 
-    // Seeds `game` and reads the score and level files before the start-up
-    // runs. `scoreDir`: the folder of score.vo2, with its trailing '/'.
-    RunRecorder(game::Game& game, std::string appDir, std::string scoreDir);
+    // Seeds `game` and reads its score and level files before the start-up
+    // runs. `scoreDir`: the folder of the score file, with its trailing '/';
+    // the recordings go into its replays/ folder.
+    RunRecorder(game::Game& game, std::string scoreDir);
 
     // The game timer as the game set it.
     void timerChanged(bool enabled, int intervalMs);

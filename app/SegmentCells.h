@@ -7,7 +7,9 @@
 namespace vo::app {
 
 // The two cell styles of the seven-segment displays: 13 x 24 for the level, score
-// and lives, 7 x 13 for the high-score rows.
+// and lives, 7 x 13 for the high-score rows. Named for their cell sizes, as
+// the displays' settings have always named them, not in the CamelCase of
+// the other enum values.
 enum class SegmentStyle { ns13x24, ns7x13 };
 
 // A strip of 13 cells side by side: 0..9 the digits, 10 a blank digit, 11 an

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -29,7 +30,9 @@
 #include "replay/Recording.h"
 #include "replay/RecordingFile.h"
 #include "replay/ReplayRunner.h"
+#include "scores/AtomicFile.h"
 #include "scores/HighScores.h"
+#include "scores/LevelSetScores.h"
 #include "scores/ScoreLock.h"
 #include "settings/Settings.h"
 #include "sound/SdlSoundPlayer.h"
@@ -44,6 +47,22 @@ std::unique_ptr<vo::app::WindowTranslation> speakThePlayersLanguage() {
         vo::app::WindowTranslation::folderOfThisProgram());
     for (const QString& problem : translation->problems()) std::fprintf(stderr, "velmora: %s\n", qPrintable(problem));
     return translation;
+}
+
+// The game's sounds take a while to make: they are made on a thread of their
+// own while the window system starts, and reach the window with the sound
+// device once the game is on screen.
+std::future<vo::sound::SoundBank> makeSoundsMeanwhile() {
+    return std::async(std::launch::async, [] { return vo::sound::SoundBank(); });
+}
+
+// Once the window is on screen: the sound device (with the sounds made
+// meanwhile) and, when asked, the gamepads. Neither holds up the first picture.
+void startDevicesWhenShown(vo::app::MainWindow& window, std::future<vo::sound::SoundBank>& sounds, bool gamepads) {
+    window.whenFirstPainted([&window, &sounds, gamepads] {
+        window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>(sounds.get()));
+        if (gamepads) window.useGamepads();
+    });
 }
 
 // Writes the window's client area as drawn, after the start-up with the name
@@ -103,9 +122,29 @@ void applySettings(vo::app::MainWindow& window, const vo::GameFolders& folders, 
     window.useSettings(path, mayWrite && loaded.mayWrite, loaded.settings, {!cmd.mute, cmd.zoom, cmd.fullScreen});
 }
 
-int showReplay(const vo::GameFolders& folders, const QString& file, const vo::app::WindowCommandLine& cmd) {
+// The level file this start plays: the game's own, or the set --levels names.
+std::string levelFileOf(const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd) {
+    if (cmd.levelFile.isEmpty()) return folders.dataDir + vo::levels::kLevelFileName;
+    return QFile::encodeName(QFileInfo(cmd.levelFile).absoluteFilePath()).toStdString();
+}
+
+// The score file's name in the score folder: score.vo2 for the game's own
+// levels, one named after the set for another set.
+std::string scoreFileNameOf(const vo::app::WindowCommandLine& cmd) {
+    if (cmd.levelFile.isEmpty()) return vo::scores::kScoreFileName;
+    return vo::scores::levelSetScoreFileName(QFile::encodeName(QFileInfo(cmd.levelFile).fileName()).toStdString());
+}
+
+// Plays the set --levels names, keeping its scores in `scoreFileName`.
+void playLevelSet(vo::app::MainWindow& window, const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd,
+                  const std::string& scoreFileName) {
+    if (!cmd.levelFile.isEmpty()) window.game().playLevelSet(levelFileOf(folders, cmd), scoreFileName);
+}
+
+int showReplay(const vo::GameFolders& folders, const QString& file, const vo::app::WindowCommandLine& cmd,
+               std::future<vo::sound::SoundBank>& sounds) {
     const QString name = QFileInfo(file).fileName();
-    const std::string levelFile = folders.dataDir + vo::levels::kLevelFileName;
+    const std::string levelFile = levelFileOf(folders, cmd);
     vo::replay::Recording recording;
     try {
         recording = vo::replay::openRecording(file.toStdString(), levelFile);
@@ -143,9 +182,44 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
     }
     vo::app::MainWindow window(folders.dataDir);
     window.game().setScoreFolder(scores.path().toStdString() + "/");
-    window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>());
+    playLevelSet(window, folders, cmd, vo::scores::kScoreFileName);
+    startDevicesWhenShown(window, sounds, false);
     applySettings(window, folders, cmd, false);
     window.showRecording(std::move(recording), name);
+    window.show();
+    return QApplication::exec();
+}
+
+// Tries one level of a set (the level editor's "Play it"): the game starts on
+// it in Free Level mode, with a score table in a private folder that goes with
+// the window, so that no score file of the player's is touched and nothing is
+// recorded. The name question is answered as prefilled.
+int tryLevel(const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd,
+             std::future<vo::sound::SoundBank>& sounds) {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QTemporaryDir scores(runtime.isEmpty() ? QString() : runtime + "/velmora-try-XXXXXX");
+    try {
+        if (!scores.isValid()) throw std::runtime_error(scores.errorString().toStdString());
+        vo::scores::replaceFileAtomically(scores.filePath(vo::scores::kScoreFileName).toStdString(),
+                                          vo::scores::trialScoreFileContent(cmd.tryLevel));
+    } catch (const std::exception& e) {
+        //: %1 is the level number, %2 why no room could be made.
+        const QString why =
+            QCoreApplication::translate("main", "Level %1 cannot be tried: no room for a score table (%2).")
+                .arg(cmd.tryLevel)
+                .arg(vo::app::translatedCoreText(QString::fromLocal8Bit(e.what())));
+        QMessageBox box(QMessageBox::Critical, vo::app::applicationTitle(), why, QMessageBox::Ok);
+        box.exec();
+        return 1;
+    }
+    vo::app::MainWindow window(folders.dataDir);
+    window.game().setScoreFolder(scores.path().toStdString() + "/");
+    playLevelSet(window, folders, cmd, vo::scores::kScoreFileName);
+    window.startOnLevel(cmd.tryLevel);
+    if (cmd.action == vo::app::WindowCommandLine::Action::Screenshot) return takeScreenshot(window, cmd.file, cmd);
+    window.setNameAnswer([](const std::string& prefill) { return prefill; });
+    startDevicesWhenShown(window, sounds, true);
+    applySettings(window, folders, cmd, false);
     window.show();
     return QApplication::exec();
 }
@@ -274,6 +348,8 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> answered = answerBeforeWindow(argc, argv)) return *answered;
     if (const std::optional<int> answered = answerWithoutDisplay(argc, argv)) return *answered;
 
+    std::future<vo::sound::SoundBank> sounds = makeSoundsMeanwhile();
+
     // A desktop scaled by 1.25 or 1.5 shows the game at the whole scale below,
     // so that its pixels stay sharp; the player's own rounding rule wins.
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
@@ -298,10 +374,12 @@ int main(int argc, char* argv[]) {
     const vo::GameFolders folders = vo::gameFoldersOfThisProgram();
     // A replay writes nothing of the player's: it takes no score file and
     // runs beside a game that is being played.
-    if (cmd.action == Action::Replay) return showReplay(folders, cmd.file, cmd);
+    if (cmd.action == Action::Replay) return showReplay(folders, cmd.file, cmd, sounds);
+    // Neither does trying a level.
+    if (cmd.tryLevel > 0) return tryLevel(folders, cmd, sounds);
 
     // One running game for each score file, held until this program ends.
-    const QString scoreFile = QString::fromStdString(folders.scoreDir + vo::scores::kScoreFileName);
+    const QString scoreFile = QString::fromStdString(folders.scoreDir + scoreFileNameOf(cmd));
     vo::scores::ScoreLock lock = vo::scores::ScoreLock::take(scoreFile.toStdString(), "velmora");
     const bool screenshot = cmd.action == Action::Screenshot;
     if (lock.state() == vo::scores::ScoreLock::State::HeldByOther) {
@@ -313,10 +391,10 @@ int main(int argc, char* argv[]) {
 
     vo::app::MainWindow window(folders.dataDir);
     window.game().setScoreFolder(folders.scoreDir);
+    playLevelSet(window, folders, cmd, scoreFileNameOf(cmd));
     if (screenshot) return takeScreenshot(window, cmd.file, cmd);
     window.recordInto(folders.scoreDir);
-    window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>());
-    window.useGamepads();
+    startDevicesWhenShown(window, sounds, true);
     applySettings(window, folders, cmd, true);
     const vo::app::RunningGame running(scoreFile);
     QObject::connect(&running, &vo::app::RunningGame::frontAsked, &window,

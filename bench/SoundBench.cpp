@@ -44,6 +44,28 @@ void BM_make_sound_bank(benchmark::State& state) {
 }
 BENCHMARK(BM_make_sound_bank)->Unit(benchmark::kMillisecond);
 
+#if defined(__x86_64__)
+// The bank made on a thread whose wide vector registers were left in use, as
+// the window program's threads come up: it must cost what it costs on a clean
+// one (above), not several times more.
+__attribute__((target("avx"))) void leaveUpperVectorHalvesInUse() {
+    asm volatile("vpcmpeqd %%ymm15, %%ymm15, %%ymm15" ::: "xmm15");
+}
+
+void BM_make_sound_bank_after_wide_vector_code(benchmark::State& state) {
+    if (!__builtin_cpu_supports("avx")) {
+        state.SkipWithError("no AVX on this processor");
+        return;
+    }
+    for (auto _ : state) {
+        leaveUpperVectorHalvesInUse();
+        vo::sound::SoundBank b;
+        benchmark::DoNotOptimize(b.sound(Cue::Congratulation).data());
+    }
+}
+BENCHMARK(BM_make_sound_bank_after_wide_vector_code)->Unit(benchmark::kMillisecond);
+#endif
+
 void BM_mixer_tick_32_cues(benchmark::State& state) {
     std::mt19937 random(1);
     const CueList cues = busyTick(random);

@@ -129,14 +129,14 @@ void Compositor::makeRows(const Picture& picture, PreparedLayer& prepared, int f
         for (int x = 0; x < width; ++x) out[x] = in[columns[x]];
         starts.push_back(static_cast<std::uint32_t>(runs.size()));
         if (opaque) {
-            runs.push_back({0, width, RunKind::kOpaque});
+            runs.push_back({0, width, RunKind::Opaque});
             continue;
         }
         const std::size_t rowStart = runs.size();
         for (int x = 0; x < width; ++x) {
             const TColor32 alpha = out[x] >> 24;
             if (alpha == 0) continue;
-            const RunKind kind = alpha == 255 ? RunKind::kOpaque : RunKind::kBlend;
+            const RunKind kind = alpha == 255 ? RunKind::Opaque : RunKind::Blend;
             if (runs.size() > rowStart && runs.back().end == x && runs.back().kind == kind) {
                 ++runs.back().end;
             } else {
@@ -159,7 +159,7 @@ void Compositor::makeRows(const Picture& picture, PreparedLayer& prepared, int f
     for (std::size_t y = static_cast<std::size_t>(end); y < prepared.firstRun.size(); ++y)
         prepared.firstRun[y] += moved;
     prepared.oneSpanARow = std::all_of(prepared.runs.begin(), prepared.runs.end(),
-                                       [](const Run& run) { return run.kind == RunKind::kOpaque; });
+                                       [](const Run& run) { return run.kind == RunKind::Opaque; });
     for (std::size_t y = 0; prepared.oneSpanARow && y + 1 < prepared.firstRun.size(); ++y) {
         prepared.oneSpanARow = prepared.firstRun[y + 1] - prepared.firstRun[y] <= 1;
     }
@@ -299,14 +299,14 @@ void Compositor::composeRect(Picture& target, const Picture& source, const IntRe
                 const int b = std::max(run->begin, from);
                 const int e = std::min(run->end, to);
                 if (lowest) {
-                    if (run->kind == RunKind::kBlend) {
+                    if (run->kind == RunKind::Blend) {
                         copySource(x, shown.left + e);
                     } else if (shown.left + b > x) {
                         copySource(x, shown.left + b);
                     }
                     x = shown.left + e;
                 }
-                if (run->kind == RunKind::kOpaque) {
+                if (run->kind == RunKind::Opaque) {
                     spans::copy(dst + b, src + b, e - b);
                 } else {
                     spans::blendPartial(dst + b, src + b, e - b);

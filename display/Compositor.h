@@ -60,7 +60,7 @@ public:
     [[nodiscard]] const Picture& frame() const noexcept { return frame_; }
 
 private:
-    enum class RunKind : std::uint8_t { kOpaque, kBlend };
+    enum class RunKind : std::uint8_t { Opaque, Blend };
     // Columns [begin, end) of one row of a prepared layer.
     struct Run {
         std::int32_t begin;

@@ -8,6 +8,9 @@
 
 namespace vo::display {
 
+// How a picture is laid over what lies below it. Enum values are CamelCase
+// everywhere else; these two keep the names the game has always used for
+// its draw modes.
 enum class DrawMode { dmOpaque, dmBlend };
 
 // A 32-bit picture: width x height pixels, row after row from the top.

@@ -28,8 +28,8 @@ void collide(Rules& r, int cell, int slot, std::int32_t kind, float& direction, 
         r.happened.cue(paintedBrick(s.level.brickMap[cell]) ? Cue::BrickHit : Cue::InvisibleFound, cellMiddleX(cell));
     };
     switch (kind) {
-        case kPiercingBall:
-        case kPiercingSidewaysBall:
+        case PiercingBall:
+        case PiercingSidewaysBall:
             if (strong) {
                 weaken();
             } else {
@@ -37,7 +37,7 @@ void collide(Rules& r, int cell, int slot, std::int32_t kind, float& direction, 
                 if (passAllowed) direction = passDirection;
             }
             break;
-        case kCrusherBall:
+        case CrusherBall:
             DelBrick(r, cell, slot);
             if (strong && passAllowed) direction = passDirection;
             break;
@@ -58,16 +58,16 @@ float middleX(const FloatRect& ball) noexcept { return ball.left + 6.0f; }
 void chooseSteps(GameState& s, int slot, std::int32_t kind, const FloatRect& at) {
     BallTable& b = s.balls;
     const auto d = static_cast<std::int32_t>(s.random.next(32));
-    if (kind == kSidewaysBall) {
+    if (kind == SidewaysBall) {
         b.ballStepX[slot] = 8;
         b.ballStepY[slot] = d < 20 ? 1.0f : 0.0f;
-    } else if (kind == kWanderingBall) {
+    } else if (kind == WanderingBall) {
         if (d >= 1 && d <= 9 && at.top < 450.0f) {
             const StepPair steps = stepLookup(3, d);
             b.ballStepX[slot] = steps.x;
             b.ballStepY[slot] = steps.y;
         }
-    } else if (kind == kPiercingSidewaysBall) {
+    } else if (kind == PiercingSidewaysBall) {
         b.ballStepX[slot] = 7;
         b.ballStepY[slot] = d <= 14 ? 0.0f : 1.0f;
     }
@@ -92,7 +92,7 @@ void resetBallSlots(GameState& s) {
         s.balls.ballRect[slot] = kBallStart;
         s.balls.ballActive[slot] = false;
         RandomBalstart(s.balls, s.random, slot, Launch::Up);
-        s.balls.ballKind[slot] = kNormalBall;
+        s.balls.ballKind[slot] = NormalBall;
     }
 }
 

@@ -9,14 +9,15 @@ namespace vo::game {
 
 inline constexpr int kBallSlots = 32;
 
-// The six ball kinds.
+// The six ball kinds. A plain enum: the ball table keeps kinds as the
+// numbers 1..6, as recordings and traces show them.
 enum BallKind : std::int32_t {
-    kNormalBall = 1,
-    kPiercingBall = 2,
-    kCrusherBall = 3,
-    kSidewaysBall = 4,
-    kWanderingBall = 5,
-    kPiercingSidewaysBall = 6,
+    NormalBall = 1,
+    PiercingBall = 2,
+    CrusherBall = 3,
+    SidewaysBall = 4,
+    WanderingBall = 5,
+    PiercingSidewaysBall = 6,
 };
 
 // The 32 ball slots as parallel arrays indexed by slot number 1..32 (element 0

@@ -108,11 +108,11 @@ void applyBonus(Rules& r, std::uint8_t code, int cellLeft, int cellTop) {
         case Bonus::NormalToCrusher:
         case Bonus::NormalToSideways:
         case Bonus::NormalToWandering:
-            changeKinds(s, kNormalBall, code - 11);
+            changeKinds(s, NormalBall, code - 11);
             r.happened.cue(Cue::BonusKind, x);
             break;
         case Bonus::WanderingToNormal:
-            changeKinds(s, kWanderingBall, kNormalBall);
+            changeKinds(s, WanderingBall, NormalBall);
             r.happened.cue(Cue::BonusKind, x);
             break;
         case Bonus::None:

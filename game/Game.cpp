@@ -29,8 +29,8 @@ private:
 Game::Game(Host& host, std::string appDir, std::optional<std::uint32_t> seed)
     : files_(std::move(appDir)),
       presenter_(s_, scenery_),
-      controls_(host, s_, happened_, [this] { presenter_.present(happened_.paint); }),
-      rules_{s_, controls_, files_, scenery_, happened_},
+      window_(host, s_, happened_, [this] { presenter_.present(happened_.paint); }),
+      rules_{s_, window_, files_, scenery_, happened_},
       seed_(seed) {}
 
 // ---------------------------------------------------------------- handlers
@@ -41,9 +41,9 @@ void Game::runHandler(Step&& step) {
     try {
         std::forward<Step>(step)();
     } catch (const std::exception& e) {
-        controls_.reportError(e.what(), errorDetail(e));
+        window_.reportError(e.what(), errorDetail(e));
     }
-    controls_.refresh();
+    window_.refresh();
 }
 
 void Game::FormActivate() {
@@ -56,12 +56,12 @@ void Game::Image321MouseDown(MouseButton button) {
     if (!idle()) return;
     runHandler([this, button] {
         if (button == MouseButton::Right) {
-            controls_.SetPause();
+            window_.SetPause();
         } else if (s_.levelReady) {
             // A level whose read failed has no ball and no bricks: playing it
             // would count it as cleared at the first tick.
             if (!s_.timerEnabled) happened_.cue(Cue::BallReleased, (s_.paddle.left + s_.paddle.right) / 2);
-            controls_.SetPlaying();
+            window_.SetPlaying();
         }
     });
 }
@@ -98,7 +98,7 @@ void Game::VrSpinner1DownClick() {
 
 void Game::SpeedButton1Click() {
     if (inHandler_) return;
-    runHandler([this] { controls_.openWebSite(); });
+    runHandler([this] { window_.openWebSite(); });
 }
 
 // A timer event that arrives while another handler runs (a modal message box

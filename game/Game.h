@@ -11,7 +11,6 @@
 #include "display/Rect.h"
 #include "game/BallMotion.h"
 #include "game/BallTable.h"
-#include "game/Controls.h"
 #include "game/GameFiles.h"
 #include "game/GameState.h"
 #include "game/Happenings.h"
@@ -20,11 +19,12 @@
 #include "game/Presenter.h"
 #include "game/Rules.h"
 #include "game/Tick.h"
+#include "game/Window.h"
 
 namespace vo::game {
 
 // The game, driven by handler calls: the model and its rules, the files, the
-// window's controls, and the presenter that shows the model on the playfield
+// game's side of the window, and the presenter that shows the model on the playfield
 // after each handler. Each handler is an error boundary: an input/output or
 // conversion error ends the handler where it happened, its text goes to the
 // host's error box, and the game goes on.
@@ -38,6 +38,16 @@ public:
     // Keeps the score file in another folder than the game's data (an installed
     // game whose data folder is not the player's). Call before FormActivate.
     void setScoreFolder(std::string scoreDir) { files_.setScoreFolder(std::move(scoreDir)); }
+    // Plays another level set: its level file, and the name of its score file
+    // in the score folder. Call before FormActivate.
+    void playLevelSet(std::string levelFile, std::string scoreFileName) {
+        files_.setLevelFile(std::move(levelFile));
+        files_.setScoreFileName(std::move(scoreFileName));
+    }
+    // Where the level file and the score file are (the recorder reads them
+    // as the start-up will find them).
+    [[nodiscard]] std::string levelFilePath() const { return files_.levelFilePath(); }
+    [[nodiscard]] std::string scoreFilePath() const { return files_.scoreFilePath(); }
     // Seeds the random generator with `seed` at start-up in place of the time
     // of day (a recorded run, a replay). Call before FormActivate.
     void setSeed(std::uint32_t seed) noexcept { seed_ = seed; }
@@ -57,11 +67,9 @@ public:
 
     // Sees every input that the game takes, just before it acts on it (the
     // recorder listens here), and apart from them the name question's answer.
-    void setInputObserver(std::function<void(const Input&)> observer) {
-        controls_.setInputObserver(std::move(observer));
-    }
+    void setInputObserver(std::function<void(const Input&)> observer) { window_.setInputObserver(std::move(observer)); }
     void setNameObserver(std::function<void(const NameAnswered&)> observer) {
-        controls_.setNameObserver(std::move(observer));
+        window_.setNameObserver(std::move(observer));
     }
 
     // --- what the window, the tools and the tests read ---
@@ -112,7 +120,7 @@ private:
     Scenery scenery_;
     Happenings happened_;
     Presenter presenter_;
-    Controls controls_;
+    Window window_;
     Rules rules_;
     std::optional<std::uint32_t> seed_;
     bool inHandler_ = false;

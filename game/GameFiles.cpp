@@ -8,7 +8,7 @@
 
 #include "common/Errors.h"
 #include "display/ImageFiles.h"
-#include "game/Controls.h"
+#include "game/Window.h"
 #include "levels/LevelData.h"
 
 namespace vo::game {
@@ -24,10 +24,15 @@ bool fileExists(const std::string& path) {
 
 GameFiles::GameFiles(std::string appDir) : appDir_(std::move(appDir)), scoreDir_(appDir_) {}
 
-std::string GameFiles::levelFilePath() const { return appDir_ + levels::kLevelFileName; }
-std::string GameFiles::scoreFilePath() const { return scoreDir_ + scores::kScoreFileName; }
+std::string GameFiles::levelFilePath() const {
+    return levelFile_.empty() ? appDir_ + levels::kLevelFileName : levelFile_;
+}
+std::string GameFiles::scoreFileName() const {
+    return scoreFileName_.empty() ? std::string(scores::kScoreFileName) : scoreFileName_;
+}
+std::string GameFiles::scoreFilePath() const { return scoreDir_ + scoreFileName(); }
 
-void GameFiles::createScoreFileIfMissing(Controls& controls) {
+void GameFiles::createScoreFileIfMissing(Window& window) {
     const std::string path = scoreFilePath();
     if (fileExists(path)) return;
     try {
@@ -36,11 +41,11 @@ void GameFiles::createScoreFileIfMissing(Controls& controls) {
         // The folder cannot take the score file: say so once and play on with
         // the scores in memory.
         scoreWriteErrorReported_ = true;
-        controls.reportError(e.what(), makingErrorDetail(e, path));
+        window.reportError(e.what(), makingErrorDetail(e, path));
     }
 }
 
-void GameFiles::loadScores(scores::HighScores& table, Controls& controls) {
+void GameFiles::loadScores(scores::HighScores& table, Window& window) {
     const std::string path = scoreFilePath();
     if (!fileExists(path) && scoreWriteErrorReported_) {
         table.completeWithDefaultRows();
@@ -50,42 +55,42 @@ void GameFiles::loadScores(scores::HighScores& table, Controls& controls) {
         table.load(path);
         return;
     } catch (const std::exception& e) {
-        controls.reportError(e.what(), errorDetail(e, path));
+        window.reportError(e.what(), errorDetail(e, path));
     }
     if (fileExists(path)) {
         try {
             table.keepDamagedFileAside(path);
             // The error box said what is wrong; this says where the old rows are.
-            controls.showMessage(kDamagedScoreKeptText);
+            window.showMessage(kDamagedScoreKeptPrefix + scoreFileName() + ".bak.");
         } catch (const std::exception& e) {
             // Without the copy, writing the table would lose the rows after
             // the damage: the file is left as it is for this session.
             scoreFileKeptAsIs_ = true;
-            controls.reportError(e.what(), makingErrorDetail(e, path + ".bak"));
+            window.reportError(e.what(), makingErrorDetail(e, path + ".bak"));
         }
     }
     table.completeWithDefaultRows();
 }
 
-void GameFiles::writeScores(const scores::HighScores& table, Controls& controls) {
+void GameFiles::writeScores(const scores::HighScores& table, Window& window) {
     if (scoreFileKeptAsIs_) return;
     try {
         table.write(scoreFilePath());
     } catch (const InOutError& e) {
         if (scoreWriteErrorReported_) return;
         scoreWriteErrorReported_ = true;
-        controls.reportError(e.what(), makingErrorDetail(e, scoreFilePath()));
+        window.reportError(e.what(), makingErrorDetail(e, scoreFilePath()));
     }
 }
 
-std::optional<display::Picture> GameFiles::readWelcomePicture(Controls& controls) {
+std::optional<display::Picture> GameFiles::readWelcomePicture(Window& window) {
     const std::string path = appDir_ + "Welcome.jpg";
     if (!fileExists(path)) return std::nullopt;
     display::Picture welcome;
     try {
         display::loadJpeg(path, welcome);
     } catch (const std::exception& e) {
-        controls.reportError(e.what(), errorDetail(e, path));
+        window.reportError(e.what(), errorDetail(e, path));
         return std::nullopt;
     }
     return welcome;

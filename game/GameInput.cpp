@@ -14,7 +14,7 @@ void Game::handle(const Input& input) {
     if (auto* moved = std::get_if<PointerMoved>(&taken)) {
         moved->x = std::clamp(moved->x, -kPointerReach, kPointerReach);
     }
-    controls_.observe(taken);
+    window_.observe(taken);
     std::visit(Overloaded{
                    [this](const PointerMoved& m) { Image321MouseMove(m.x); },
                    [this](const PlayfieldPressed& p) { Image321MouseDown(p.button); },

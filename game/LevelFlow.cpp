@@ -38,8 +38,8 @@ void TekenLevel(Rules& r) {
     GameState& s = r.s;
     s.tickCount = 0;
     s.levelReady = false;
-    r.controls.setTimer(false);
-    r.controls.setPlaying(false);
+    r.window.setTimer(false);
+    r.window.setPlaying(false);
     resetBallSlots(s);
     levels::readLevelRecord(r.files.levelFilePath(), static_cast<int>(s.ssLevel.value()), s.level);
     applyHeader(s);
@@ -67,10 +67,10 @@ void TekenFloor(Rules& r, bool on) {
 
 void levelCleared(Rules& r) {
     GameState& s = r.s;
-    r.controls.setPlaying(false);
+    r.window.setPlaying(false);
     if (s.ssLevel.value() == kLastLevel) {
         r.happened.cue(Cue::Congratulation, kPlayfieldWidth / 2.0f);
-        r.controls.showMessage(kCongratulation);
+        r.window.showMessage(kCongratulation);
     } else {
         r.happened.cue(Cue::LevelCleared, kPlayfieldWidth / 2.0f);
         s.ssLevel.set(s.ssLevel.value() + 1);
@@ -80,8 +80,8 @@ void levelCleared(Rules& r) {
 
 void levelChange(Rules& r) {
     GameState& s = r.s;
-    r.controls.setTimer(false);
-    r.controls.setPlaying(false);
+    r.window.setTimer(false);
+    r.window.setPlaying(false);
     if (s.demoMode) {
         auto n = static_cast<std::int32_t>(s.random.next(43));
         if (n < 1) n = 44;
@@ -94,18 +94,18 @@ void levelChange(Rules& r) {
     TekenLevel(r);
     s.resetPaddle();
     if (s.demoMode) {
-        r.controls.setTimer(true);
+        r.window.setTimer(true);
     } else {
-        r.controls.SetPause();
+        r.window.SetPause();
     }
 }
 
 void startNewGame(Rules& r, bool championship) {
     GameState& s = r.s;
     s.demoMode = false;
-    r.controls.SetPause();
-    r.controls.setTimerInterval(kNormalInterval);
-    r.controls.setModeLights(championship, !championship, false);
+    r.window.SetPause();
+    r.window.setTimerInterval(kNormalInterval);
+    r.window.setModeLights(championship, !championship, false);
     s.spinnerVisible = !championship;
     s.ssLevel.set(1);
     s.ssLifes.set(kStartingLives);
@@ -115,8 +115,8 @@ void startNewGame(Rules& r, bool championship) {
 
 void startDemo(Rules& r) {
     GameState& s = r.s;
-    r.controls.setTimerInterval(kDemoInterval);
-    r.controls.setModeLights(false, false, true);
+    r.window.setTimerInterval(kDemoInterval);
+    r.window.setModeLights(false, false, true);
     s.spinnerVisible = false;
     const auto n = static_cast<std::int32_t>(s.random.next(100));
     s.ssLevel.set(n == 0 ? kLastLevel : n);
@@ -124,7 +124,7 @@ void startDemo(Rules& r) {
     s.ssScore.set(0);
     TekenLevel(r);
     s.demoMode = true;
-    r.controls.setTimer(true);
+    r.window.setTimer(true);
 }
 
 void levelUp(Rules& r) {

@@ -17,7 +17,7 @@ void replacementBall(GameState& s, int slot) {
     b.ballStepX[slot] = 1.0f;
     b.ballStepY[slot] = 4.0f;
     b.ballAngle[slot] = 1;
-    b.ballKind[slot] = kNormalBall;
+    b.ballKind[slot] = NormalBall;
     b.ballSpeedClass[slot] = 4;
     b.ballActive[slot] = true;
     s.ballsInPlay = 1;
@@ -37,11 +37,11 @@ void lossProcedure(Rules& r, int slot, display::FloatRect& copy) {
 
     const std::int64_t lives = s.ssLifes.value();
     s.ssLifes.set(lives - 1);
-    r.controls.setTimer(false);
-    r.controls.setPlaying(false);
+    r.window.setTimer(false);
+    r.window.setPlaying(false);
     if (lives < 1) {
         r.happened.cue(Cue::GameOver, x);
-        r.controls.showMessage(kGameOver);
+        r.window.showMessage(kGameOver);
         if (!s.demoMode) HighScore(r);
         return;
     }

@@ -29,11 +29,11 @@ constexpr FloatRect kBrickAreaPlace{0, 0, kBrickAreaWidth - 1, kBrickAreaHeight 
 // The picture of each ball kind, by kind; a kind outside the six shows as a
 // normal ball.
 constexpr std::array<int, 7> kBallPictures{1, 1, 2, 3, 4, 5, 6};
-static_assert(kNormalBall == 1 && kPiercingSidewaysBall == 6, "the table is indexed by the six kinds");
+static_assert(NormalBall == 1 && PiercingSidewaysBall == 6, "the table is indexed by the six kinds");
 
 int ballPicture(std::int32_t kind) {
-    return kind >= kNormalBall && kind <= kPiercingSidewaysBall ? kBallPictures[static_cast<std::size_t>(kind)]
-                                                                : kBallPictures[kNormalBall];
+    return kind >= NormalBall && kind <= PiercingSidewaysBall ? kBallPictures[static_cast<std::size_t>(kind)]
+                                                              : kBallPictures[NormalBall];
 }
 
 int paddlePicture(PaddleLook look) {
@@ -96,9 +96,9 @@ void Presenter::buildLayerStack() {
 
     for (int slot = 1; slot <= kBallSlots; ++slot) {
         const int layer = playfield_.createLayer();
-        playfield_.assignPicture(layer, assets::storedPicture(ballPicture(kNormalBall)));
+        playfield_.assignPicture(layer, assets::storedPicture(ballPicture(NormalBall)));
         playfield_.setVisible(layer, false);
-        ballKinds_[static_cast<std::size_t>(slot)] = kNormalBall;
+        ballKinds_[static_cast<std::size_t>(slot)] = NormalBall;
     }
 }
 

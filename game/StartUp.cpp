@@ -8,7 +8,7 @@ namespace vo::game {
 
 void startUp(Rules& r, std::uint32_t seed) {
     GameState& s = r.s;
-    r.controls.setTimerInterval(kNormalInterval);
+    r.window.setTimerInterval(kNormalInterval);
     s.floorActive = false;
     s.floorTicks = 0;
     s.demoMode = false;
@@ -26,15 +26,15 @@ void startUp(Rules& r, std::uint32_t seed) {
     s.balls.ballActive[1] = true;
     s.ballsInPlay = 1;
 
-    r.files.createScoreFileIfMissing(r.controls);
-    if (auto welcome = r.files.readWelcomePicture(r.controls)) {
+    r.files.createScoreFileIfMissing(r.window);
+    if (auto welcome = r.files.readWelcomePicture(r.window)) {
         r.scenery.welcome = std::move(welcome);
         s.backdrop = Backdrop::Welcome;
         r.happened.paint.backdrop = true;
     }
-    r.files.loadScores(s.highScores, r.controls);
-    s.highScores.answerName(r.controls.askName(s.highScores.playerName()));
-    r.files.writeScores(s.highScores, r.controls);
+    r.files.loadScores(s.highScores, r.window);
+    s.highScores.answerName(r.window.askName(s.highScores.playerName()));
+    r.files.writeScores(s.highScores, r.window);
     TekenLevel(r);
 }
 

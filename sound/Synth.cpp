@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "sound/VectorUnit.h"
+
 namespace vo::sound {
 
 namespace {
@@ -300,6 +302,8 @@ Sound synthesize(Cue cue) {
 }
 
 SoundBank::SoundBank() {
+    // Made on threads that other libraries ran on: see sound/VectorUnit.h.
+    readyVectorUnit();
     for (int k = 0; k < game::kCueKinds; ++k) sounds_[static_cast<std::size_t>(k)] = synthesize(static_cast<Cue>(k));
 }
 

@@ -102,6 +102,11 @@
         <translation>Die Datei %1 der Bestenliste ist belegt: %2. Starte das Spiel erneut, sobald dieses beendet ist.</translation>
     </message>
     <message>
+        <source>Level %1 cannot be tried: no room for a score table (%2).</source>
+        <extracomment>%1 is the level number, %2 why no room could be made.</extracomment>
+        <translation>Level %1 kann nicht ausprobiert werden: kein Platz für eine Bestenliste (%2).</translation>
+    </message>
+    <message>
         <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
         <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
         <translation>Die Datei %1 der Bestenliste lässt sich nicht für dieses Spiel allein halten: Weder %2 (%3) noch %4 (%5) lässt sich als Sperrdatei anlegen. Das Spiel startet nicht, damit nie zwei Spiele einander die Punkte überschreiben.</translation>
@@ -144,7 +149,7 @@
     </message>
     <message>
         <source>--%1 needs a file name.</source>
-        <extracomment>%1 is the option&apos;s name: screenshot or replay.</extracomment>
+        <extracomment>%1 is the option&apos;s name: screenshot, replay or levels.</extracomment>
         <translation>--%1 braucht einen Dateinamen.</translation>
     </message>
     <message>
@@ -175,6 +180,29 @@
         <source>--zoom takes 1, 2 or 3, not &apos;%1&apos;.</source>
         <extracomment>%1 is the value given.</extracomment>
         <translation>--zoom nimmt 1, 2 oder 3, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Play the level set FILE (100 levels, as built by velmora-levels) in place of the game&apos;s own levels; it keeps a score file of its own.</source>
+        <extracomment>Described in --help; FILE is the option&apos;s value as --help names it.</extracomment>
+        <translation>Spielt die Levelsammlung DATEI (100 Level, wie velmora-levels sie baut) statt der eigenen Level des Spiels; sie hat eine eigene Datei der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Start on level N (1 to 100) of the --levels set in Free Level mode, with a score table of its own that is thrown away at the end.</source>
+        <extracomment>Described in --help; N is the option&apos;s value as --help names it.</extracomment>
+        <translation>Beginnt mit Level N (1 bis 100) der Sammlung aus --levels im Modus Freies Level, mit einer eigenen Bestenliste, die am Ende verworfen wird.</translation>
+    </message>
+    <message>
+        <source>--try-level takes a level from 1 to 100, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>--try-level nimmt ein Level von 1 bis 100, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--try-level needs the level set it tries: --levels FILE.</source>
+        <translation>--try-level braucht die Levelsammlung, aus der es ein Level probiert: --levels DATEI.</translation>
+    </message>
+    <message>
+        <source>--try-level and --replay cannot be given together.</source>
+        <translation>--try-level und --replay gehen nicht zusammen.</translation>
     </message>
 </context>
 <context>
@@ -271,6 +299,11 @@ Du bist wunderbar!!! :-)</translation>
         <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
         <translation>Die Einstellungsdatei %1 ist beschädigt (%2) und kann nicht beiseitegelegt werden (%3). Das Spiel startet mit seinen üblichen Einstellungen und lässt die Datei, wie sie ist.</translation>
     </message>
+    <message>
+        <source>The damaged score file was kept as %1.</source>
+        <extracomment>The same for the score file of another level set; %1 is the copy&apos;s name.</extracomment>
+        <translation>Die beschädigte Datei der Bestenliste wurde als %1 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::DisplayCheck</name>
@@ -363,7 +396,7 @@ A startet und spielt weiter, B oder Start pausiert.</translation>
     </message>
     <message>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
-        <translation>Die aufgezeichnete Punktedatei war beschädigt. Eine Wiedergabe behält nichts: Es wurde keine Kopie davon behalten.</translation>
+        <translation>Die aufgezeichnete Datei der Bestenliste war beschädigt. Eine Wiedergabe behält nichts: Es wurde keine Kopie davon aufbewahrt.</translation>
     </message>
 </context>
 <context>

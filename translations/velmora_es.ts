@@ -102,6 +102,11 @@
         <translation>El archivo de puntuaciones %1 lo está usando %2. Vuelve a iniciar el juego cuando haya terminado.</translation>
     </message>
     <message>
+        <source>Level %1 cannot be tried: no room for a score table (%2).</source>
+        <extracomment>%1 is the level number, %2 why no room could be made.</extracomment>
+        <translation>No se puede probar el nivel %1: no hay sitio para una tabla de puntuaciones (%2).</translation>
+    </message>
+    <message>
         <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
         <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
         <translation>El archivo de puntuaciones %1 no puede reservarse solo para esta partida: no se puede crear ningún archivo de bloqueo ni como %2 (%3) ni como %4 (%5). El juego no empieza, para que dos partidas nunca sobrescriban las puntuaciones de la otra.</translation>
@@ -144,7 +149,7 @@
     </message>
     <message>
         <source>--%1 needs a file name.</source>
-        <extracomment>%1 is the option&apos;s name: screenshot or replay.</extracomment>
+        <extracomment>%1 is the option&apos;s name: screenshot, replay or levels.</extracomment>
         <translation>--%1 necesita un nombre de archivo.</translation>
     </message>
     <message>
@@ -175,6 +180,29 @@
         <source>--zoom takes 1, 2 or 3, not &apos;%1&apos;.</source>
         <extracomment>%1 is the value given.</extracomment>
         <translation>--zoom admite 1, 2 o 3, no «%1».</translation>
+    </message>
+    <message>
+        <source>Play the level set FILE (100 levels, as built by velmora-levels) in place of the game&apos;s own levels; it keeps a score file of its own.</source>
+        <extracomment>Described in --help; FILE is the option&apos;s value as --help names it.</extracomment>
+        <translation>Juega el conjunto de niveles ARCHIVO (100 niveles, como lo construye velmora-levels) en lugar de los niveles propios del juego; tiene su propio archivo de puntuaciones.</translation>
+    </message>
+    <message>
+        <source>Start on level N (1 to 100) of the --levels set in Free Level mode, with a score table of its own that is thrown away at the end.</source>
+        <extracomment>Described in --help; N is the option&apos;s value as --help names it.</extracomment>
+        <translation>Empieza en el nivel N (1 a 100) del conjunto de --levels en el modo Nivel libre, con su propia tabla de puntuaciones, que se descarta al final.</translation>
+    </message>
+    <message>
+        <source>--try-level takes a level from 1 to 100, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>--try-level admite un nivel de 1 a 100, no «%1».</translation>
+    </message>
+    <message>
+        <source>--try-level needs the level set it tries: --levels FILE.</source>
+        <translation>--try-level necesita el conjunto de niveles que prueba: --levels ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>--try-level and --replay cannot be given together.</source>
+        <translation>--try-level y --replay no pueden ir juntos.</translation>
     </message>
 </context>
 <context>
@@ -270,6 +298,11 @@ You are wonderfull !!! :-)</source>
         <source>The settings file %1 is damaged (%2) and cannot be kept aside (%3). The game starts with its usual settings and leaves the file as it is.</source>
         <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
         <translation>El archivo de ajustes %1 está dañado (%2) y no se puede apartar (%3). El juego empieza con sus ajustes habituales y deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>The damaged score file was kept as %1.</source>
+        <extracomment>The same for the score file of another level set; %1 is the copy&apos;s name.</extracomment>
+        <translation>El archivo de puntuaciones dañado se ha guardado como %1.</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,11 @@
         <translation>Le fichier des scores %1 est utilisé par %2. Relance le jeu quand celui-ci sera terminé.</translation>
     </message>
     <message>
+        <source>Level %1 cannot be tried: no room for a score table (%2).</source>
+        <extracomment>%1 is the level number, %2 why no room could be made.</extracomment>
+        <translation>Impossible d&apos;essayer le niveau %1&#xa0;: pas de place pour un classement (%2).</translation>
+    </message>
+    <message>
         <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
         <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
         <translation>Le fichier des scores %1 ne peut pas être réservé à cette partie seule : aucun fichier de verrou ne peut être créé ni en %2 (%3) ni en %4 (%5). Le jeu ne démarre pas, pour que deux parties n’écrasent jamais les scores l’une de l’autre.</translation>
@@ -144,7 +149,7 @@
     </message>
     <message>
         <source>--%1 needs a file name.</source>
-        <extracomment>%1 is the option&apos;s name: screenshot or replay.</extracomment>
+        <extracomment>%1 is the option&apos;s name: screenshot, replay or levels.</extracomment>
         <translation>--%1 demande un nom de fichier.</translation>
     </message>
     <message>
@@ -175,6 +180,29 @@
         <source>--zoom takes 1, 2 or 3, not &apos;%1&apos;.</source>
         <extracomment>%1 is the value given.</extracomment>
         <translation>--zoom prend 1, 2 ou 3, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Play the level set FILE (100 levels, as built by velmora-levels) in place of the game&apos;s own levels; it keeps a score file of its own.</source>
+        <extracomment>Described in --help; FILE is the option&apos;s value as --help names it.</extracomment>
+        <translation>Joue le jeu de niveaux FICHIER (100 niveaux, tel que velmora-levels le construit) à la place des niveaux du jeu&#xa0;; il a son propre fichier des scores.</translation>
+    </message>
+    <message>
+        <source>Start on level N (1 to 100) of the --levels set in Free Level mode, with a score table of its own that is thrown away at the end.</source>
+        <extracomment>Described in --help; N is the option&apos;s value as --help names it.</extracomment>
+        <translation>Commence au niveau N (1 à 100) du jeu de --levels en mode Niveau libre, avec son propre classement, jeté à la fin.</translation>
+    </message>
+    <message>
+        <source>--try-level takes a level from 1 to 100, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>--try-level prend un niveau de 1 à 100, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--try-level needs the level set it tries: --levels FILE.</source>
+        <translation>--try-level a besoin du jeu de niveaux à essayer&#xa0;: --levels FICHIER.</translation>
+    </message>
+    <message>
+        <source>--try-level and --replay cannot be given together.</source>
+        <translation>--try-level et --replay ne vont pas ensemble.</translation>
     </message>
 </context>
 <context>
@@ -271,6 +299,11 @@ Tu es formidable&#xa0;!!! :-)</translation>
         <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
         <translation>Le fichier des réglages %1 est endommagé (%2) et ne peut pas être mis de côté (%3). Le jeu démarre avec ses réglages habituels et laisse le fichier tel quel.</translation>
     </message>
+    <message>
+        <source>The damaged score file was kept as %1.</source>
+        <extracomment>The same for the score file of another level set; %1 is the copy&apos;s name.</extracomment>
+        <translation>Le fichier des scores endommagé a été conservé sous le nom %1.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::DisplayCheck</name>
@@ -363,7 +396,7 @@ A joue et continue, B ou Start met en pause.</translation>
     </message>
     <message>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
-        <translation>Le fichier des scores enregistré était endommagé. Une relecture ne garde rien : aucune copie n’en a été gardée.</translation>
+        <translation>Le fichier des scores enregistré était endommagé. Une relecture ne garde rien : aucune copie n’en a été conservée.</translation>
     </message>
 </context>
 <context>

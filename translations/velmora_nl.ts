@@ -102,6 +102,11 @@
         <translation>Het scorebestand %1 is in gebruik door %2. Start het spel opnieuw wanneer dat is afgelopen.</translation>
     </message>
     <message>
+        <source>Level %1 cannot be tried: no room for a score table (%2).</source>
+        <extracomment>%1 is the level number, %2 why no room could be made.</extracomment>
+        <translation>Level %1 kan niet geprobeerd worden: geen ruimte voor een scorelijst (%2).</translation>
+    </message>
+    <message>
         <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
         <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
         <translation>Het scorebestand %1 kan niet voor dit spel alleen worden vastgehouden: er kan geen vergrendelbestand worden gemaakt als %2 (%3) of als %4 (%5). Het spel start niet, zodat twee spellen nooit elkaars scores overschrijven.</translation>
@@ -144,7 +149,7 @@
     </message>
     <message>
         <source>--%1 needs a file name.</source>
-        <extracomment>%1 is the option&apos;s name: screenshot or replay.</extracomment>
+        <extracomment>%1 is the option&apos;s name: screenshot, replay or levels.</extracomment>
         <translation>--%1 heeft een bestandsnaam nodig.</translation>
     </message>
     <message>
@@ -175,6 +180,29 @@
         <source>--zoom takes 1, 2 or 3, not &apos;%1&apos;.</source>
         <extracomment>%1 is the value given.</extracomment>
         <translation>--zoom neemt 1, 2 of 3, niet &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Play the level set FILE (100 levels, as built by velmora-levels) in place of the game&apos;s own levels; it keeps a score file of its own.</source>
+        <extracomment>Described in --help; FILE is the option&apos;s value as --help names it.</extracomment>
+        <translation>Speelt de levelset BESTAND (100 levels, zoals velmora-levels die bouwt) in plaats van de eigen levels van het spel; die houdt een eigen scorebestand bij.</translation>
+    </message>
+    <message>
+        <source>Start on level N (1 to 100) of the --levels set in Free Level mode, with a score table of its own that is thrown away at the end.</source>
+        <extracomment>Described in --help; N is the option&apos;s value as --help names it.</extracomment>
+        <translation>Begint op level N (1 tot 100) van de set van --levels in de modus Vrij level, met een eigen scorelijst die aan het eind wordt weggegooid.</translation>
+    </message>
+    <message>
+        <source>--try-level takes a level from 1 to 100, not &apos;%1&apos;.</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation>--try-level neemt een level van 1 tot 100, niet &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--try-level needs the level set it tries: --levels FILE.</source>
+        <translation>--try-level heeft de levelset nodig waaruit het een level probeert: --levels BESTAND.</translation>
+    </message>
+    <message>
+        <source>--try-level and --replay cannot be given together.</source>
+        <translation>--try-level en --replay gaan niet samen.</translation>
     </message>
 </context>
 <context>
@@ -270,6 +298,11 @@ Je bent geweldig!!! :-)</translation>
         <source>The settings file %1 is damaged (%2) and cannot be kept aside (%3). The game starts with its usual settings and leaves the file as it is.</source>
         <extracomment>%1 is the settings file, %2 the line that is wrong and why (in English), %3 why no copy could be kept.</extracomment>
         <translation>Het instellingenbestand %1 is beschadigd (%2) en kan niet apart bewaard worden (%3). Het spel start met de gewone instellingen en laat het bestand zoals het is.</translation>
+    </message>
+    <message>
+        <source>The damaged score file was kept as %1.</source>
+        <extracomment>The same for the score file of another level set; %1 is the copy&apos;s name.</extracomment>
+        <translation>Het beschadigde scorebestand is bewaard als %1.</translation>
     </message>
 </context>
 <context>

@@ -58,7 +58,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"stray_argument", {"game.vorec"}, Action::Unusable, "Unexpected argument 'game.vorec'"},
                       Case{"zoom_out_of_reach", {"--zoom", "4"}, Action::Unusable, "--zoom takes 1, 2 or 3, not '4'"},
                       Case{"zoom_not_a_number", {"--zoom=big"}, Action::Unusable, "--zoom takes 1, 2 or 3"},
-                      Case{"zoom_without_a_value", {"--zoom"}, Action::Unusable, "zoom"}),
+                      Case{"zoom_without_a_value", {"--zoom"}, Action::Unusable, "zoom"},
+                      Case{"levels_alone_plays", {"--levels", "set.lev"}, Action::Play, ""},
+                      Case{"levels_with_replay", {"--levels=set.lev", "--replay", "r"}, Action::Replay, "r"},
+                      Case{"levels_without_a_file", {"--levels="}, Action::Unusable, "--levels needs a file name"},
+                      Case{"levels_without_a_value", {"--levels"}, Action::Unusable, "levels"},
+                      Case{"try_level_without_levels",
+                           {"--try-level", "5"},
+                           Action::Unusable,
+                           "--try-level needs the level set it tries: --levels FILE"},
+                      Case{"try_level_0", {"--levels", "s", "--try-level", "0"}, Action::Unusable, "not '0'"},
+                      Case{"try_level_101", {"--levels", "s", "--try-level", "101"}, Action::Unusable, "not '101'"},
+                      Case{"try_level_negative", {"--levels", "s", "--try-level=-3"}, Action::Unusable, "not '-3'"},
+                      Case{"try_level_word", {"--levels", "s", "--try-level", "five"}, Action::Unusable, "not 'five'"},
+                      Case{"try_level_plus", {"--levels", "s", "--try-level", "+5"}, Action::Unusable, "not '+5'"},
+                      Case{"try_level_blank", {"--levels", "s", "--try-level", " 5"}, Action::Unusable, "not ' 5'"},
+                      Case{"try_level_empty", {"--levels", "s", "--try-level="}, Action::Unusable, "not ''"},
+                      Case{"try_level_and_replay",
+                           {"--levels", "s", "--try-level", "3", "--replay", "r"},
+                           Action::Unusable,
+                           "--try-level and --replay cannot be given together"},
+                      Case{"try_level_with_screenshot",
+                           {"--levels", "s", "--try-level", "3", "--screenshot", "x.png"},
+                           Action::Screenshot,
+                           "x.png"}),
     [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
 
 // The settings for one run: zoom, full screen and sound, beside any action.
@@ -75,6 +98,32 @@ TEST(WindowCommandLine, SettingsForOneRun) {
     cmd = readWindowCommandLine({"velmora", "--zoom", "2", "--screenshot", "x.png"});
     EXPECT_EQ(cmd.action, Action::Screenshot);
     EXPECT_EQ(cmd.zoom, 2);
+}
+
+// The level set and the level to try, read beside the action.
+TEST(WindowCommandLine, LevelSetAndTheLevelToTry) {
+    WindowCommandLine cmd = readWindowCommandLine({"velmora"});
+    EXPECT_TRUE(cmd.levelFile.isEmpty()) << "the game's own levels";
+    EXPECT_EQ(cmd.tryLevel, 0);
+    cmd = readWindowCommandLine({"velmora", "--levels", "old.lev", "--levels", "/sets/my caves.lev"});
+    EXPECT_EQ(cmd.action, Action::Play);
+    EXPECT_EQ(cmd.levelFile, "/sets/my caves.lev") << "given twice, the last counts";
+    EXPECT_EQ(cmd.tryLevel, 0);
+    for (const int level : {1, 42, 100}) {
+        cmd = readWindowCommandLine({"velmora", "--try-level", QString::number(level), "--levels", "a.lev"});
+        EXPECT_EQ(cmd.action, Action::Play) << cmd.error.toStdString();
+        EXPECT_EQ(cmd.tryLevel, level);
+        EXPECT_EQ(cmd.levelFile, "a.lev");
+    }
+    cmd = readWindowCommandLine({"velmora", "--levels", "a.lev", "--try-level", "007", "--zoom", "2", "--mute"});
+    EXPECT_EQ(cmd.tryLevel, 7);
+    EXPECT_EQ(cmd.zoom, 2);
+    EXPECT_TRUE(cmd.mute);
+    // A refused level leaves nothing to try.
+    cmd = readWindowCommandLine({"velmora", "--levels", "a.lev", "--try-level", "0"});
+    EXPECT_EQ(cmd.tryLevel, 0);
+    EXPECT_TRUE(windowHelpText().contains("--levels <FILE>"));
+    EXPECT_TRUE(windowHelpText().contains("--try-level <N>"));
 }
 
 TEST(WindowCommandLine, TextOnlyStartsAreToldApartBeforeTheWindowSystemOpens) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <variant>
+#include <vector>
 
 #include "app/Latin1Text.h"
 #include "app/NameDialog.h"
@@ -25,8 +26,10 @@
 #include "app/SidePanel.h"
 #include "app/WindowLook.h"
 #include "common/Geometry.h"
+#include "levels/LevelData.h"
 #include "replay/RecordingFile.h"
 #include "scores/HighScores.h"
+#include "scores/LevelSetScores.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace vo::app {
@@ -68,6 +71,26 @@ TEST_F(MainWindowTest, StartUpRunsAtTheFirstActivationOnly) {
     EXPECT_FALSE(f.window->runStartUpOnce());
     EXPECT_EQ(f.window->startUpRuns(), 1);
     EXPECT_EQ(f.prefills.size(), 1u);
+}
+
+// The sound device and the gamepads wait for the first picture: nothing
+// runs before the window is on screen, everything once after, in order.
+TEST_F(MainWindowTest, WorkForAfterTheFirstPaintWaitsForItAndRunsOnce) {
+    std::vector<int> ran;
+    f.window->whenFirstPainted([&] { ran.push_back(1); });
+    f.window->whenFirstPainted([&] { ran.push_back(2); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran.empty()) << "the window is not shown yet";
+    f.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.get()));
+    QTest::qWait(20);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    f.window->hide();
+    f.window->show();
+    QTest::qWait(20);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2})) << "a second showing runs nothing again";
+    f.window->whenFirstPainted([&] { ran.push_back(3); });
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3})) << "asked once the window is up: at once";
 }
 
 TEST_F(MainWindowTest, TypedNameIsWrittenToTheScoreFile) {
@@ -148,6 +171,63 @@ TEST_F(MainWindowTest, SpinnerStopsAtTheBestLevelOfTheScoreFile) {
     EXPECT_EQ(level->value(), 2);
     for (int i = 0; i < 3; ++i) QTest::keyClick(spinner, Qt::Key_Down);
     EXPECT_EQ(level->value(), 1);
+}
+
+// Trying a level: after the start-up the window goes to it as a player does,
+// by the Free Level button and the spinner, and no further than the score
+// table or the level file lets it.
+struct StartLevelCase {
+    const char* name;
+    int bestLevel;        // of the score table
+    int levelsInTheFile;  // records of the set's level file
+    int asked;
+    int shown;   // the level display afterwards
+    int errors;  // error boxes on the way
+};
+
+TEST_F(MainWindowTest, StartOnLevelGoesThereThroughFreeLevelAndTheSpinner) {
+    const StartLevelCase cases[] = {
+        {"reached", 9, 100, 9, 9, 0},
+        {"the first level", 1, 100, 1, 1, 0},
+        {"the last level", 100, 100, 100, 100, 0},
+        {"stopped by the best level", 4, 100, 9, 4, 0},
+        {"stopped by a short set, with one box", 100, 5, 9, 6, 1},
+    };
+    QFile levels(VELMORA_TEST_LEVEL_FILE);
+    ASSERT_TRUE(levels.open(QIODevice::ReadOnly));
+    const QByteArray all = levels.readAll();
+    for (const StartLevelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::WindowFixture g;
+        QFile set(g.dir.filePath("set.lev"));
+        ASSERT_TRUE(set.open(QIODevice::WriteOnly));
+        set.write(all.left(static_cast<qsizetype>(levels::kRecordSize) * c.levelsInTheFile));
+        set.close();
+        QFile scores(g.dir.filePath("score-set.vo2"));
+        ASSERT_TRUE(scores.open(QIODevice::WriteOnly));
+        scores.write(QByteArray::fromStdString(scores::trialScoreFileContent(c.bestLevel)));
+        scores.close();
+        std::vector<game::Input> taken;
+        g.window->game().setInputObserver([&taken](const game::Input& input) { taken.push_back(input); });
+        g.window->game().playLevelSet(set.fileName().toStdString(), "score-set.vo2");
+        g.window->startOnLevel(c.asked);
+        g.window->show();
+        g.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(g.window.get()));
+        QTest::qWait(20);
+        const game::GameState& s = g.window->game().state();
+        EXPECT_EQ(g.window->sidePanel()->level()->value(), c.shown);
+        EXPECT_EQ(static_cast<int>(g.errors.size()), c.errors);
+        EXPECT_EQ(s.modeLights, (std::array<bool, 3>{false, true, false})) << "Free Level";
+        EXPECT_TRUE(s.spinnerVisible);
+        EXPECT_FALSE(s.timerEnabled) << "paused, as Free Level starts";
+        ASSERT_FALSE(taken.empty());
+        EXPECT_EQ(taken.front(), game::Input(game::ModeClicked{game::Mode::FreeLevel}));
+        EXPECT_TRUE(std::all_of(taken.begin() + 1, taken.end(), [](const game::Input& i) {
+            return i == game::Input(game::SpinnerClicked{game::Arrow::Up});
+        })) << "the game's own inputs, nothing else";
+        EXPECT_FALSE(QFile::exists(g.dir.filePath("score.vo2"))) << "the set's score file only";
+    }
 }
 
 // Stands in for the desktop's browser.

@@ -65,6 +65,11 @@ void windowCommandLine(const std::vector<const char*>& argv) {
     const vo::app::WindowCommandLine c = vo::app::readWindowCommandLine(arguments);
     if (c.action == Action::Screenshot || c.action == Action::Replay) check(!c.file.isEmpty(), "a file is named");
     if (c.action == Action::Unusable) check(!c.error.isEmpty(), "velmora says what cannot be used");
+    if (c.tryLevel != 0) {
+        check(c.tryLevel >= 1 && c.tryLevel <= 100, "a level of the set is tried");
+        check(!c.levelFile.isEmpty(), "a tried level names its set");
+        check(c.action == Action::Play || c.action == Action::Screenshot, "a level is tried in the window");
+    }
     (void)vo::app::asksForTextOnly(static_cast<int>(argv.size()), argv.data());
     // Qt's own options taken out before the window system opens: the program
     // stays first, nothing is added, and what is left reads as above.

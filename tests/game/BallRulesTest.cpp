@@ -40,7 +40,7 @@ protected:
         state().brickBonus = 20;
     }
     BallTable& balls() { return state().balls; }
-    void aim(int slot, float dirX, float dirY, float stepX, float stepY, int kind = kNormalBall) {
+    void aim(int slot, float dirX, float dirY, float stepX, float stepY, int kind = NormalBall) {
         state().balls.ballActive[slot] = true;
         balls().ballDirX[slot] = dirX;
         balls().ballDirY[slot] = dirY;
@@ -94,12 +94,12 @@ TEST_F(BallRules, CollisionRulesByKindAndHits) {
         float dirYAfter;  // +1 bounced, -1 flew on
     };
     const Case cases[] = {
-        {kNormalBall, 3, 101, false, 2, 1},   {kNormalBall, 1, 101, true, 1, 1},
-        {kNormalBall, 0, 101, true, 0, 1},    {kPiercingBall, 1, 101, true, 1, -1},
-        {kPiercingBall, 1, 10, true, 1, 1},   {kPiercingBall, 5, 101, false, 4, 1},
-        {kCrusherBall, 5, 101, true, 5, -1},  {kCrusherBall, 1, 101, true, 1, 1},
-        {kCrusherBall, 5, 10, true, 5, 1},    {kSidewaysBall, 2, 101, false, 1, 1},
-        {kWanderingBall, 0, 101, true, 0, 1}, {kPiercingSidewaysBall, 0, 101, true, 0, -1},
+        {NormalBall, 3, 101, false, 2, 1},   {NormalBall, 1, 101, true, 1, 1},
+        {NormalBall, 0, 101, true, 0, 1},    {PiercingBall, 1, 101, true, 1, -1},
+        {PiercingBall, 1, 10, true, 1, 1},   {PiercingBall, 5, 101, false, 4, 1},
+        {CrusherBall, 5, 101, true, 5, -1},  {CrusherBall, 1, 101, true, 1, 1},
+        {CrusherBall, 5, 10, true, 5, 1},    {SidewaysBall, 2, 101, false, 1, 1},
+        {WanderingBall, 0, 101, true, 0, 1}, {PiercingSidewaysBall, 0, 101, true, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " hits " << c.hits << " top " << c.top);
@@ -246,18 +246,18 @@ TEST_F(BallRules, PaddleRebound) {
 TEST_F(BallRules, SidewaysAndWanderingSteps) {
     for (int i = 0; i < 50; ++i) {
         putBall(1, 300, 200);
-        aim(1, 1, 1, 0, 0, kSidewaysBall);
+        aim(1, 1, 1, 0, 0, SidewaysBall);
         turn();
         EXPECT_EQ(balls().ballStepX[1], 8);
         EXPECT_TRUE(balls().ballStepY[1] == 0 || balls().ballStepY[1] == 1);
-        aim(1, 1, 1, 0, 0, kPiercingSidewaysBall);
+        aim(1, 1, 1, 0, 0, PiercingSidewaysBall);
         putBall(1, 300, 200);
         turn();
         EXPECT_EQ(balls().ballStepX[1], 7);
     }
     // A wandering ball low on the field keeps its steps.
     putBall(1, 300, 450);
-    aim(1, 1, -1, 3, 3, kWanderingBall);
+    aim(1, 1, -1, 3, 3, WanderingBall);
     for (int i = 0; i < 30; ++i) {
         putBall(1, 300, 450);
         turn();

@@ -133,7 +133,7 @@ TEST_F(Bricks, ExtraBallStartsInTheHighestFreeSlotFromTheCell) {
     state().ballsInPlay = 3;
     delBrick(brickAt(10, 4, 6), 1);  // crusher ball
     EXPECT_TRUE(state().balls.ballActive[32]);
-    EXPECT_EQ(state().balls.ballKind[32], kCrusherBall);
+    EXPECT_EQ(state().balls.ballKind[32], CrusherBall);
     EXPECT_EQ(state().ballsInPlay, 4);
     EXPECT_EQ(ballRect(32), (display::FloatRect{152, 62, 163, 73}));
     EXPECT_TRUE(playfield().layer(ballLayer(32)).visible());
@@ -149,7 +149,7 @@ TEST_F(Bricks, ExtraBallStartsInTheHighestFreeSlotFromTheCell) {
     state().ballsInPlay = 31;
     state().demoMode = true;
     delBrick(brickAt(12, 4, 8), 1);
-    EXPECT_EQ(state().balls.ballKind[7], kWanderingBall);
+    EXPECT_EQ(state().balls.ballKind[7], WanderingBall);
     EXPECT_EQ(state().balls.ballSpeedClass[7], 5);
 }
 
@@ -181,15 +181,15 @@ TEST_F(Bricks, FloorBonusAndKindChanges) {
     EXPECT_EQ(state().floorTicks, 500);
     EXPECT_EQ(playfield().base().pixel(kPlayfieldWidth - 1, kPlayfieldHeight - 1), display::kOpaqueRed);
 
-    for (int s = 1; s <= kBallSlots; ++s) state().balls.ballKind[s] = kNormalBall;
+    for (int s = 1; s <= kBallSlots; ++s) state().balls.ballKind[s] = NormalBall;
     state().balls.ballActive[5] = false;
-    state().balls.ballKind[6] = kWanderingBall;
+    state().balls.ballKind[6] = WanderingBall;
     delBrick(brickAt(1, 2, 13), 1);
-    EXPECT_EQ(state().balls.ballKind[5], kPiercingBall);  // inactive slots change too
-    EXPECT_EQ(state().balls.ballKind[6], kWanderingBall);
+    EXPECT_EQ(state().balls.ballKind[5], PiercingBall);  // inactive slots change too
+    EXPECT_EQ(state().balls.ballKind[6], WanderingBall);
     EXPECT_EQ(playfield().layer(ballLayer(5)).picture(), assets::storedPicture(2));
     delBrick(brickAt(1, 3, 17), 1);
-    EXPECT_EQ(state().balls.ballKind[6], kNormalBall);
+    EXPECT_EQ(state().balls.ballKind[6], NormalBall);
     for (int code : {18, 200}) {
         const auto before = state().balls;
         delBrick(brickAt(1, 4, code), 1);
@@ -279,20 +279,20 @@ class KindBonuses : public testing::GameFixture {};
 TEST_F(KindBonuses, NormalBallsBecomeTheBonusKind) {
     start();
     const std::pair<int, int> cases[] = {
-        {13, kPiercingBall}, {14, kCrusherBall}, {15, kSidewaysBall}, {16, kWanderingBall}};
+        {13, PiercingBall}, {14, CrusherBall}, {15, SidewaysBall}, {16, WanderingBall}};
     for (const auto& [bonus, kind] : cases) {
         state().level = levels::LevelData{};
-        for (int s = 1; s <= kBallSlots; ++s) state().balls.ballKind[s] = s % 2 ? kNormalBall : kCrusherBall;
+        for (int s = 1; s <= kBallSlots; ++s) state().balls.ballKind[s] = s % 2 ? NormalBall : CrusherBall;
         state().level.brickMap[100] = 3;
         state().level.bonusMap[100] = static_cast<std::uint8_t>(bonus);
         state().bricksLeft = 50;
         putBall(1, 200, 300);
         delBrick(100, 1);
         for (int s = 1; s <= kBallSlots; ++s) {
-            const int expected = s % 2 ? kind : kCrusherBall;
+            const int expected = s % 2 ? kind : CrusherBall;
             ASSERT_EQ(state().balls.ballKind[s], expected) << "bonus " << bonus << " slot " << s;
             ASSERT_EQ(playfield().layer(ballLayer(s)).picture().pixels(),
-                      assets::storedPicture(s % 2 ? kind : kCrusherBall).pixels())
+                      assets::storedPicture(s % 2 ? kind : CrusherBall).pixels())
                 << "bonus " << bonus << " slot " << s;
         }
     }

@@ -38,7 +38,7 @@ protected:
         b.ballDirY[1] = dirY;
         b.ballStepX[1] = stepX;
         b.ballStepY[1] = stepY;
-        b.ballKind[1] = kNormalBall;
+        b.ballKind[1] = NormalBall;
     }
     CueList turnAndTake(float paddleLeft = -1000, float paddleRight = -900) {
         const std::size_t before = game_->pendingCuesForTesting().size();

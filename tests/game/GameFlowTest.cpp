@@ -319,7 +319,7 @@ TEST_F(GameFixture, FloorBonusOnTheLastBrickOfADemoLevelEndsWithTheLevel) {
     state().balls.ballDirY[1] = -1;
     state().balls.ballDirX[1] = 1;
     state().balls.ballStepY[1] = 5;
-    state().balls.ballKind[1] = kNormalBall;
+    state().balls.ballKind[1] = NormalBall;
     game_->Timer1Timer();
     EXPECT_EQ(state().bricksLeft, 1) << "the next level is set up in the same tick";
     EXPECT_FALSE(state().floorActive);

@@ -29,6 +29,11 @@ TEST(SimCommandLine, ReadsEveryOption) {
     EXPECT_EQ(c.traceFile, "-");
     EXPECT_EQ(c.frames, (std::map<long long, std::vector<std::string>>{{0, {"a.png"}}, {7, {"b.png", "c:d.png"}}}));
     EXPECT_EQ(c.picturesDir, "pics");
+    EXPECT_EQ(c.levelFile, "") << "the game folder's own levels";
+    const SimCommandLine set = read({"--levels", "my set.lev", "--replay", "r.vorec"});
+    ASSERT_FALSE(set.exitStatus) << set.text;
+    EXPECT_EQ(set.levelFile, "my set.lev");
+    EXPECT_EQ(set.replayFile, "r.vorec");
 }
 
 TEST(SimCommandLine, DefaultsAndTheTextOnlyAnswers) {
@@ -66,6 +71,8 @@ TEST(SimCommandLine, UnusableArgumentsAreNamed) {
         {{"--replay", "r", "--seed", "1"}, "excludes"},
         {{"--replay", "r", "--input", "i"}, "excludes"},
         {{"--dir"}, "--dir"},
+        {{"--levels"}, "--levels"},
+        {{"--levels="}, "--levels"},
         {{"--bogus"}, "bogus"},
         {{"stray"}, "stray"},
     };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "display/ImageFiles.h"
 #include "game/Cue.h"
 #include "replay/InputScript.h"
+#include "scores/LevelSetScores.h"
 #include "scores/ScoreLock.h"
 #include "tests/sim/FixtureLevels.h"
 #include "tests/sim/RunSim.h"
@@ -183,6 +185,28 @@ TEST_F(SimRun, DamagedScoreFileTellsTheErrorThenWhereItWasKept) {
     EXPECT_EQ(text.rfind(error + message, 0), 0u) << text;
 }
 
+// Another set's damaged score file is kept aside under its own name, and the
+// message says that name; score.vo2 is not touched.
+TEST_F(SimRun, DamagedScoreFileOfAnotherSetIsKeptUnderItsOwnName) {
+    const std::string damaged = "Anna            00000003\r\nbad line\r\n";
+    std::ofstream(dir_ / "score-caves.vo2", std::ios::binary) << damaged;
+    std::ostringstream trace;
+    SimOptions o;
+    o.dir = dir_.string();
+    o.levelFile = (dir_ / "VO.lev").string();
+    o.scoreFileName = "score-caves.vo2";
+    o.seed = 1;
+    o.trace = &trace;
+    runSimulation(o);
+    const std::string message =
+        "{\"step\": 0, \"message\": \"The damaged score file was kept as score-caves.vo2.bak.\"}\n";
+    EXPECT_NE(trace.str().find(message), std::string::npos) << trace.str();
+    std::ifstream kept(dir_ / "score-caves.vo2.bak", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+    EXPECT_FALSE(fs::exists(dir_ / "score.vo2"));
+    EXPECT_FALSE(fs::exists(dir_ / "score.vo2.bak"));
+}
+
 // The program itself: exit status 2 and a message for what cannot be used.
 TEST(SimProgram, UnusableCommandLinesAndScriptsExitWithTwo) {
     const fs::path script = fs::temp_directory_path() / ("vo-sim-bad-" + std::to_string(::getpid()) + ".txt");
@@ -223,6 +247,64 @@ TEST_F(SimRun, ScoreFileHeldByARunningGameExitsWithThree) {
     EXPECT_FALSE(fs::exists(scoreFile));
     EXPECT_FALSE(fs::exists(trace));
     EXPECT_FALSE(fs::exists(frame));
+}
+
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// --levels plays another set as if it were the folder's VO.lev, with a score
+// file and a lock of its own beside score.vo2, which stays as it was.
+TEST_F(SimRun, AnotherLevelSetPlaysWithItsOwnScoreFile) {
+    // The set: the fixture's levels in reverse order.
+    const std::string levels = fileBytes(dir_ / "VO.lev");
+    ASSERT_EQ(levels.size(), std::size_t{levels::kRecordSize} * levels::kLevelCount);
+    std::string reversed;
+    for (int level = levels::kLevelCount - 1; level >= 0; --level) {
+        reversed += levels.substr(std::size_t{levels::kRecordSize} * level, levels::kRecordSize);
+    }
+    const fs::path set = dir_ / "my set.lev";
+    writeBytes(set, reversed);
+    const std::string quotedSet = "'" + set.string() + "'";
+    const std::string playersScores = "Ada Lovelace    00000005\r\n";
+    writeBytes(dir_ / "score.vo2", playersScores);
+    const std::string script = (dir_ / "script.txt").string();
+    writeBytes(script, "1 championship\n1 left\n");
+    const std::string run = "--seed 7 --name Set --steps 400 --input " + script + " --trace ";
+
+    const auto played = vo::sim::test::runSimProgram("--dir " + dir_.string() + " --levels " + quotedSet + " " + run +
+                                                     (dir_ / "set.jsonl").string());
+    ASSERT_EQ(played.status, 0) << played.output;
+    const std::string scoreFile = scores::levelSetScoreFileName(set.string());
+    EXPECT_EQ(fileBytes(dir_ / "score.vo2"), playersScores);
+    ASSERT_TRUE(fs::exists(dir_ / scoreFile)) << scoreFile;
+    EXPECT_EQ(fileBytes(dir_ / scoreFile).substr(0, 16), "Set             ");
+
+    // The same run in a folder whose own VO.lev is the set: the same trace.
+    const fs::path other = dir_ / "other";
+    fs::create_directories(other);
+    writeBytes(other / "VO.lev", reversed);
+    ASSERT_EQ(
+        vo::sim::test::runSimProgram("--dir " + other.string() + " " + run + (dir_ / "own.jsonl").string()).status, 0);
+    EXPECT_EQ(fileBytes(dir_ / "set.jsonl"), fileBytes(dir_ / "own.jsonl"));
+    EXPECT_NE(fileBytes(dir_ / "set.jsonl").find("\"brickMap\""), std::string::npos);
+
+    // Its lock is the set's own: a game on score.vo2 does not hold it up, a
+    // game on the set does.
+    {
+        const scores::ScoreLock player = scores::ScoreLock::take((dir_ / "score.vo2").string(), "velmora");
+        ASSERT_TRUE(player.held());
+        EXPECT_EQ(vo::sim::test::runSimProgram("--dir " + dir_.string() + " --levels " + quotedSet).status, 0);
+    }
+    const scores::ScoreLock setGame = scores::ScoreLock::take((dir_ / scoreFile).string(), "velmora");
+    ASSERT_TRUE(setGame.held());
+    EXPECT_EQ(vo::sim::test::runSimProgram("--dir " + dir_.string() + " --levels " + quotedSet).status, 3);
+    EXPECT_EQ(vo::sim::test::runSimProgram("--dir " + dir_.string() + " --levels=").status, 2);
 }
 
 }  // namespace

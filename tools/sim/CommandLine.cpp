@@ -37,6 +37,10 @@ SimCommandLine readSimCommandLine(int argc, const char* const* argv, const std::
     std::vector<std::string> frames;
     std::string picturesDir;
     auto* dirOpt = app.add_option("--dir", c.dir, "the game folder (VO.lev, score.vo2, Welcome.jpg, PixBack/)");
+    app.add_option("--levels", c.levelFile,
+                   "play the level set FILE in place of DIR's VO.lev, with its own score file in DIR "
+                   "(score-<set>.vo2)")
+        ->check([](const std::string& v) { return v.empty() ? std::string("needs a file name") : std::string(); });
     auto* seedOpt = app.add_option("--seed", seed, "seed of the random generator, 0 to 4294967295")
                         ->check(CLI::Range(0LL, 4294967295LL));
     auto* nameOpt = app.add_option("--name", name, "answer the name question with OK after typing TEXT");

@@ -18,6 +18,7 @@ struct SimCommandLine {
 
     std::string dir;  // --dir, or the default given
     bool dirGiven = false;
+    std::string levelFile;  // --levels: another level set in place of DIR's VO.lev; "" when none
     std::optional<std::uint32_t> seed;
     std::optional<std::string> name;
     long long steps = 0;

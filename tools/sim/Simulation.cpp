@@ -195,6 +195,7 @@ SimResult runSimulation(const SimOptions& options) {
     if (!options.scoreDir.empty()) {
         g.setScoreFolder(options.scoreDir.back() == '/' ? options.scoreDir : options.scoreDir + '/');
     }
+    if (!options.levelFile.empty()) g.playLevelSet(options.levelFile, options.scoreFileName);
     g.FormActivate();
     writeFrames(options, 0, g);
 

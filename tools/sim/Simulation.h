@@ -14,8 +14,10 @@
 namespace vo::sim {
 
 struct SimOptions {
-    std::string dir;       // the game folder, with or without its trailing '/'
-    std::string scoreDir;  // where score.vo2 lives when not in the game folder (installed game)
+    std::string dir;            // the game folder, with or without its trailing '/'
+    std::string scoreDir;       // where score.vo2 lives when not in the game folder (installed game)
+    std::string levelFile;      // another level set's file in place of the game folder's VO.lev; "" for that
+    std::string scoreFileName;  // the score file's name in place of score.vo2 (another set's); "" for that
     std::optional<std::uint32_t> seed;
     std::optional<std::string> name;  // the name question's answer (OK after setting the field)
     long long steps = 0;

@@ -15,6 +15,7 @@
 #include "replay/RecordingFile.h"
 #include "replay/ReplayRunner.h"
 #include "scores/HighScores.h"
+#include "scores/LevelSetScores.h"
 #include "scores/ScoreLock.h"
 #include "tools/sim/CommandLine.h"
 #include "tools/sim/Simulation.h"
@@ -24,11 +25,11 @@ namespace {
 constexpr int kUnusable = 2;
 constexpr int kScoreFileInUse = 3;
 
-// The score file of the game folder `dir` ("" is the working folder).
-std::string scoreFileIn(const std::string& dir) {
+// The score file `name` of the game folder `dir` ("" is the working folder).
+std::string scoreFileIn(const std::string& dir, const std::string& name) {
     std::string path = dir.empty() ? std::string("./") : dir;
     if (path.back() != '/') path += '/';
-    path += "score.vo2";
+    path += name;
     return path;
 }
 
@@ -44,10 +45,10 @@ std::optional<int> prepareReplay(const std::string& file, vo::sim::SimOptions& o
     try {
         std::string dir = options.dir.empty() ? "./" : options.dir;
         if (dir.back() != '/') dir += '/';
-        r = vo::replay::openRecording(file, dir + vo::levels::kLevelFileName);
-        std::string scoreDir = options.scoreDir.empty() ? dir : options.scoreDir;
-        if (scoreDir.back() != '/') scoreDir += '/';
-        vo::replay::layRecordedScoreFile(scoreDir + vo::scores::kScoreFileName, r.scoreLines);
+        r = vo::replay::openRecording(file,
+                                      options.levelFile.empty() ? dir + vo::levels::kLevelFileName : options.levelFile);
+        vo::replay::layRecordedScoreFile(
+            scoreFileIn(options.scoreDir.empty() ? dir : options.scoreDir, options.scoreFileName), r.scoreLines);
     } catch (const vo::replay::ReplayRefused& e) {
         std::cerr << "--replay: " << e.what() << '\n';
         return kUnusable;
@@ -92,9 +93,13 @@ int main(int argc, char** argv) {
         vo::createScoreFolder(folders);
         options.scoreDir = folders.scoreDir;
     }
+    // Another level set keeps a score file of its own beside score.vo2.
+    options.levelFile = cmd.levelFile;
+    options.scoreFileName = cmd.levelFile.empty() ? std::string(vo::scores::kScoreFileName)
+                                                  : vo::scores::levelSetScoreFileName(cmd.levelFile);
     // One running game for each score file: while another game plays on this
     // one, nothing runs and no file is touched.
-    const std::string scoreFile = scoreFileIn(options.scoreDir.empty() ? dir : options.scoreDir);
+    const std::string scoreFile = scoreFileIn(options.scoreDir.empty() ? dir : options.scoreDir, options.scoreFileName);
     const vo::scores::ScoreLock lock = vo::scores::ScoreLock::take(scoreFile, "velmora-sim");
     if (lock.state() == vo::scores::ScoreLock::State::HeldByOther) {
         std::cerr << "velmora-sim: the score file " << scoreFile << " is in use by "

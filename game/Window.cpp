@@ -1,44 +1,44 @@
-#include "game/Controls.h"
+#include "game/Window.h"
 
 #include "common/Errors.h"
 
 namespace vo::game {
 
-void Controls::setTimer(bool enabled) {
+void Window::setTimer(bool enabled) {
     if (s_.timerEnabled == enabled) return;
     s_.timerEnabled = enabled;
     host_.timerChanged(s_.timerEnabled, s_.timerInterval);
 }
 
-void Controls::setTimerInterval(int ms) {
+void Window::setTimerInterval(int ms) {
     if (s_.timerInterval == ms) return;
     s_.timerInterval = ms;
     host_.timerChanged(s_.timerEnabled, s_.timerInterval);
 }
 
-void Controls::setPlaying(bool playing) {
+void Window::setPlaying(bool playing) {
     if (s_.playing == playing) return;
     s_.playing = playing;
     host_.cursorChanged(playing);
 }
 
-void Controls::setModeLights(bool championship, bool freeLevel, bool demo) {
+void Window::setModeLights(bool championship, bool freeLevel, bool demo) {
     s_.modeLights = {championship, freeLevel, demo};
 }
 
-void Controls::SetPause() {
+void Window::SetPause() {
     setTimer(false);
     host_.releasePointer();
     setPlaying(false);
 }
 
-void Controls::SetPlaying() {
+void Window::SetPlaying() {
     setTimer(true);
     host_.confinePointer();
     setPlaying(true);
 }
 
-void Controls::refresh() {
+void Window::refresh() {
     present_();
     if (!happened_.cues.empty()) {
         host_.cuesHappened(happened_.cues);
@@ -47,18 +47,18 @@ void Controls::refresh() {
     host_.refresh();
 }
 
-void Controls::showMessage(const std::string& text) {
+void Window::showMessage(const std::string& text) {
     refresh();
     host_.showMessage(text);
 }
 
-void Controls::reportError(const std::string& message, const std::string& detail) {
+void Window::reportError(const std::string& message, const std::string& detail) {
     refresh();
     if (detail.empty()) return host_.showError(errorBoxText(message));
     host_.showErrorWithDetail(errorBoxText(message), detail);
 }
 
-std::optional<std::string> Controls::askName(const std::string& prefill) {
+std::optional<std::string> Window::askName(const std::string& prefill) {
     refresh();
     NameAnswered answer{prefill, host_.askName(prefill)};
     if (nameObserver_) nameObserver_(answer);

@@ -15,9 +15,9 @@ namespace vo::game {
 // window hides its cursor then), the pointer, the mode lights and the dialogs.
 // Before the window is asked to show anything, the playfield is brought in
 // step with the model (`present`) and the cues said so far go to the window.
-class Controls {
+class Window {
 public:
-    Controls(Host& host, GameState& s, Happenings& happened, std::function<void()> present)
+    Window(Host& host, GameState& s, Happenings& happened, std::function<void()> present)
         : host_(host), s_(s), happened_(happened), present_(std::move(present)) {}
 
     void setTimer(bool enabled);
