@@ -27,6 +27,7 @@
 #include "app/WindowLook.h"
 #include "assets/StoredPictures.h"
 #include "common/Geometry.h"
+#include "game/GameFiles.h"
 #include "sound/SilentPlayer.h"
 
 namespace vo::app {
@@ -96,16 +97,16 @@ MainWindow::MainWindow(std::string appDir, QWidget* parent)
 MainWindow::~MainWindow() {
     disconnect(appStateConnection_);
     if (recorder_) {
-        if (const std::optional<std::string> trouble = recorder_->finish()) {
-            std::fprintf(stderr, "velmora: %s\n", trouble->c_str());
+        if (const std::optional<RunRecorder::Trouble> trouble = recorder_->finish()) {
+            std::fprintf(stderr, "velmora: %s\n", qPrintable(boxLine(trouble->text, trouble->detail)));
         }
     }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (recorder_) {
-        if (const std::optional<std::string> trouble = recorder_->finish()) {
-            std::fprintf(stderr, "velmora: %s\n", trouble->c_str());
+        if (const std::optional<RunRecorder::Trouble> trouble = recorder_->finish()) {
+            std::fprintf(stderr, "velmora: %s\n", qPrintable(boxLine(trouble->text, trouble->detail)));
         }
     }
     QWidget::closeEvent(event);
@@ -172,23 +173,22 @@ void MainWindow::showTroubles() {
     while (!troubles_.empty()) {
         const QString text = translatedCoreText(QString::fromStdString(troubles_.front()));
         troubles_.erase(troubles_.begin());
-        if (messageSink_) {
-            messageSink_(text, true);
-        } else {
-            auto box = makeErrorBox(text);
-            showModal(*box);
-        }
+        showErrorBox(text, {}, true);
     }
 }
 
-void MainWindow::tellRecordingTrouble(std::optional<std::string> trouble) {
+void MainWindow::tellRecordingTrouble(std::optional<RunRecorder::Trouble> trouble) {
     if (trouble && !recordingTroubleTold_) recordingTrouble_ = std::move(trouble);
     if (!recordingTrouble_ || game_->state().timerEnabled || modalDepth_ > 0) return;
     recordingTroubleTold_ = true;
-    const QString text = QString::fromStdString(*recordingTrouble_);
-    recordingTrouble_.reset();
+    const RunRecorder::Trouble told = *std::exchange(recordingTrouble_, std::nullopt);
+    showErrorBox(told.text, told.detail, false);
+}
+
+void MainWindow::showErrorBox(const QString& text, const QString& detail, bool alreadySaid) {
     if (messageSink_) return messageSink_(text, true);
-    auto box = makeErrorBox(text);
+    if (!alreadySaid) std::fprintf(stderr, "velmora: %s\n", qPrintable(boxLine(text, detail)));
+    auto box = makeErrorBox(text, detail);
     showModal(*box);
 }
 
@@ -727,11 +727,17 @@ std::unique_ptr<QMessageBox> MainWindow::makeMessageBox(const QString& text) {
     return box;
 }
 
-std::unique_ptr<QMessageBox> MainWindow::makeErrorBox(const QString& text) {
+std::unique_ptr<QMessageBox> MainWindow::makeErrorBox(const QString& text, const QString& detail) {
     auto box =
         std::make_unique<QMessageBox>(QMessageBox::Critical, applicationTitle(), boxText(text), QMessageBox::Ok, this);
     box->setObjectName("ErrorBox");
+    if (!detail.isEmpty()) box->setInformativeText(detail);
     return box;
+}
+
+QString MainWindow::boxLine(const QString& text, const QString& detail) {
+    const QString line = boxText(text).simplified();
+    return detail.isEmpty() ? line : line + " (" + detail.simplified() + ")";
 }
 
 void MainWindow::showModal(QMessageBox& box) {
@@ -742,17 +748,22 @@ void MainWindow::showModal(QMessageBox& box) {
 // The game's messages and errors come in its own English: the player reads
 // them in the window's language.
 void MainWindow::showMessage(const std::string& text) {
-    const QString shown = translatedCoreText(fromLatin1Text(text));
+    QString shown = translatedCoreText(fromLatin1Text(text));
+    // A replay lays the recorded score file in a folder of its own that goes
+    // with the window: the copy the game made there is no copy of the player's.
+    if (replay_ && text.starts_with(game::kDamagedScoreKeptPrefix)) {
+        shown = tr("The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.");
+    }
     if (messageSink_) return messageSink_(shown, false);
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(boxLine(shown)));
     auto box = makeMessageBox(shown);
     showModal(*box);
 }
 
-void MainWindow::showError(const std::string& text) {
-    const QString shown = translatedCoreText(fromLatin1Text(text));
-    if (messageSink_) return messageSink_(shown, true);
-    auto box = makeErrorBox(shown);
-    showModal(*box);
+void MainWindow::showError(const std::string& text) { showErrorWithDetail(text, {}); }
+
+void MainWindow::showErrorWithDetail(const std::string& text, const std::string& detail) {
+    showErrorBox(translatedCoreText(fromLatin1Text(text)), QString::fromLocal8Bit(detail), false);
 }
 
 std::optional<std::string> MainWindow::askName(const std::string& prefill) {

@@ -135,7 +135,12 @@ public:
 
     // The dialogs, built as the window shows them.
     [[nodiscard]] std::unique_ptr<QMessageBox> makeMessageBox(const QString& text);
-    [[nodiscard]] std::unique_ptr<QMessageBox> makeErrorBox(const QString& text);
+    // `detail`, when given, is a line under the text: the file or folder and
+    // the system's reason.
+    [[nodiscard]] std::unique_ptr<QMessageBox> makeErrorBox(const QString& text, const QString& detail = {});
+    // The one line on standard error that goes with every box the window
+    // shows, so that a terminal or the desktop's journal keeps it.
+    [[nodiscard]] static QString boxLine(const QString& text, const QString& detail = {});
 
     // --- game::Host ---
     void timerChanged(bool enabled, int intervalMs) override;
@@ -144,6 +149,7 @@ public:
     void releasePointer() override;
     void showMessage(const std::string& text) override;
     void showError(const std::string& text) override;
+    void showErrorWithDetail(const std::string& text, const std::string& detail) override;
     std::optional<std::string> askName(const std::string& prefill) override;
     void openWebSite() override;
     void refresh() override;
@@ -185,7 +191,9 @@ private:
     void pollGamepads();
     void gamepadPressed(Gamepads::Press press);
     // Says once that the games cannot be recorded, when no tick is held up by it.
-    void tellRecordingTrouble(std::optional<std::string> trouble);
+    void tellRecordingTrouble(std::optional<RunRecorder::Trouble> trouble);
+    // Shows an error box, said on standard error too unless it was already.
+    void showErrorBox(const QString& text, const QString& detail, bool alreadySaid);
     void showTroubles();
 
     std::unique_ptr<game::Game> game_;
@@ -214,7 +222,7 @@ private:
     std::string appDir_;
     int startLevel_ = 0;  // 0: the game starts as the start-up leaves it
     std::unique_ptr<RunRecorder> recorder_;
-    std::optional<std::string> recordingTrouble_;  // not told yet
+    std::optional<RunRecorder::Trouble> recordingTrouble_;  // not told yet
     bool recordingTroubleTold_ = false;
     std::optional<replay::Recording> replay_;
     QString replayName_;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/CoreTexts.h"
+#include "common/Errors.h"
 
 #include "game/Game.h"
 #include "replay/Recording.h"
@@ -14,16 +15,19 @@ namespace {
 
 // In the window's language, the reason too where it is one of the game's own;
 // in English byte for byte as the folder's name and the reason come.
-std::string troubleText(const std::string& folder, const std::exception& e) {
+RunRecorder::Trouble trouble(const std::string& folder, const std::exception& e) {
     //: %1 is the recordings folder, %2 the reason (often one of the game's file errors).
     static const char* const kText = QT_TRANSLATE_NOOP(
         "vo::app::RunRecorder", "Your games cannot be recorded in %1: %2. The game goes on unrecorded.");
     const QString translated = QCoreApplication::translate("vo::app::RunRecorder", kText);
+    const QString detail = QString::fromLocal8Bit(makingErrorDetail(e, folder));
     if (translated == QLatin1String(kText)) {
-        return "Your games cannot be recorded in " + folder + ": " + e.what() + ". The game goes on unrecorded.";
+        return {QString::fromStdString("Your games cannot be recorded in " + folder + ": " + e.what() +
+                                       ". The game goes on unrecorded."),
+                detail};
     }
-    return translated.arg(QString::fromStdString(folder), translatedCoreText(QString::fromStdString(e.what())))
-        .toStdString();
+    return {translated.arg(QString::fromStdString(folder), translatedCoreText(QString::fromStdString(e.what()))),
+            detail};
 }
 
 }  // namespace
@@ -50,7 +54,7 @@ void RunRecorder::timerChanged(bool enabled, int intervalMs) {
     if (started_) clock_.timerChanged(enabled, intervalMs, now());
 }
 
-std::optional<std::string> RunRecorder::startUpDone() {
+std::optional<RunRecorder::Trouble> RunRecorder::startUpDone() {
     started_ = true;
     clock_.timerChanged(game_.state().timerEnabled, game_.state().timerInterval, now());
     recorder_->startUpDone(game_.state());
@@ -58,23 +62,23 @@ std::optional<std::string> RunRecorder::startUpDone() {
     try {
         file_ = std::make_unique<replay::RecordingFile>(scoreDir_, start_);
     } catch (const std::exception& e) {
-        return troubleText(folder, e);
+        return trouble(folder, e);
     }
     return writeOut();
 }
 
-std::optional<std::string> RunRecorder::tickDone(long long step) {
+std::optional<RunRecorder::Trouble> RunRecorder::tickDone(long long step) {
     if (!recorder_->tickDone(step, game_.state()) || !file_) return std::nullopt;
     return writeOut();
 }
 
-std::optional<std::string> RunRecorder::finish() {
+std::optional<RunRecorder::Trouble> RunRecorder::finish() {
     if (finished_ || !file_) return std::nullopt;
     finished_ = true;
     return writeOut();
 }
 
-std::optional<std::string> RunRecorder::writeOut() {
+std::optional<RunRecorder::Trouble> RunRecorder::writeOut() {
     const std::string text = recorder_->takeText();
     if (text.empty() || !file_) return std::nullopt;
     try {
@@ -82,7 +86,7 @@ std::optional<std::string> RunRecorder::writeOut() {
     } catch (const std::exception& e) {
         const std::string folder = file_->folder();
         file_.reset();
-        return troubleText(folder, e);
+        return trouble(folder, e);
     }
     return std::nullopt;
 }

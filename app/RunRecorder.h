@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -23,6 +24,13 @@ namespace vo::app {
 // that writing never holds a tick up.
 class RunRecorder {
 public:
+    // What to tell the player once: the game's text, and the file or folder
+    // with the system's reason as its detail line.
+    struct Trouble {
+        QString text;
+        QString detail;
+    };
+
     // Seeds `game` and reads its score and level files before the start-up
     // runs. `scoreDir`: the folder of the score file, with its trailing '/';
     // the recordings go into its replays/ folder.
@@ -32,19 +40,19 @@ public:
     void timerChanged(bool enabled, int intervalMs);
     // The start-up has run: the file is made and the header written. A folder
     // that cannot take recordings gives the text to tell the player once.
-    [[nodiscard]] std::optional<std::string> startUpDone();
+    [[nodiscard]] std::optional<Trouble> startUpDone();
     // A firing of the running timer is about to reach the game: its step.
     long long tickChance() { return clock_.tickChance(); }
     // The tick of `step` has run. A write that failed gives the text to tell.
-    [[nodiscard]] std::optional<std::string> tickDone(long long step);
+    [[nodiscard]] std::optional<Trouble> tickDone(long long step);
     // The window closes: the rest goes out. A failed write gives the text.
-    [[nodiscard]] std::optional<std::string> finish();
+    [[nodiscard]] std::optional<Trouble> finish();
 
     [[nodiscard]] bool recording() const noexcept { return file_ != nullptr; }
     [[nodiscard]] std::string path() const { return file_ ? file_->path() : std::string(); }
 
 private:
-    std::optional<std::string> writeOut();
+    std::optional<Trouble> writeOut();
     [[nodiscard]] long long now() const { return elapsed_.elapsed(); }
 
     game::Game& game_;

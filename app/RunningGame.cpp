@@ -58,6 +58,10 @@ void RunningGame::answer() {
     }
 }
 
+scores::ScoreLock takeStandInLock(const QString& scoreFile) {
+    return scores::ScoreLock::take(runningGameSocket(scoreFile).toStdString(), "velmora");
+}
+
 bool askRunningGameToFront(const QString& scoreFile, int timeoutMs) {
     const QString socket = runningGameSocket(scoreFile);
     const QDeadlineTimer deadline(timeoutMs);

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "scores/ScoreLock.h"
+
 class QWidget;
 
 namespace vo::app {
@@ -34,6 +36,12 @@ private:
 // The socket of the running game of a score file: in the player's runtime
 // folder, named after the score file's full path.
 [[nodiscard]] QString runningGameSocket(const QString& scoreFile);
+
+// The lock of a score file whose folder takes no lock file (a full or
+// read-only folder), taken in its stead beside the running game's socket, in
+// the player's runtime folder: two starts on that score file still find each
+// other there.
+[[nodiscard]] scores::ScoreLock takeStandInLock(const QString& scoreFile);
 
 // Asks the running game of `scoreFile` to come to the front, trying for up to
 // `timeoutMs` (the running game may still be starting). True once it answered.

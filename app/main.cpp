@@ -1,4 +1,5 @@
 // velmora: the game's window program.
+#include <unistd.h>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -6,18 +7,22 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/CoreTexts.h"
+#include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
 #include "app/PlayerLanguages.h"
 #include "app/RunningGame.h"
 #include "app/WindowLook.h"
+#include "app/WindowSystemOptions.h"
 #include "app/WindowTranslation.h"
 #include "common/GameFolders.h"
 #include "common/ProgramVersion.h"
@@ -80,11 +85,27 @@ int takeScreenshot(vo::app::MainWindow& window, const QString& file, const vo::a
     return 0;
 }
 
-// Says why a recording cannot be shown; the exit code of such a start.
-int refuseRecording(const QString& why) {
-    QMessageBox box(QMessageBox::Critical, vo::app::applicationTitle(), why, QMessageBox::Ok);
+// An error box of a start that ends with it, said on standard error too;
+// `detail` is a line under the text (the file it is about).
+void tellBeforeEnding(const QString& text, const QString& detail = {}) {
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(vo::app::MainWindow::boxLine(text, detail)));
+    QMessageBox box(QMessageBox::Critical, vo::app::applicationTitle(), text, QMessageBox::Ok);
+    box.setInformativeText(detail);
     box.exec();
+}
+
+// Says why the recording `file` cannot be shown, naming it by its full path;
+// the exit code of such a start.
+int refuseRecording(const QString& why, const QString& file) {
+    tellBeforeEnding(why, QFileInfo(file).absoluteFilePath());
     return 2;
+}
+
+// Why the recording `file` cannot be read, with the system's reason.
+QString recordingUnreadableText(const QString& file, int error) {
+    //: %1 is the recording's file, %2 the system's reason.
+    return QCoreApplication::translate("main", "The recording %1 cannot be read: %2.")
+        .arg(file, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // Shows a recording in the window: the game's own levels (the recording's),
@@ -130,21 +151,21 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
     } catch (const vo::replay::ReplayRefused& e) {
         switch (e.reason()) {
             case vo::replay::ReplayRefused::Reason::Unreadable:
-                //: %1 is the recording's file, %2 the system's reason.
-                return refuseRecording(QCoreApplication::translate("main", "The recording %1 cannot be read: %2.")
-                                           .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
+                return refuseRecording(recordingUnreadableText(file, errno), file);
             case vo::replay::ReplayRefused::Reason::OtherLevels:
                 //: %1 is the recording's file, %2 this game's level file.
                 return refuseRecording(
                     QCoreApplication::translate(
                         "main", "%1 was recorded with other levels than this game's %2: it cannot be shown.")
-                        .arg(name, QString::fromStdString(levelFile)));
+                        .arg(name, QString::fromStdString(levelFile)),
+                    file);
             case vo::replay::ReplayRefused::Reason::Damaged:
                 break;
         }
         //: %1 is the recording's file, %2 what is wrong with it.
         return refuseRecording(QCoreApplication::translate("main", "%1 cannot be shown: %2.")
-                                   .arg(name, vo::app::translatedCoreText(QString::fromLocal8Bit(e.what()))));
+                                   .arg(name, vo::app::translatedCoreText(QString::fromLocal8Bit(e.what()))),
+                               file);
     }
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     QTemporaryDir scores(runtime.isEmpty() ? QString() : runtime + "/velmora-replay-XXXXXX");
@@ -156,7 +177,8 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
         //: %1 is the recording's file, %2 why no room could be made.
         return refuseRecording(
             QCoreApplication::translate("main", "%1 cannot be shown: no room for its score table (%2).")
-                .arg(name, vo::app::translatedCoreText(QString::fromLocal8Bit(e.what()))));
+                .arg(name, vo::app::translatedCoreText(QString::fromLocal8Bit(e.what()))),
+            file);
     }
     vo::app::MainWindow window(folders.dataDir);
     window.game().setScoreFolder(scores.path().toStdString() + "/");
@@ -217,10 +239,41 @@ int answerSecondStart(const vo::scores::LockHolder& holder, const QString& score
     if (quiet) {
         std::fprintf(stderr, "velmora: %s\n", qPrintable(text));
     } else {
-        QMessageBox box(QMessageBox::Critical, vo::app::applicationTitle(), text, QMessageBox::Ok);
-        box.exec();
+        tellBeforeEnding(text);
     }
     return 1;
+}
+
+// The score file's folder takes no lock file (it is full, or read-only): the
+// score file is held through a stand-in lock in the runtime folder, and a game
+// that does not get it says why and does not start. Nothing when this start
+// now holds the score file (`lock`); else the exit code.
+std::optional<int> holdWithoutLockFile(vo::scores::ScoreLock& lock, const QString& scoreFile, bool quiet) {
+    vo::scores::ScoreLock standIn = vo::app::takeStandInLock(scoreFile);
+    if (standIn.state() == vo::scores::ScoreLock::State::HeldByOther) {
+        return answerSecondStart(standIn.holder(), scoreFile, quiet);
+    }
+    if (standIn.state() == vo::scores::ScoreLock::State::Unavailable) {
+        //: %1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system's reasons.
+        const QString text =
+            QCoreApplication::translate("main",
+                                        "The score file %1 cannot be kept for this game alone: no lock file can be "
+                                        "made as %2 (%3) nor as %4 (%5). The game does not start, so that two "
+                                        "games never write over each other's scores.")
+                .arg(scoreFile, QString::fromStdString(lock.lockFile()), QString::fromStdString(lock.problem()),
+                     QString::fromStdString(standIn.lockFile()), QString::fromStdString(standIn.problem()));
+        if (quiet) {
+            std::fprintf(stderr, "velmora: %s\n", qPrintable(text));
+        } else {
+            tellBeforeEnding(text);
+        }
+        return 1;
+    }
+    // A game that took its lock file before the folder filled up or became
+    // read-only holds no stand-in: it still answers on its socket.
+    if (!quiet && vo::app::askRunningGameToFront(scoreFile, 300)) return 0;
+    lock = std::move(standIn);
+    return std::nullopt;
 }
 
 void nameTheProgram() {
@@ -245,17 +298,55 @@ int answerInText(const vo::app::WindowCommandLine& cmd) {
     }
 }
 
+// The game's own options, read before the window system is opened: Qt's own
+// options are taken out as QApplication would take them.
+vo::app::WindowCommandLine readBeforeWindow(const QStringList& raw) {
+    return vo::app::readWindowCommandLine(vo::app::withoutWindowSystemOptions(raw));
+}
+
+// Answers in text what needs no window: --help, --version, a command line
+// that cannot be used, a recording that cannot be read. These answer the same
+// with a display or without one. Nothing when the start goes on.
+std::optional<int> answerBeforeWindow(int argc, char* argv[]) {
+    using Action = vo::app::WindowCommandLine::Action;
+    const vo::app::WindowCommandLine first = readBeforeWindow(vo::app::rawArguments(argc, argv));
+    int replayError = 0;
+    if (first.action == Action::Replay && ::access(first.file.toLocal8Bit().constData(), R_OK) != 0) {
+        replayError = errno;
+    }
+    const bool textOnly =
+        first.action == Action::Help || first.action == Action::Version || first.action == Action::Unusable;
+    if (!textOnly && replayError == 0) return std::nullopt;
+    QCoreApplication app(argc, argv);
+    nameTheProgram();
+    const auto translation = speakThePlayersLanguage();
+    // Read again, to be told in the player's language.
+    const vo::app::WindowCommandLine cmd = readBeforeWindow(QCoreApplication::arguments());
+    if (textOnly) return answerInText(cmd);
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(recordingUnreadableText(cmd.file, replayError)));
+    return 2;
+}
+
+// Says in one line that no window can be opened, where Qt would abort.
+// Nothing when a display is there (or none is needed).
+std::optional<int> answerWithoutDisplay(int argc, char* argv[]) {
+    const QStringList raw = vo::app::rawArguments(argc, argv);
+    if (!vo::app::whyNoDisplay(vo::app::displayWantedNow(raw), vo::app::realDisplayProbes())) return std::nullopt;
+    QCoreApplication app(argc, argv);
+    nameTheProgram();
+    const auto translation = speakThePlayersLanguage();
+    const std::optional<QString> why =
+        vo::app::whyNoDisplay(vo::app::displayWantedNow(raw), vo::app::realDisplayProbes());
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(why.value_or(QString())));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     using Action = vo::app::WindowCommandLine::Action;
-    // --help and --version answer without a screen.
-    if (vo::app::asksForTextOnly(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        nameTheProgram();
-        const auto translation = speakThePlayersLanguage();
-        return answerInText(vo::app::readWindowCommandLine(QCoreApplication::arguments()));
-    }
+    if (const std::optional<int> answered = answerBeforeWindow(argc, argv)) return *answered;
+    if (const std::optional<int> answered = answerWithoutDisplay(argc, argv)) return *answered;
 
     std::future<vo::sound::SoundBank> sounds = makeSoundsMeanwhile();
 
@@ -289,10 +380,13 @@ int main(int argc, char* argv[]) {
 
     // One running game for each score file, held until this program ends.
     const QString scoreFile = QString::fromStdString(folders.scoreDir + scoreFileNameOf(cmd));
-    const vo::scores::ScoreLock lock = vo::scores::ScoreLock::take(scoreFile.toStdString(), "velmora");
+    vo::scores::ScoreLock lock = vo::scores::ScoreLock::take(scoreFile.toStdString(), "velmora");
     const bool screenshot = cmd.action == Action::Screenshot;
     if (lock.state() == vo::scores::ScoreLock::State::HeldByOther) {
         return answerSecondStart(lock.holder(), scoreFile, screenshot);
+    }
+    if (lock.state() == vo::scores::ScoreLock::State::Unavailable) {
+        if (const std::optional<int> answered = holdWithoutLockFile(lock, scoreFile, screenshot)) return *answered;
     }
 
     vo::app::MainWindow window(folders.dataDir);
@@ -302,14 +396,9 @@ int main(int argc, char* argv[]) {
     window.recordInto(folders.scoreDir);
     startDevicesWhenShown(window, sounds, true);
     applySettings(window, folders, cmd, true);
-    // A folder with no room for a lock file holds no score file either: no
-    // second start there needs an answer.
-    std::unique_ptr<vo::app::RunningGame> running;
-    if (lock.held()) {
-        running = std::make_unique<vo::app::RunningGame>(scoreFile);
-        QObject::connect(running.get(), &vo::app::RunningGame::frontAsked, &window,
-                         [&window] { vo::app::bringToFront(window); });
-    }
+    const vo::app::RunningGame running(scoreFile);
+    QObject::connect(&running, &vo::app::RunningGame::frontAsked, &window,
+                     [&window] { vo::app::bringToFront(window); });
     window.show();
     return QApplication::exec();
 }

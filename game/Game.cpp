@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "common/Errors.h"
 #include "game/LevelFlow.h"
 #include "game/StartUp.h"
 #include "game/Tick.h"
@@ -40,7 +41,7 @@ void Game::runHandler(Step&& step) {
     try {
         std::forward<Step>(step)();
     } catch (const std::exception& e) {
-        window_.reportError(e.what());
+        window_.reportError(e.what(), errorDetail(e));
     }
     window_.refresh();
 }

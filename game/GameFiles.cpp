@@ -41,7 +41,7 @@ void GameFiles::createScoreFileIfMissing(Window& window) {
         // The folder cannot take the score file: say so once and play on with
         // the scores in memory.
         scoreWriteErrorReported_ = true;
-        window.reportError(e.what());
+        window.reportError(e.what(), makingErrorDetail(e, path));
     }
 }
 
@@ -55,18 +55,18 @@ void GameFiles::loadScores(scores::HighScores& table, Window& window) {
         table.load(path);
         return;
     } catch (const std::exception& e) {
-        window.reportError(e.what());
+        window.reportError(e.what(), errorDetail(e, path));
     }
     if (fileExists(path)) {
         try {
             table.keepDamagedFileAside(path);
             // The error box said what is wrong; this says where the old rows are.
-            window.showMessage("The damaged score file was kept as " + scoreFileName() + ".bak.");
+            window.showMessage(kDamagedScoreKeptPrefix + scoreFileName() + ".bak.");
         } catch (const std::exception& e) {
             // Without the copy, writing the table would lose the rows after
             // the damage: the file is left as it is for this session.
             scoreFileKeptAsIs_ = true;
-            window.reportError(e.what());
+            window.reportError(e.what(), makingErrorDetail(e, path + ".bak"));
         }
     }
     table.completeWithDefaultRows();
@@ -79,7 +79,7 @@ void GameFiles::writeScores(const scores::HighScores& table, Window& window) {
     } catch (const InOutError& e) {
         if (scoreWriteErrorReported_) return;
         scoreWriteErrorReported_ = true;
-        window.reportError(e.what());
+        window.reportError(e.what(), makingErrorDetail(e, scoreFilePath()));
     }
 }
 
@@ -90,7 +90,7 @@ std::optional<display::Picture> GameFiles::readWelcomePicture(Window& window) {
     try {
         display::loadJpeg(path, welcome);
     } catch (const std::exception& e) {
-        window.reportError(e.what());
+        window.reportError(e.what(), errorDetail(e, path));
         return std::nullopt;
     }
     return welcome;

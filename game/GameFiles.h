@@ -10,6 +10,10 @@ namespace vo::game {
 
 class Window;
 
+// The message after a damaged score file was copied aside begins so; the copy's
+// name follows.
+inline constexpr const char* kDamagedScoreKeptPrefix = "The damaged score file was kept as ";
+
 // The files of the game folder the game reads and writes: the level file's
 // place, the score file, the welcome picture and the background tiles. It
 // keeps files, not what they hold: the pictures it reads go to the caller.

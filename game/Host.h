@@ -28,6 +28,14 @@ public:
     // Modal error box: the game's title as caption, an error icon, OK. The text
     // already carries its full stop.
     virtual void showError(const std::string& text) = 0;
+    // The same box with a detail line under the text: the file or folder it
+    // is about and the system's reason ("/home/ann/.local/share/velmora/
+    // score.vo2: Read-only file system"). A host without room for it shows
+    // the text alone.
+    virtual void showErrorWithDetail(const std::string& text, const std::string& detail) {
+        (void)detail;
+        showError(text);
+    }
     // The name question: caption "Name", prompt "Your name:", the field
     // prefilled and selected, at most 255 characters. The text typed on OK, or
     // nullopt on Cancel.

@@ -52,9 +52,10 @@ void Window::showMessage(const std::string& text) {
     host_.showMessage(text);
 }
 
-void Window::reportError(const std::string& message) {
+void Window::reportError(const std::string& message, const std::string& detail) {
     refresh();
-    host_.showError(errorBoxText(message));
+    if (detail.empty()) return host_.showError(errorBoxText(message));
+    host_.showErrorWithDetail(errorBoxText(message), detail);
 }
 
 std::optional<std::string> Window::askName(const std::string& prefill) {

@@ -31,7 +31,8 @@ public:
     void refresh();
     // Modal boxes; each shows the game as it stands first.
     void showMessage(const std::string& text);
-    void reportError(const std::string& message);
+    // `detail`: the file and the system's reason, shown beside the message.
+    void reportError(const std::string& message, const std::string& detail = {});
     // The name question; the answer is shown to the name observer before the
     // game takes it.
     [[nodiscard]] std::optional<std::string> askName(const std::string& prefill);

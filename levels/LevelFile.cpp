@@ -32,7 +32,7 @@ private:
 
 void readLevelRecord(const std::string& path, int level, LevelData& into) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) throwIoFromErrno(errno);
+    if (fd.get() < 0) throwIoFromErrno(errno, path);
 
     std::array<std::uint8_t, kRecordSize> record{};
     std::size_t got = 0;
@@ -41,9 +41,9 @@ void readLevelRecord(const std::string& path, int level, LevelData& into) {
         const ssize_t n = ::pread(fd.get(), record.data() + got, record.size() - got, offset + static_cast<off_t>(got));
         if (n < 0) {
             if (errno == EINTR) continue;
-            throwIoFromErrno(errno);
+            throwIoFromErrno(errno, path);
         }
-        if (n == 0) throw InOutError(kReadBeyondEnd);
+        if (n == 0) throw InOutError(kReadBeyondEnd).about(path);
         got += static_cast<std::size_t>(n);
     }
     into = LevelData::fromRecord(record);

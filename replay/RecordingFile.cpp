@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "common/Errors.h"
@@ -53,9 +55,9 @@ void makeFolder(const std::string& folder) {
     if (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) {
         struct stat st {};
         if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
-        throwIoFromErrno(ENOTDIR);
+        throwIoFromErrno(ENOTDIR, folder);
     }
-    throwIoFromErrno(errno);
+    throwIoFromErrno(errno, folder);
 }
 
 }  // namespace
@@ -94,8 +96,10 @@ RecordingFile::RecordingFile(const std::string& scoreDir, std::time_t start, int
     makeFolder(folder_);
     for (int n = 1; fd_ < 0; ++n) {
         path_ = folder_ + recordingFileName(start, n);
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
-        if (fd_ < 0 && (errno != EEXIST || n >= 1000)) throwIoFromErrno(errno);
+        // Opened for reading too: a file removed from under the run can still
+        // be read through it, to be written again whole.
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+        if (fd_ < 0 && (errno != EEXIST || n >= 1000)) throwIoFromErrno(errno, path_);
     }
     const std::vector<std::string> all = recordingsIn(folder_);
     const auto keep = static_cast<std::size_t>(std::max(kept, 1));
@@ -109,16 +113,55 @@ RecordingFile::~RecordingFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-void RecordingFile::append(const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+namespace {
+
+void writeAll(int fd, std::string_view text, const std::string& path) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            throwIoFromErrno(errno);
+            throwIoFromErrno(errno, path);
         }
-        done += static_cast<std::size_t>(n);
+        text.remove_prefix(static_cast<std::size_t>(n));
     }
+}
+
+}  // namespace
+
+void RecordingFile::append(const std::string& text) {
+    if (goneFromFolder()) makeAgain();
+    writeAll(fd_, text, path_);
+}
+
+// Removed, or replaced by another file: the open file has no name left.
+bool RecordingFile::goneFromFolder() const {
+    struct stat st {};
+    return ::fstat(fd_, &st) == 0 && st.st_nlink == 0;
+}
+
+void RecordingFile::makeAgain() {
+    makeFolder(folder_);
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) throwIoFromErrno(errno, path_);
+    try {
+        std::array<char, 65536> block;
+        for (off_t at = 0;;) {
+            const ssize_t n = ::pread(fd_, block.data(), block.size(), at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throwIoFromErrno(errno, path_);
+            if (n == 0) break;
+            writeAll(fd, std::string_view(block.data(), static_cast<std::size_t>(n)), path_);
+            at += n;
+        }
+    } catch (...) {
+        // Half a recording would look whole to a replay: none is left.
+        ::unlink(path_.c_str());
+        ::close(fd);
+        throw;
+    }
+    ::close(fd_);
+    fd_ = fd;
+    ++remade_;
 }
 
 std::vector<std::string> scoreFileLines(const std::string& path) {

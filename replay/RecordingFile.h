@@ -21,7 +21,8 @@ inline constexpr int kRecordingsKept = 50;
 
 // One run's recording on the disk, written a piece at a time. Each piece goes
 // out in one write at the end of the file, so what a crash leaves is the
-// recording up to its last whole piece.
+// recording up to its last whole piece. A recording whose file or folder was
+// removed while the run went on is made again, whole, at the next piece.
 class RecordingFile {
 public:
     // Makes `scoreDir`/replays/ when it is missing, creates the run's file
@@ -32,8 +33,13 @@ public:
     RecordingFile(const RecordingFile&) = delete;
     RecordingFile& operator=(const RecordingFile&) = delete;
 
-    // Adds text at the end of the file. Throws vo::InOutError.
+    // Adds text at the end of the file. When the file is gone from its
+    // folder (or the folder with it), the folder and the file are made again
+    // and the recording written whole from its first line before the text.
+    // Throws vo::InOutError when that cannot be done.
     void append(const std::string& text);
+    // How often the file had to be made again.
+    [[nodiscard]] int remade() const noexcept { return remade_; }
     [[nodiscard]] const std::string& path() const noexcept { return path_; }
     [[nodiscard]] const std::string& folder() const noexcept { return folder_; }
 
@@ -41,6 +47,10 @@ private:
     std::string folder_;
     std::string path_;
     int fd_ = -1;
+    int remade_ = 0;
+
+    [[nodiscard]] bool goneFromFolder() const;
+    void makeAgain();
 };
 
 // --- the files a replay starts from ---

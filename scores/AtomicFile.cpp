@@ -14,18 +14,20 @@ namespace vo::scores {
 
 namespace {
 
-[[noreturn]] void throwLastError() {
+// The error names the file being replaced, not its temporary twin: that is
+// the file the player knows.
+[[noreturn]] void throwLastError(const std::string& target) {
     const int err = errno;
-    throwIoFromErrno(err);
+    throwIoFromErrno(err, target);
 }
 
 // The temporary file until it has been renamed: closed and removed on every
 // path that does not reach the rename.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::string& target) : name_(target + ".tmp-XXXXXX") {
+    explicit TemporaryFile(const std::string& target) : target_(target), name_(target + ".tmp-XXXXXX") {
         fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
-        if (fd_ < 0) throwLastError();
+        if (fd_ < 0) throwLastError(target_);
     }
     ~TemporaryFile() {
         const int savedErrno = errno;
@@ -37,7 +39,7 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     void setMode(mode_t mode) {
-        if (::fchmod(fd_, mode) != 0) throwLastError();
+        if (::fchmod(fd_, mode) != 0) throwLastError(target_);
     }
 
     void writeAll(std::string_view content) {
@@ -45,26 +47,27 @@ public:
             const ssize_t n = ::write(fd_, content.data(), content.size());
             if (n < 0) {
                 if (errno == EINTR) continue;
-                throwLastError();
+                throwLastError(target_);
             }
-            if (n == 0) throw InOutError(kDiskFull);
+            if (n == 0) throw InOutError(kDiskFull).about(target_, ENOSPC);
             content.remove_prefix(static_cast<std::size_t>(n));
         }
     }
 
     void syncAndClose() {
-        if (::fsync(fd_) != 0) throwLastError();
+        if (::fsync(fd_) != 0) throwLastError(target_);
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0) throwLastError();
+        if (::close(fd) != 0) throwLastError(target_);
     }
 
     void renameOver(const std::string& target) {
-        if (::rename(name_.c_str(), target.c_str()) != 0) throwLastError();
+        if (::rename(name_.c_str(), target.c_str()) != 0) throwLastError(target_);
         renamed_ = true;
     }
 
 private:
+    std::string target_;
     std::string name_;
     int fd_ = -1;
     bool renamed_ = false;
@@ -92,7 +95,7 @@ void syncFolderOf(const std::string& target) {
     const int rc = ::fsync(fd);
     const int err = errno;
     ::close(fd);
-    if (rc != 0 && err != EINVAL && err != EROFS) throwIoFromErrno(err);
+    if (rc != 0 && err != EINVAL && err != EROFS) throwIoFromErrno(err, folder.string());
 }
 
 }  // namespace

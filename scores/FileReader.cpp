@@ -16,8 +16,8 @@ namespace {
 // Closes the descriptor on every path out of a read.
 class ReadDescriptor {
 public:
-    explicit ReadDescriptor(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (fd_ < 0) throwIoFromErrno(errno);
+    explicit ReadDescriptor(const std::string& path) : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (fd_ < 0) throwIoFromErrno(errno, path_);
     }
     ~ReadDescriptor() { ::close(fd_); }
     ReadDescriptor(const ReadDescriptor&) = delete;
@@ -30,7 +30,7 @@ public:
             const ssize_t n = ::read(fd_, block.data(), block.size());
             if (n < 0) {
                 if (errno == EINTR) continue;
-                throwIoFromErrno(errno);
+                throwIoFromErrno(errno, path_);
             }
             into.append(block.data(), static_cast<std::size_t>(n));
             return n > 0;
@@ -38,6 +38,7 @@ public:
     }
 
 private:
+    std::string path_;
     int fd_;
 };
 

@@ -106,6 +106,11 @@
         <extracomment>%1 is the level number, %2 why no room could be made.</extracomment>
         <translation>Level %1 kann nicht ausprobiert werden: kein Platz für eine Bestenliste (%2).</translation>
     </message>
+    <message>
+        <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
+        <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
+        <translation>Die Datei %1 der Bestenliste lässt sich nicht für dieses Spiel allein halten: Weder %2 (%3) noch %4 (%5) lässt sich als Sperrdatei anlegen. Das Spiel startet nicht, damit nie zwei Spiele einander die Punkte überschreiben.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::CommandLine</name>
@@ -301,6 +306,39 @@ Du bist wunderbar!!! :-)</translation>
     </message>
 </context>
 <context>
+    <name>vo::app::DisplayCheck</name>
+    <message>
+        <source>No display to show the game on: DISPLAY is not set.</source>
+        <extracomment>Said on standard error when the X11 platform was asked for and DISPLAY is not set.</extracomment>
+        <translation>Kein Bildschirm, um das Spiel zu zeigen: DISPLAY ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>No display to show the game on: WAYLAND_DISPLAY is not set.</source>
+        <extracomment>Said on standard error when the Wayland platform was asked for and WAYLAND_DISPLAY is not set.</extracomment>
+        <translation>Kein Bildschirm, um das Spiel zu zeigen: WAYLAND_DISPLAY ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>No display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <extracomment>Said on standard error when there is no display to open at all.</extracomment>
+        <translation>Kein Bildschirm, um das Spiel zu zeigen: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>the X display %1</source>
+        <extracomment>%1 is the X display&apos;s name, as DISPLAY gives it (&quot;:0&quot;).</extracomment>
+        <translation>der X-Bildschirm %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1</source>
+        <extracomment>%1 is the Wayland display&apos;s name, as WAYLAND_DISPLAY gives it (&quot;wayland-0&quot;).</extracomment>
+        <translation>der Wayland-Bildschirm %1</translation>
+    </message>
+    <message>
+        <source>No display to show the game on: %1 cannot be opened.</source>
+        <extracomment>%1 names the displays tried, joined by &quot; / &quot;.</extracomment>
+        <translation>Kein Bildschirm, um das Spiel zu zeigen: %1 lässt sich nicht öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>vo::app::MainWindow</name>
     <message>
         <source>%1 - replay of %2</source>
@@ -355,6 +393,10 @@ A startet und spielt weiter, B oder Start pausiert.</translation>
     <message>
         <source>Keys and gamepad...</source>
         <translation>Tasten und Gamepad …</translation>
+    </message>
+    <message>
+        <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
+        <translation>Die aufgezeichnete Datei der Bestenliste war beschädigt. Eine Wiedergabe behält nichts: Es wurde keine Kopie davon aufbewahrt.</translation>
     </message>
 </context>
 <context>

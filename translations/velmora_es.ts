@@ -106,6 +106,11 @@
         <extracomment>%1 is the level number, %2 why no room could be made.</extracomment>
         <translation>No se puede probar el nivel %1: no hay sitio para una tabla de puntuaciones (%2).</translation>
     </message>
+    <message>
+        <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
+        <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
+        <translation>El archivo de puntuaciones %1 no puede reservarse solo para esta partida: no se puede crear ningún archivo de bloqueo ni como %2 (%3) ni como %4 (%5). El juego no empieza, para que dos partidas nunca sobrescriban las puntuaciones de la otra.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::CommandLine</name>
@@ -301,6 +306,39 @@ You are wonderfull !!! :-)</source>
     </message>
 </context>
 <context>
+    <name>vo::app::DisplayCheck</name>
+    <message>
+        <source>No display to show the game on: DISPLAY is not set.</source>
+        <extracomment>Said on standard error when the X11 platform was asked for and DISPLAY is not set.</extracomment>
+        <translation>No hay pantalla donde mostrar el juego: DISPLAY no está definido.</translation>
+    </message>
+    <message>
+        <source>No display to show the game on: WAYLAND_DISPLAY is not set.</source>
+        <extracomment>Said on standard error when the Wayland platform was asked for and WAYLAND_DISPLAY is not set.</extracomment>
+        <translation>No hay pantalla donde mostrar el juego: WAYLAND_DISPLAY no está definido.</translation>
+    </message>
+    <message>
+        <source>No display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <extracomment>Said on standard error when there is no display to open at all.</extracomment>
+        <translation>No hay pantalla donde mostrar el juego: no están definidos ni DISPLAY ni WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>the X display %1</source>
+        <extracomment>%1 is the X display&apos;s name, as DISPLAY gives it (&quot;:0&quot;).</extracomment>
+        <translation>la pantalla X %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1</source>
+        <extracomment>%1 is the Wayland display&apos;s name, as WAYLAND_DISPLAY gives it (&quot;wayland-0&quot;).</extracomment>
+        <translation>la pantalla Wayland %1</translation>
+    </message>
+    <message>
+        <source>No display to show the game on: %1 cannot be opened.</source>
+        <extracomment>%1 names the displays tried, joined by &quot; / &quot;.</extracomment>
+        <translation>No hay pantalla donde mostrar el juego: no se puede abrir %1.</translation>
+    </message>
+</context>
+<context>
     <name>vo::app::MainWindow</name>
     <message>
         <source>%1 - replay of %2</source>
@@ -355,6 +393,10 @@ A juega y continúa, B o Start pausa.</translation>
     <message>
         <source>Keys and gamepad...</source>
         <translation>Teclas y mando…</translation>
+    </message>
+    <message>
+        <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
+        <translation>El archivo de puntuaciones grabado estaba dañado. Una repetición no guarda nada: no se ha guardado ninguna copia.</translation>
     </message>
 </context>
 <context>

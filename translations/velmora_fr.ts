@@ -106,6 +106,11 @@
         <extracomment>%1 is the level number, %2 why no room could be made.</extracomment>
         <translation>Impossible d&apos;essayer le niveau %1&#xa0;: pas de place pour un classement (%2).</translation>
     </message>
+    <message>
+        <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
+        <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
+        <translation>Le fichier des scores %1 ne peut pas être réservé à cette partie seule : aucun fichier de verrou ne peut être créé ni en %2 (%3) ni en %4 (%5). Le jeu ne démarre pas, pour que deux parties n’écrasent jamais les scores l’une de l’autre.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::CommandLine</name>
@@ -301,6 +306,39 @@ Tu es formidable&#xa0;!!! :-)</translation>
     </message>
 </context>
 <context>
+    <name>vo::app::DisplayCheck</name>
+    <message>
+        <source>No display to show the game on: DISPLAY is not set.</source>
+        <extracomment>Said on standard error when the X11 platform was asked for and DISPLAY is not set.</extracomment>
+        <translation>Aucun écran où montrer le jeu : DISPLAY n’est pas défini.</translation>
+    </message>
+    <message>
+        <source>No display to show the game on: WAYLAND_DISPLAY is not set.</source>
+        <extracomment>Said on standard error when the Wayland platform was asked for and WAYLAND_DISPLAY is not set.</extracomment>
+        <translation>Aucun écran où montrer le jeu : WAYLAND_DISPLAY n’est pas défini.</translation>
+    </message>
+    <message>
+        <source>No display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <extracomment>Said on standard error when there is no display to open at all.</extracomment>
+        <translation>Aucun écran où montrer le jeu : ni DISPLAY ni WAYLAND_DISPLAY n’est défini.</translation>
+    </message>
+    <message>
+        <source>the X display %1</source>
+        <extracomment>%1 is the X display&apos;s name, as DISPLAY gives it (&quot;:0&quot;).</extracomment>
+        <translation>l’écran X %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1</source>
+        <extracomment>%1 is the Wayland display&apos;s name, as WAYLAND_DISPLAY gives it (&quot;wayland-0&quot;).</extracomment>
+        <translation>l’écran Wayland %1</translation>
+    </message>
+    <message>
+        <source>No display to show the game on: %1 cannot be opened.</source>
+        <extracomment>%1 names the displays tried, joined by &quot; / &quot;.</extracomment>
+        <translation>Aucun écran où montrer le jeu : impossible d’ouvrir %1.</translation>
+    </message>
+</context>
+<context>
     <name>vo::app::MainWindow</name>
     <message>
         <source>%1 - replay of %2</source>
@@ -355,6 +393,10 @@ A joue et continue, B ou Start met en pause.</translation>
     <message>
         <source>Keys and gamepad...</source>
         <translation>Touches et manette…</translation>
+    </message>
+    <message>
+        <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
+        <translation>Le fichier des scores enregistré était endommagé. Une relecture ne garde rien : aucune copie n’en a été conservée.</translation>
     </message>
 </context>
 <context>

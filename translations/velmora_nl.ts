@@ -106,6 +106,11 @@
         <extracomment>%1 is the level number, %2 why no room could be made.</extracomment>
         <translation>Level %1 kan niet geprobeerd worden: geen ruimte voor een scorelijst (%2).</translation>
     </message>
+    <message>
+        <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
+        <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
+        <translation>Het scorebestand %1 kan niet voor dit spel alleen worden vastgehouden: er kan geen vergrendelbestand worden gemaakt als %2 (%3) of als %4 (%5). Het spel start niet, zodat twee spellen nooit elkaars scores overschrijven.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::CommandLine</name>
@@ -301,6 +306,39 @@ Je bent geweldig!!! :-)</translation>
     </message>
 </context>
 <context>
+    <name>vo::app::DisplayCheck</name>
+    <message>
+        <source>No display to show the game on: DISPLAY is not set.</source>
+        <extracomment>Said on standard error when the X11 platform was asked for and DISPLAY is not set.</extracomment>
+        <translation>Geen scherm om het spel op te tonen: DISPLAY is niet gezet.</translation>
+    </message>
+    <message>
+        <source>No display to show the game on: WAYLAND_DISPLAY is not set.</source>
+        <extracomment>Said on standard error when the Wayland platform was asked for and WAYLAND_DISPLAY is not set.</extracomment>
+        <translation>Geen scherm om het spel op te tonen: WAYLAND_DISPLAY is niet gezet.</translation>
+    </message>
+    <message>
+        <source>No display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <extracomment>Said on standard error when there is no display to open at all.</extracomment>
+        <translation>Geen scherm om het spel op te tonen: DISPLAY noch WAYLAND_DISPLAY is gezet.</translation>
+    </message>
+    <message>
+        <source>the X display %1</source>
+        <extracomment>%1 is the X display&apos;s name, as DISPLAY gives it (&quot;:0&quot;).</extracomment>
+        <translation>het X-scherm %1</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1</source>
+        <extracomment>%1 is the Wayland display&apos;s name, as WAYLAND_DISPLAY gives it (&quot;wayland-0&quot;).</extracomment>
+        <translation>het Wayland-scherm %1</translation>
+    </message>
+    <message>
+        <source>No display to show the game on: %1 cannot be opened.</source>
+        <extracomment>%1 names the displays tried, joined by &quot; / &quot;.</extracomment>
+        <translation>Geen scherm om het spel op te tonen: %1 kan niet worden geopend.</translation>
+    </message>
+</context>
+<context>
     <name>vo::app::MainWindow</name>
     <message>
         <source>%1 - replay of %2</source>
@@ -355,6 +393,10 @@ A start en speelt verder, B of Start pauzeert.</translation>
     <message>
         <source>Keys and gamepad...</source>
         <translation>Toetsen en gamepad…</translation>
+    </message>
+    <message>
+        <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
+        <translation>Het opgenomen scorebestand was beschadigd. Een herhaling bewaart niets: er is geen kopie van bewaard.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@
 #include "app/WindowLook.h"
 #include "common/Geometry.h"
 #include "levels/LevelData.h"
+#include "replay/RecordingFile.h"
 #include "scores/HighScores.h"
 #include "scores/LevelSetScores.h"
 #include "tests/app/AppTestSupport.h"
@@ -320,6 +321,41 @@ TEST_F(MainWindowTest, MessageAndErrorBoxesCarryTheTitleIconAndOk) {
     auto congratulation =
         f.window->makeMessageBox("Congratulations from the Brumfeld team!!!\rYou are wonderfull !!! :-)");
     EXPECT_EQ(congratulation->text(), "Congratulations from the Brumfeld team!!!\nYou are wonderfull !!! :-)");
+}
+
+// A detail line under an error's text, and the one line on standard error that
+// goes with every box.
+TEST_F(MainWindowTest, ErrorBoxesCarryTheirDetailUnderTheText) {
+    auto error = f.window->makeErrorBox("Disk full.", "/data/score.vo2: No space left on device");
+    EXPECT_EQ(error->text(), "Disk full.");
+    EXPECT_EQ(error->informativeText(), "/data/score.vo2: No space left on device");
+    EXPECT_EQ(f.window->makeErrorBox("Disk full.")->informativeText(), "");
+    EXPECT_EQ(MainWindow::boxLine("Disk full.", "/data/score.vo2: No space left on device"),
+              "Disk full. (/data/score.vo2: No space left on device)");
+    EXPECT_EQ(MainWindow::boxLine("Congratulations from the Brumfeld team!!!\rYou are wonderfull !!! :-)"),
+              "Congratulations from the Brumfeld team!!! You are wonderfull !!! :-)")
+        << "one line, whatever the box's lines";
+}
+
+// A game that began on a damaged score file: played, the copy kept aside is
+// told; replayed, the game's copy is made in the replay's own folder, and the
+// window says that the replay keeps nothing in its place.
+TEST_F(MainWindowTest, AReplayOfADamagedScoreFileSaysItKeepsNothing) {
+    const std::vector<std::string> damaged{"Anna            00000003", "Bob             0000x100"};
+    QFile file(f.dir.filePath("score.vo2"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(replay::scoreFileText(damaged)));
+    file.close();
+    replay::Recording recording;
+    recording.seed = 7;
+    recording.name = "Anna";
+    recording.scoreLines = damaged;
+    f.window->showRecording(std::move(recording), "game.vorec");
+    showAndActivate();
+    ASSERT_EQ(f.errors.size(), 1u);
+    EXPECT_EQ(f.errors[0], "'0000x100' is not a valid integer value.");
+    EXPECT_EQ(f.messages, std::vector<QString>{
+                              "The recorded score file was damaged. A replay keeps nothing: no copy of it was kept."});
 }
 
 TEST(NameDialogTest, AsksWithPromptPrefillSelectedAndBothButtons) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <filesystem>
+#include <functional>
 
 #include "common/Errors.h"
+#include "tests/common/WithoutRootRights.h"
 
 namespace vo {
 namespace {
@@ -50,6 +55,89 @@ TEST(ErrorBoxText, FullStopOnlyAfterCharactersThatSortAfterIt) {
     EXPECT_EQ(errorBoxText("value '"), "value '");
     EXPECT_EQ(errorBoxText("Error 5"), "Error 5.");
     EXPECT_EQ(errorBoxText(""), "");
+}
+
+// The detail line beside an error box: the error's own file, else the one the
+// catcher knows, and the system's reason only when the system gave one.
+TEST(ErrorDetail, NamesTheFileAndTheSystemsReason) {
+    struct Case {
+        const char* name;
+        std::function<void()> failure;
+        const char* file;  // the catcher's
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"system error with its file", [] { throwIoFromErrno(EROFS, "/data/score.vo2"); }, "",
+         "/data/score.vo2: Read-only file system"},
+        {"the error's own file wins", [] { throwIoFromErrno(ENOSPC, "/data/score.vo2"); }, "/elsewhere",
+         "/data/score.vo2: No space left on device"},
+        {"the catcher's file", [] { throwIoFromErrno(EACCES); }, "/data/score.vo2",
+         "/data/score.vo2: Permission denied"},
+        {"the game's own error: the file alone", [] { throw InOutError(kReadBeyondEnd).about("/data/VO.lev"); }, "",
+         "/data/VO.lev"},
+        {"no file known: the reason alone", [] { throwIoFromErrno(EIO); }, "", "Input/output error"},
+        {"a damaged field: the catcher's file", [] { throw ConvertError("0000x100"); }, "/data/score.vo2",
+         "/data/score.vo2"},
+        {"nothing to add", [] { throw ConvertError("x"); }, "", ""},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.failure();
+            ADD_FAILURE() << c.name << ": nothing thrown";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(errorDetail(e, c.file), c.detail) << c.name;
+        }
+    }
+}
+
+// The data folder of an installed game that could not be made (its parent
+// cannot be written): the score file and the recordings folder are "not
+// found" when made, and the detail names the folder that stopped them, with
+// why. A file that was only read is named as it is.
+TEST(ErrorDetail, NamesTheFolderThatCouldNotBeMade) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vo-errdetail-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "share");
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+    fs::permissions(dir / "share", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto detailOf = [](const std::string& path) {
+        try {
+            throwIoFromErrno(ENOENT, path);
+        } catch (const std::exception& e) {
+            return makingErrorDetail(e);
+        }
+        return std::string();
+    };
+    const std::string share = (dir / "share").string();
+    test::withoutRootRights(dir, [&] {
+        EXPECT_EQ(detailOf(share + "/velmora/score.vo2"), share + ": Permission denied");
+        EXPECT_EQ(detailOf(share + "/velmora/replays/"), share + ": Permission denied");
+        EXPECT_EQ(detailOf(share + "/score.vo2"), share + "/score.vo2: No such file or directory")
+            << "a file missing from a folder that is there";
+        try {
+            throwIoFromErrno(ENOENT, share + "/velmora/VO.lev");
+        } catch (const std::exception& e) {
+            EXPECT_EQ(errorDetail(e), share + "/velmora/VO.lev: No such file or directory") << "read, not made";
+        }
+    });
+    fs::permissions(dir / "share", fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(detailOf(share + "/gone/score.vo2"), share + "/gone/score.vo2: No such file or directory")
+        << "nothing stops writing above it";
+    fs::remove_all(dir);
+}
+
+TEST(ErrorDetail, LeavesTheGamesTextAndCodeAsTheyWere) {
+    try {
+        throwIoFromErrno(EROFS, "/data/score.vo2");
+    } catch (const InOutError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+        EXPECT_EQ(e.code(), kFileAccessDenied);
+        EXPECT_EQ(e.path(), "/data/score.vo2");
+        EXPECT_EQ(e.systemError(), EROFS);
+    }
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ public:
     void releasePointer() override {}
     void showMessage(const std::string& text) override { messages.push_back(text); }
     void showError(const std::string& text) override { errors.push_back(text); }
+    void showErrorWithDetail(const std::string& text, const std::string& detail) override {
+        errors.push_back(text);
+        details.push_back(detail);
+    }
     std::optional<std::string> askName(const std::string&) override {
         ++nameQuestions;
         if (onNameQuestion) onNameQuestion();
@@ -69,6 +73,7 @@ public:
     int nameQuestions = 0;
     std::vector<std::string> messages;
     std::vector<std::string> errors;
+    std::vector<std::string> details;  // of the errors that came with one
     std::function<void()> onNameQuestion;
 };
 

@@ -48,6 +48,7 @@ TEST_F(ReadOnlyFolder, NoScoreFileCanBeCreated) {
     start();
     // One box for the folder; the scores then live in memory.
     EXPECT_EQ(host_.errors, std::vector<std::string>{"File access denied."});
+    EXPECT_EQ(host_.details, std::vector<std::string>{scorePath().string() + ": Read-only file system"});
     EXPECT_EQ(host_.nameQuestions, 1);
     EXPECT_EQ(state().highScores.playerName(), "Kim");
     EXPECT_EQ(state().highScores.panel()[0].name, "................");
@@ -85,6 +86,8 @@ TEST_F(ReadOnlyFolder, DamagedScoreFileIsLeftAsItWas) {
     ASSERT_GE(host_.errors.size(), 2u);
     EXPECT_EQ(host_.errors[0], "'0000x100' is not a valid integer value.");
     EXPECT_EQ(host_.errors[1], "File access denied.");  // no copy can be kept aside
+    EXPECT_EQ(host_.details,
+              (std::vector<std::string>{scorePath().string(), scorePath().string() + ".bak: Read-only file system"}));
     expectPlayable();
     EXPECT_EQ(folderContents(dir_), before);
 }
@@ -100,6 +103,7 @@ TEST_F(FullDisk, ScoreFileRewriteLeavesTheOldFileWhole) {
     fillDisk(dir_);
     start();
     EXPECT_EQ(host_.errors, std::vector<std::string>{"Disk full."});
+    EXPECT_EQ(host_.details, std::vector<std::string>{scorePath().string() + ": No space left on device"});
     EXPECT_EQ(readFile(scorePath()), content);
     expectPlayable();
     playToGameOver();
@@ -125,6 +129,7 @@ TEST_F(FullDisk, NoRoomForANewScoreFile) {
     fillDisk(dir_);
     start();
     EXPECT_EQ(host_.errors, std::vector<std::string>{"Disk full."});
+    EXPECT_EQ(host_.details, std::vector<std::string>{scorePath().string() + ": No space left on device"});
     EXPECT_EQ(readFile(dir_ / levels::kLevelFileName).size(), 100u * levels::kRecordSize);
     expectPlayable();
 }

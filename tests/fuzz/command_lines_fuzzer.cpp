@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/WindowSystemOptions.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tools/levels/CommandLine.h"
 #include "tools/sim/CommandLine.h"
@@ -70,6 +71,14 @@ void windowCommandLine(const std::vector<const char*>& argv) {
         check(c.action == Action::Play || c.action == Action::Screenshot, "a level is tried in the window");
     }
     (void)vo::app::asksForTextOnly(static_cast<int>(argv.size()), argv.data());
+    // Qt's own options taken out before the window system opens: the program
+    // stays first, nothing is added, and what is left reads as above.
+    const QStringList kept = vo::app::withoutWindowSystemOptions(arguments);
+    check(!kept.isEmpty() && kept.constFirst() == arguments.constFirst(), "the program's name stays first");
+    check(kept.size() <= arguments.size(), "nothing is added");
+    const vo::app::WindowCommandLine early = vo::app::readWindowCommandLine(kept);
+    if (early.action == Action::Unusable) check(!early.error.isEmpty(), "velmora says what cannot be used");
+    (void)vo::app::windowSystemOption(arguments, "platform");
 }
 
 }  // namespace

@@ -6,14 +6,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/Errors.h"
 #include "game/Game.h"
 #include "replay/Recorder.h"
 #include "replay/Recording.h"
@@ -448,6 +451,54 @@ TEST(RecordingFileTest, NamesTheRunsAndKeepsTheNewest) {
     const std::string name = recordingFileName(t0);
     EXPECT_EQ(name.size(), std::string("YYYY-MM-DD_HH-MM-SS.vorec").size());
     fs::remove_all(dir);
+}
+
+// A recording outlives its file and its folder being removed during the run:
+// the next piece makes them again and writes the recording whole. Where the
+// folder cannot be made again, the piece fails and names it.
+TEST(RecordingFileTest, MakesItsFileAgainWhenRemoved) {
+    const fs::path dir = fs::temp_directory_path() / ("vo-recgone-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::time_t t0 = 1'700'000'000;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& file)> remove;
+    };
+    const Case cases[] = {
+        {"the file", [](const std::string& file) { fs::remove(file); }},
+        {"the folder", [&dir](const std::string&) { fs::remove_all(dir / "replays"); }},
+        {"the file, replaced by a rename",
+         [](const std::string& file) {
+             writeFile(file + ".new", "not the game's");
+             fs::rename(file + ".new", file);
+             fs::remove(file);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingFile f(dir.string() + "/", t0);
+        f.append("header\n");
+        f.append("level 1\n");
+        c.remove(f.path());
+        f.append("level 2\n");
+        EXPECT_EQ(readFile(f.path()), "header\nlevel 1\nlevel 2\n");
+        f.append("end\n");
+        EXPECT_EQ(readFile(f.path()), "header\nlevel 1\nlevel 2\nend\n");
+        EXPECT_EQ(f.remade(), 1);
+        fs::remove(f.path());
+    }
+    RecordingFile f(dir.string() + "/", t0);
+    f.append("header\n");
+    EXPECT_EQ(f.remade(), 0) << "a file still there is written in place";
+    fs::remove_all(dir);
+    try {
+        f.append("level 1\n");
+        ADD_FAILURE() << "the folder's folder is gone: nothing can be made";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.path(), (dir / "replays").string() + "/");
+        EXPECT_EQ(e.systemError(), ENOENT);
+    }
 }
 
 // A replay lays the recorded score file, or keeps an equal one, and refuses

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""End-to-end: velmora's command line is answered before any window system is
+opened, and a start with no display says so in one line.
+
+With no display at all (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM):
+a plain start ends with status 1 and one line; an unknown option, a stray word
+and a --replay file that is not there end with status 2 and their line; X and
+Wayland displays that cannot be opened are named. Never an abort (134). The
+same bad command lines in a private X server end with status 2 too, before
+any window shows."""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xserver import TestFailure, XServer  # noqa: E402
+
+
+def check(name, ok, detail=""):
+    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
+    if not ok:
+        raise TestFailure(name)
+
+
+def bare_environment(runtime):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_SOCKET")}
+    env["XDG_RUNTIME_DIR"] = runtime
+    env["LANGUAGE"] = "en"
+    env["LC_ALL"] = "C.UTF-8"
+    return env
+
+
+def run(velmora, args, env):
+    return subprocess.run([velmora, *args], env=env, cwd="/", capture_output=True, text=True, timeout=30)
+
+
+def stderr_lines(result):
+    return [line for line in result.stderr.splitlines() if line.strip()]
+
+
+# (what, arguments, exit status, words the first line holds)
+BAD_COMMAND_LINES = [
+    ("an unknown option", ["--bogus"], 2, ["velmora:", "bogus"]),
+    ("a stray word", ["stray"], 2, ["velmora:", "'stray'"]),
+    ("a recording that is not there", ["--replay", "/nowhere/game.vorec"], 2,
+     ["velmora:", "/nowhere/game.vorec", "No such file or directory"]),
+    ("a bad option after Qt's own", ["-platform", "xcb", "--zoom", "9"], 2, ["velmora:", "--zoom", "'9'"]),
+]
+
+
+def scenario(velmora, runtime):
+    env = bare_environment(runtime)
+    for what, args, status, words in BAD_COMMAND_LINES:
+        result = run(velmora, args, env)
+        check(f"no display, {what}: exit {status}", result.returncode == status,
+              f"exit {result.returncode}: {result.stderr}")
+        first = stderr_lines(result)[0] if stderr_lines(result) else ""
+        check(f"no display, {what}: said on standard error", all(w in first for w in words), result.stderr)
+
+    result = run(velmora, [], env)
+    check("no display: exit 1, not an abort", result.returncode == 1, f"exit {result.returncode}: {result.stderr}")
+    check("no display: one line that says so",
+          stderr_lines(result) == ["velmora: No display to show the game on: "
+                                   "neither DISPLAY nor WAYLAND_DISPLAY is set."], result.stderr)
+
+    gone = dict(env, DISPLAY=":93", WAYLAND_DISPLAY="wayland-93")
+    result = run(velmora, ["--mute"], gone)
+    check("displays that cannot be opened: exit 1", result.returncode == 1, f"exit {result.returncode}")
+    lines = stderr_lines(result)
+    check("displays that cannot be opened: one line naming both",
+          len(lines) == 1 and ":93" in lines[0] and "wayland-93" in lines[0], result.stderr)
+
+    result = run(velmora, ["--help"], env)
+    check("--help needs no display", result.returncode == 0 and "--replay" in result.stdout, result.stderr)
+
+    # With a display the same command lines end the same way, before a window.
+    try:
+        x = XServer()
+    except Exception as e:  # noqa: BLE001 - no X server here: the cases above stand alone
+        print(f"skipped the cases with a display: {e}")
+        return
+    try:
+        env = dict(bare_environment(runtime), DISPLAY=x.env["DISPLAY"])
+        for what, args, status, words in BAD_COMMAND_LINES:
+            result = run(velmora, args, env)
+            check(f"with a display, {what}: exit {status}", result.returncode == status,
+                  f"exit {result.returncode}: {result.stderr}")
+            check(f"with a display, {what}: no window", not x.find_window("Velmora"))
+    finally:
+        x.stop()
+
+
+def main():
+    import argparse
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game-dir", required=True)
+    args = parser.parse_args()
+    velmora = os.path.join(os.path.abspath(args.game_dir), "velmora")
+    with tempfile.TemporaryDirectory(prefix="velmora-nodisplay-") as runtime:
+        os.chmod(runtime, 0o700)
+        try:
+            scenario(velmora, runtime)
+        except (TestFailure, subprocess.TimeoutExpired) as e:
+            print(f"FAIL  {e}")
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
