@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -99,7 +100,10 @@ EditorWindow::EditorWindow(LevelSet set, const std::string& gameDir, CheckOption
 
     list_->setCurrentRow(0);
     showLevel();
-    resize(sizeHint().expandedTo(QSize(1280, 640)));
+    QSize size = sizeHint().expandedTo(QSize(1280, 660));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
 }
 
 EditorWindow::~EditorWindow() {
@@ -227,11 +231,12 @@ QWidget* EditorWindow::buildSidePanel() {
 
     auto* checkBox = new QGroupBox(tr("Checks"));
     auto* checkForm = new QFormLayout(checkBox);
+    checkForm->setRowWrapPolicy(QFormLayout::WrapAllRows);
     twinLabel_ = new QLabel(QStringLiteral("-"));
     perfectLabel_ = new QLabel(QStringLiteral("-"));
     humanLabel_ = new QLabel(QStringLiteral("-"));
     verdictLabel_ = new QLabel;
-    verdictLabel_->setWordWrap(true);
+    for (QLabel* label : {twinLabel_, perfectLabel_, humanLabel_, verdictLabel_}) label->setWordWrap(true);
     twinLabel_->setObjectName(QStringLiteral("twin"));
     perfectLabel_->setObjectName(QStringLiteral("perfect"));
     humanLabel_->setObjectName(QStringLiteral("human"));
