@@ -1,13 +1,19 @@
 // velmora-editor: the level editor of Velmora Ostrany.
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QIcon>
+#include <QImage>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "assets/StoredPictures.h"
 #include "common/GameFolders.h"
+#include "common/ProgramVersion.h"
 #include "editor/EditorWindow.h"
 #include "editor/model/LevelSetFiles.h"
 #include "levels/LevelData.h"
@@ -15,6 +21,15 @@
 namespace {
 
 using vo::editor::LevelSet;
+
+// The editor's icon, drawn by our own code as the icon theme's are.
+QIcon editorIcon() {
+    const vo::display::Picture& icon = vo::assets::editorIcon();
+    QImage image(icon.width(), icon.height(), QImage::Format_ARGB32);
+    for (int y = 0; y < icon.height(); ++y)
+        std::memcpy(image.scanLine(y), icon.row(y), static_cast<std::size_t>(icon.width()) * 4);
+    return QIcon(QPixmap::fromImage(image));
+}
 
 QString title() { return QCoreApplication::translate("main", "Velmora Level Editor"); }
 
@@ -69,28 +84,44 @@ std::optional<LevelSet> openPlayerSet(const vo::GameFolders& folders) {
 
 }  // namespace
 
+// --help and --version are answered before the window system is reached, so
+// that they work with no display.
+constexpr const char* kUsage =
+    "Usage: velmora-editor [SET]\n"
+    "Makes and changes level sets of Velmora Ostrany.\n"
+    "\n"
+    "SET is a folder of level sources (level001.txt .. level100.txt) or a level\n"
+    "file (.lev). With none, your own set is opened, or started as a copy of the\n"
+    "game's levels.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and licence and exit\n";
+
 int main(int argc, char* argv[]) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    for (const std::string& a : arguments) {
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (a == "--version" || a == "-v") {
+            std::printf("%s\n", vo::versionText("velmora-editor", VELMORA_VERSION).c_str());
+            return 0;
+        }
+    }
+    if (arguments.size() > 1 || (!arguments.empty() && arguments.front().starts_with('-'))) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora-editor"));
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(VELMORA_EDITOR_APP_ID));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("main", "Makes and changes level sets of Velmora Ostrany."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(
-        QStringLiteral("SET"),
-        QCoreApplication::translate("main",
-                                    "a folder of level sources (level001.txt..level100.txt) or a level "
-                                    "file (.lev); none: your own set"));
-    parser.process(app);
+    QApplication::setWindowIcon(editorIcon());
 
     const vo::GameFolders folders = vo::findGameFolders(vo::executableFolder(), vo::PlayerEnvironment::current());
-    const QStringList arguments = parser.positionalArguments();
-    const std::optional<LevelSet> set =
-        arguments.isEmpty() ? openPlayerSet(folders) : open(arguments.first().toStdString());
+    const std::optional<LevelSet> set = arguments.empty() ? openPlayerSet(folders) : open(arguments.front());
     if (!set) return 1;
 
     vo::editor::EditorWindow window(*set, folders.dataDir);
