@@ -1,7 +1,5 @@
 #include "editor/model/LevelChecks.h"
 
-#include <algorithm>
-
 namespace vo::editor {
 
 TwinCheck checkTwins(const std::vector<levels::LevelSource>& set, int index) {
@@ -14,18 +12,15 @@ TwinCheck checkTwins(const std::vector<levels::LevelSource>& set, int index) {
     return check;
 }
 
+// Clears and the median ticks as the playtest's report counts them.
 PlayerFigures figuresOf(const std::vector<levels::PlaytestRun>& runs) {
+    const levels::PlaytestLevel summary = levels::summarise(0, runs, 0);
     PlayerFigures figures;
     figures.runs = static_cast<int>(runs.size());
-    std::vector<int> ticks;
+    figures.clears = summary.clears;
+    figures.medianTicks = summary.medianTicks;
     int lost = 0;
-    for (const levels::PlaytestRun& run : runs) {
-        if (run.cleared) ticks.push_back(run.ticks);
-        lost += run.ballsLost;
-    }
-    figures.clears = static_cast<int>(ticks.size());
-    std::sort(ticks.begin(), ticks.end());
-    if (!ticks.empty()) figures.medianTicks = ticks[ticks.size() / 2];
+    for (const levels::PlaytestRun& run : runs) lost += run.ballsLost;
     if (!runs.empty()) figures.ballsLost = static_cast<double>(lost) / static_cast<double>(runs.size());
     return figures;
 }
