@@ -1,8 +1,8 @@
 // velmora-editor: the level editor of Velmora Ostrany.
 #include <QApplication>
+#include <QFileDialog>
 #include <QIcon>
 #include <QImage>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>

@@ -22,8 +22,7 @@ int main(int argc, char** argv) {
         for (const int size : vo::packaging::kIconSizes) {
             const auto dir = theme / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
             std::filesystem::create_directories(dir);
-            vo::display::savePngRgba((dir / (name + ".png")).string(),
-                                     vo::packaging::scaleIcon(icon, size));
+            vo::display::savePngRgba((dir / (name + ".png")).string(), vo::packaging::scaleIcon(icon, size));
         }
     } catch (const std::exception& e) {
         std::cerr << "velmora-icons: " << e.what() << '\n';
