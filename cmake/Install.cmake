@@ -50,6 +50,9 @@ install(DIRECTORY ${VELMORA_GAME_DIR}/PixBack DESTINATION ${velmora_data_dir} ${
 if(TARGET velmora)
   install(FILES ${VELMORA_QM_FILES} DESTINATION ${velmora_data_dir}/translations)
 endif()
+if(TARGET velmora-editor)
+  install(FILES ${VELMORA_EDITOR_QM_FILES} DESTINATION ${velmora_data_dir}/translations)
+endif()
 
 # The desktop's view of the game.
 install(FILES ${VELMORA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

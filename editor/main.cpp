@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/PlayerLanguages.h"
+#include "app/WindowTranslation.h"
 #include "assets/StoredPictures.h"
 #include "common/GameFolders.h"
 #include "common/ProgramVersion.h"
@@ -119,6 +121,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(VELMORA_EDITOR_APP_ID));
     QApplication::setWindowIcon(editorIcon());
+    // The player's language, as the game speaks it.
+    const vo::app::WindowTranslation translation(vo::app::translationLanguages(vo::app::LocaleEnvironment::current()),
+                                                 vo::app::WindowTranslation::folderOfThisProgram(),
+                                                 QStringLiteral("velmora-editor"));
+    for (const QString& problem : translation.problems())
+        std::fprintf(stderr, "velmora-editor: %s\n", qPrintable(problem));
 
     const vo::GameFolders folders = vo::findGameFolders(vo::executableFolder(), vo::PlayerEnvironment::current());
     const std::optional<LevelSet> set = arguments.empty() ? openPlayerSet(folders) : open(arguments.front());
