@@ -155,6 +155,7 @@ TEST_F(EditorWindowTest, TheChecksShowFiguresAndFlagALevelThePerfectPlayerCannot
     QLabel* twin = window.findChild<QLabel*>("twin");
     ASSERT_TRUE(verdict && perfect && twin);
     // The grid answers while the checks run.
+    EXPECT_TRUE(window.checks().busy());
     click(window, {5, 25});
     EXPECT_NE(brickCode(window, {5, 25}), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return verdict->text().contains("cannot clear"); }, 20000))
