@@ -42,10 +42,11 @@ bool loadInto(QTranslator& translator, const QByteArray& data) {
 
 }  // namespace
 
-WindowTranslation::WindowTranslation(const std::vector<std::string>& languages, const QString& folder) {
+WindowTranslation::WindowTranslation(const std::vector<std::string>& languages, const QString& folder,
+                                     const QString& program) {
     for (const std::string& language : languages) {
         const QString name = QString::fromStdString(language);
-        if (!loadGame(folder + QStringLiteral("velmora_") + name + QStringLiteral(".qm"))) continue;
+        if (!loadGame(folder + program + QLatin1Char('_') + name + QStringLiteral(".qm"))) continue;
         language_ = name;
         // Qt's texts first, the game's after: the translation installed last
         // is asked first, so that the game's own words for Qt's texts count.

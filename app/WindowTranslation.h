@@ -9,7 +9,8 @@
 
 namespace vo::app {
 
-// The game's translations, velmora_<language>.qm, in this folder of the game's
+// The game's translations, velmora_<language>.qm (and the level editor's,
+// velmora-editor_<language>.qm), in this folder of the game's
 // data folder (the build's game folder, an installed game's share/velmora/).
 inline constexpr const char* kTranslationFolder = "translations/";
 
@@ -24,7 +25,9 @@ public:
     // gives them) whose file in `folder` (with its trailing '/') loads. A file
     // that is missing is passed over quietly; one that cannot be read or is
     // damaged is passed over too, and said in problems().
-    WindowTranslation(const std::vector<std::string>& languages, const QString& folder);
+    // `program` names the files: <program>_<language>.qm.
+    WindowTranslation(const std::vector<std::string>& languages, const QString& folder,
+                      const QString& program = QStringLiteral("velmora"));
     ~WindowTranslation();
     WindowTranslation(const WindowTranslation&) = delete;
     WindowTranslation& operator=(const WindowTranslation&) = delete;

@@ -15,5 +15,6 @@ namespace vo::assets {
 [[nodiscard]] display::Picture drawDefaultTile();
 [[nodiscard]] display::Picture drawLogo();
 [[nodiscard]] display::Picture drawWindowIcon();
+[[nodiscard]] display::Picture drawEditorIcon();
 
 }  // namespace vo::assets

@@ -44,4 +44,9 @@ const display::Picture& windowIcon() {
     return icon;
 }
 
+const display::Picture& editorIcon() {
+    static const display::Picture icon = drawEditorIcon();
+    return icon;
+}
+
 }  // namespace vo::assets

@@ -27,4 +27,7 @@ inline constexpr display::TColor32 kLogoTransparent = display::color32(24, 106, 
 // The 32 x 32 window icon.
 [[nodiscard]] const display::Picture& windowIcon();
 
+// The level editor's 32 x 32 icon.
+[[nodiscard]] const display::Picture& editorIcon();
+
 }  // namespace vo::assets

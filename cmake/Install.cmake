@@ -15,8 +15,10 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(VELMORA_INSTALL_GAMEDIR games CACHE PATH "Where the game's programs are installed, under the prefix")
 if(IS_ABSOLUTE ${VELMORA_INSTALL_GAMEDIR})
   set(VELMORA_GAME_PROGRAM ${VELMORA_INSTALL_GAMEDIR}/velmora)
+  set(VELMORA_EDITOR_PROGRAM ${VELMORA_INSTALL_GAMEDIR}/velmora-editor)
 else()
   set(VELMORA_GAME_PROGRAM ${CMAKE_INSTALL_PREFIX}/${VELMORA_INSTALL_GAMEDIR}/velmora)
+  set(VELMORA_EDITOR_PROGRAM ${CMAKE_INSTALL_PREFIX}/${VELMORA_INSTALL_GAMEDIR}/velmora-editor)
 endif()
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging)
@@ -25,6 +27,9 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/packaging ${PROJECT_BINARY_DIR}/packaging
 set(velmora_programs velmora-sim velmora-levels)
 if(TARGET velmora)
   list(PREPEND velmora_programs velmora)
+endif()
+if(TARGET velmora-editor)
+  list(APPEND velmora_programs velmora-editor)
 endif()
 install(TARGETS ${velmora_programs} RUNTIME DESTINATION ${VELMORA_INSTALL_GAMEDIR})
 
@@ -45,6 +50,9 @@ install(DIRECTORY ${VELMORA_GAME_DIR}/PixBack DESTINATION ${velmora_data_dir} ${
 if(TARGET velmora)
   install(FILES ${VELMORA_QM_FILES} DESTINATION ${velmora_data_dir}/translations)
 endif()
+if(TARGET velmora-editor)
+  install(FILES ${VELMORA_EDITOR_QM_FILES} DESTINATION ${velmora_data_dir}/translations)
+endif()
 
 # The desktop's view of the game.
 install(FILES ${VELMORA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -53,6 +61,15 @@ foreach(size ${VELMORA_ICON_SIZES})
   install(FILES ${VELMORA_ICON_THEME}/${size}x${size}/apps/${VELMORA_APP_ID}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+# The level editor's desktop entry and icons, beside the game's.
+if(TARGET velmora-editor)
+  install(FILES ${VELMORA_EDITOR_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  foreach(size ${VELMORA_ICON_SIZES})
+    install(FILES ${VELMORA_ICON_THEME}/${size}x${size}/apps/${VELMORA_EDITOR_APP_ID}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/man/velmora-editor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endif()
 if(TARGET velmora)
   install(FILES ${VELMORA_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${VELMORA_SCREENSHOT} DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -32,17 +32,6 @@ std::optional<std::string> nonEmpty(const char* value) {
     return std::string(value);
 }
 
-// The player's data folder: $XDG_DATA_HOME when it is an absolute path, else
-// ~/.local/share; none without a home folder.
-std::optional<fs::path> playerDataFolder(const PlayerEnvironment& environment) {
-    if (environment.xdgDataHome && !environment.xdgDataHome->empty() &&
-        fs::path(*environment.xdgDataHome).is_absolute())
-        return fs::path(*environment.xdgDataHome);
-    if (environment.home && !environment.home->empty() && fs::path(*environment.home).is_absolute())
-        return fs::path(*environment.home) / ".local" / "share";
-    return std::nullopt;
-}
-
 // The player's configuration folder: $XDG_CONFIG_HOME when it is an absolute
 // path, else ~/.config; none without a home folder.
 std::optional<fs::path> playerConfigFolder(const PlayerEnvironment& environment) {
@@ -66,6 +55,15 @@ bool makeFolders(const std::string& folder) {
 }
 
 }  // namespace
+
+std::optional<std::string> playerDataFolder(const PlayerEnvironment& environment) {
+    if (environment.xdgDataHome && !environment.xdgDataHome->empty() &&
+        fs::path(*environment.xdgDataHome).is_absolute())
+        return *environment.xdgDataHome;
+    if (environment.home && !environment.home->empty() && fs::path(*environment.home).is_absolute())
+        return (fs::path(*environment.home) / ".local" / "share").string();
+    return std::nullopt;
+}
 
 PlayerEnvironment PlayerEnvironment::current() {
     PlayerEnvironment environment;
@@ -96,7 +94,7 @@ GameFolders findGameFolders(const std::string& executableDir, const PlayerEnviro
     folders.layout = GameLayout::Installed;
     folders.dataDir = withSeparator(shared.string());
     if (const auto playerData = playerDataFolder(environment))
-        folders.scoreDir = withSeparator((*playerData / "velmora").lexically_normal().string());
+        folders.scoreDir = withSeparator((fs::path(*playerData) / "velmora").lexically_normal().string());
     else
         folders.scoreDir = folders.dataDir;
     if (const auto playerConfig = playerConfigFolder(environment))

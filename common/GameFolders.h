@@ -33,6 +33,10 @@ struct PlayerEnvironment {
     [[nodiscard]] static PlayerEnvironment current();
 };
 
+// The player's data folder: $XDG_DATA_HOME when it is an absolute path, else
+// ~/.local/share; none without a home folder.
+[[nodiscard]] std::optional<std::string> playerDataFolder(const PlayerEnvironment& environment);
+
 // The file whose place tells the layout.
 inline constexpr const char* kLayoutMarkerFile = "VO.lev";
 

@@ -1,5 +1,6 @@
-// velmora-icons: writes the window icon into an icon theme folder at every size
-// the desktop asks for: DIR/<N>x<N>/apps/<NAME>.png.
+// velmora-icons: writes the window icon (or, with "editor", the level editor's)
+// into an icon theme folder at every size the desktop asks for:
+// DIR/<N>x<N>/apps/<NAME>.png.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -9,18 +10,19 @@
 #include "packaging/IconScale.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: velmora-icons THEME-DIR ICON-NAME\n";
+    const bool editor = argc == 4 && std::string(argv[3]) == "editor";
+    if (argc != 3 && !editor) {
+        std::cerr << "usage: velmora-icons THEME-DIR ICON-NAME [editor]\n";
         return 2;
     }
+    const vo::display::Picture& icon = editor ? vo::assets::editorIcon() : vo::assets::windowIcon();
     const std::filesystem::path theme = argv[1];
     const std::string name = argv[2];
     try {
         for (const int size : vo::packaging::kIconSizes) {
             const auto dir = theme / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
             std::filesystem::create_directories(dir);
-            vo::display::savePngRgba((dir / (name + ".png")).string(),
-                                     vo::packaging::scaleIcon(vo::assets::windowIcon(), size));
+            vo::display::savePngRgba((dir / (name + ".png")).string(), vo::packaging::scaleIcon(icon, size));
         }
     } catch (const std::exception& e) {
         std::cerr << "velmora-icons: " << e.what() << '\n';

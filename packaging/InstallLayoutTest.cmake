@@ -16,6 +16,15 @@ foreach(doc PLAYING.md README.md)
   endif()
 endforeach()
 
+# The level editor beside the game, with its manual page.
+if(WINDOW)
+  foreach(file games/velmora-editor share/man/man6/velmora-editor.6.gz)
+    if(NOT EXISTS ${WORK}/usr/${file})
+      message(FATAL_ERROR "${file} is not installed")
+    endif()
+  endforeach()
+endif()
+
 function(check_no_stray_score)
   foreach(stray ${WORK}/usr/games/score.vo2 ${WORK}/usr/share/velmora/score.vo2)
     if(EXISTS ${stray})

@@ -41,10 +41,12 @@ DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "$deb" >/
 installed=1
 
 # The installed files, and the validators once more on what was installed.
-app_id=$(basename "$(dpkg -L velmora | grep '^/usr/share/applications/.*\.desktop$')" .desktop)
+app_id=$(basename "$(dpkg -L velmora | grep '^/usr/share/applications/.*\.desktop$' | grep -v '_editor\.desktop$')" .desktop)
 [ -n "$app_id" ] || fail "no desktop entry installed"
 desktop=/usr/share/applications/$app_id.desktop
-for f in /usr/games/velmora /usr/games/velmora-sim /usr/games/velmora-levels /usr/share/velmora/VO.lev \
+for f in /usr/games/velmora /usr/games/velmora-editor /usr/games/velmora-sim /usr/games/velmora-levels \
+         /usr/share/velmora/VO.lev /usr/share/applications/${app_id}_editor.desktop \
+         /usr/share/man/man6/velmora-editor.6.gz \
          /usr/share/velmora/Welcome.jpg /usr/share/velmora/PixBack/back0000.jpg /usr/share/velmora/PixBack/back0063.jpg \
          /usr/share/metainfo/$app_id.metainfo.xml /usr/share/man/man6/velmora.6.gz \
          /usr/share/man/man1/velmora-sim.1.gz /usr/share/man/man1/velmora-levels.1.gz \
@@ -54,8 +56,10 @@ for f in /usr/games/velmora /usr/games/velmora-sim /usr/games/velmora-levels /us
 done
 for size in 16 32 48 64 128 256; do
   [ -e "/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png" ] || fail "no ${size}px icon"
+  [ -e "/usr/share/icons/hicolor/${size}x${size}/apps/${app_id}_editor.png" ] || fail "no ${size}px editor icon"
 done
 desktop-file-validate "$desktop"
+desktop-file-validate "/usr/share/applications/${app_id}_editor.desktop"
 # AppStream's pedantic checks, with not one remark (its exit status lets remarks pass).
 metainfo_report=$(appstreamcli validate --pedantic --no-net "/usr/share/metainfo/$app_id.metainfo.xml") ||
   fail "the metainfo is not valid: $metainfo_report"
@@ -96,6 +100,8 @@ play "$work/home" "" "$work/shot2.png"
 /usr/games/velmora-sim --version | grep -q "GPL version 3 or later" || fail "velmora-sim --version names no licence"
 /usr/games/velmora-levels --help >/dev/null
 /usr/games/velmora --version | grep -q "GPL version 3 or later" || fail "velmora --version names no licence"
+/usr/games/velmora-editor --version | grep -q "GPL version 3 or later" ||
+  fail "velmora-editor --version names no licence"
 
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get remove -y -qq velmora >/dev/null
 installed=0

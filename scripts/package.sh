@@ -30,7 +30,7 @@ build() {
     -DVELMORA_WERROR="${VELMORA_WERROR:-OFF}" \
     -DVELMORA_BUILD_BENCH=OFF >/dev/null
   # What the package holds; CPack installs what the build made and builds nothing.
-  cmake --build "$tree" --target velmora velmora-sim velmora-levels velmora_levels_file \
+  cmake --build "$tree" --target velmora velmora-editor velmora-sim velmora-levels velmora_levels_file \
     game_pictures velmora_packaging_files
   mkdir -p "$out"
   rm -f "$out"/velmora_*.deb

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "scores/AtomicFile.h"
+
 namespace vo::levels {
 
 namespace fs = std::filesystem;
@@ -55,14 +57,7 @@ void writeLevelFile(const std::string& path, const std::vector<NamedLevel>& leve
             std::span<std::uint8_t, kRecordSize>(bytes.data() + i * kRecordSize, kRecordSize));
     const fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path());
-    const fs::path temp = fs::path(path + ".part");
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) throw std::runtime_error(temp.string() + ": cannot write the level file");
-    }
-    fs::rename(temp, target);
+    scores::replaceFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void writeSourceDir(const std::string& dir, const std::vector<NamedLevel>& levels) {
@@ -70,10 +65,8 @@ void writeSourceDir(const std::string& dir, const std::vector<NamedLevel>& level
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         const fs::path path = fs::path(dir) / sourceFileName(number);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << writeLevelSource(levels[i].source, "Level " + std::to_string(number));
-        out.close();
-        if (!out) throw std::runtime_error(path.string() + ": cannot write the level source");
+        scores::replaceFileAtomically(path.string(),
+                                      writeLevelSource(levels[i].source, "Level " + std::to_string(number)));
     }
 }
 

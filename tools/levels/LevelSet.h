@@ -30,7 +30,8 @@ struct NamedLevel {
 // name and moved into place, so a failed build never leaves half a level file.
 void writeLevelFile(const std::string& path, const std::vector<NamedLevel>& levels);
 
-// Writes one source per level into `dir` (created when missing).
+// Writes one source per level into `dir` (created when missing), each one
+// atomically: a failed write leaves that source as it was.
 void writeSourceDir(const std::string& dir, const std::vector<NamedLevel>& levels);
 
 // Reads `path` as a source folder when it is a folder, as one level when it is

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <variant>
 
@@ -19,9 +20,13 @@ namespace fs = std::filesystem;
 // A folder of its own under the system's temporary folder, removed at the end.
 class ScratchFolder {
 public:
-    ScratchFolder() : path_(fs::temp_directory_path() / ("velmora-playtest-" + std::to_string(::getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
+    // A folder of its own for each playtest, so that playtests on several
+    // threads (the editor's checks beside a test) never share a level file.
+    ScratchFolder() {
+        std::string name = (fs::temp_directory_path() / "velmora-playtest-XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr)
+            throw std::runtime_error("cannot make a folder for the playtest in " + fs::temp_directory_path().string());
+        path_ = name;
     }
     ~ScratchFolder() {
         std::error_code ignored;

@@ -55,6 +55,21 @@ double twinSimilarity(const Occupancy& a, const Occupancy& b) {
     return static_cast<double>(best) / static_cast<double>(a.count + b.count - best);
 }
 
+// Both measure a pair as twinSimilarity(earlier level, later level), and keep
+// the first of equally near twins.
+Twin nearestTwinOf(const std::vector<LevelData>& levels, int index) {
+    const auto self = static_cast<std::size_t>(index);
+    const Occupancy grid = occupancy(levels.at(self));
+    Twin nearest;
+    for (std::size_t other = 0; other < levels.size(); ++other) {
+        if (other == self) continue;
+        const Occupancy theirs = occupancy(levels[other]);
+        const double s = other < self ? twinSimilarity(theirs, grid) : twinSimilarity(grid, theirs);
+        if (nearest.twin < 0 || s > nearest.similarity) nearest = {static_cast<int>(other), s};
+    }
+    return nearest;
+}
+
 std::vector<Twin> nearestTwins(const std::vector<LevelData>& levels) {
     std::vector<Occupancy> grids;
     grids.reserve(levels.size());

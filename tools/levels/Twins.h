@@ -36,6 +36,9 @@ struct Twin {
     double similarity = 0;  // 0..1
 };
 [[nodiscard]] std::vector<Twin> nearestTwins(const std::vector<LevelData>& levels);
+// The nearest twin of one level of the set, the same as nearestTwins gives for
+// it, measured against the others only.
+[[nodiscard]] Twin nearestTwinOf(const std::vector<LevelData>& levels, int index);
 
 // The figures a designer watches over a whole set.
 struct TwinFigures {

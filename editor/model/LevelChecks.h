@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <vector>
+
+#include "tools/levels/LevelSource.h"
+#include "tools/levels/Playtest.h"
+#include "tools/levels/Twins.h"
+
+namespace vo::editor {
+
+// The checks the editor runs on the level being edited, off the window's
+// thread: the twin measure against the rest of the set, and the machine
+// playtest with both players.
+
+// The level's nearest twin in the set, as the set's check measures it.
+struct TwinCheck {
+    levels::Twin nearest;
+    bool tooClose = false;  // at the twin limit or over it: the check refuses the set
+};
+[[nodiscard]] TwinCheck checkTwins(const std::vector<levels::LevelSource>& set, int index);
+
+// One player's figures over its runs.
+struct PlayerFigures {
+    int runs = 0;
+    int clears = 0;
+    int medianTicks = 0;   // over the runs that cleared; 0 when none did
+    double ballsLost = 0;  // per run
+};
+
+struct PlaytestCheck {
+    PlayerFigures perfect;
+    PlayerFigures human;
+    // The perfect player cleared the level in none of its runs.
+    bool unclearable = false;
+    bool cancelled = false;
+};
+
+struct CheckOptions {
+    int seeds = 3;
+    int tickLimit = 30000;  // ten minutes of play
+};
+
+// Plays the level with the perfect and the human-like player, seeds 1, 2, ...
+// Stops between runs once `cancel` is set, the figures then marked cancelled.
+[[nodiscard]] PlaytestCheck checkPlaytest(const levels::LevelSource& level, const CheckOptions& options,
+                                          const std::atomic<bool>& cancel);
+
+[[nodiscard]] PlayerFigures figuresOf(const std::vector<levels::PlaytestRun>& runs);
+
+}  // namespace vo::editor
