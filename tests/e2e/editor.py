@@ -9,17 +9,21 @@ changed level start, is on the screen at once, and the checks' figures
 appear beside the grid. (A playtest of one level takes a fraction of a
 second here; clicks during a long one are measured by the editor's
 benchmark, bench/EditorBench.cpp.)
-F5 hands the level to the game (a stand-in that writes down its arguments)
-and the editor answers again once it has closed. Undo gives the level back.
+F5 hands the level to the game (through a stand-in that writes down its
+arguments and runs the real game, which draws its window as it starts):
+the game shows the painted bricks, and the editor answers again once it has
+closed. Undo gives the level back.
 A damaged source is refused with its file and line, and nothing is written."""
 
 import argparse
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pngread import read_png  # noqa: E402
@@ -56,9 +60,13 @@ class Editor:
         self.set = os.path.join(self.root, "set")
         shutil.copytree(sources, self.set, ignore=shutil.ignore_patterns("*.cmake", "*.md", "*.png"))
         self.args_file = os.path.join(self.root, "game-args.txt")
+        self.game_shot = os.path.join(self.root, "game-shot.png")
+        # Writes down what the editor hands the game, then runs the real game
+        # with it, which draws its window as it starts and ends.
         stand_in = os.path.join(self.root, "game.sh")
         with open(stand_in, "w") as f:
-            f.write(f"#!/bin/sh\nprintf '%s\\n' \"$@\" > {self.args_file}\nsleep 1\n")
+            f.write(f"#!/bin/sh\nprintf '%s\\n' \"$@\" > {self.args_file}\n"
+                    f"exec {self.program('velmora')} \"$@\" --screenshot {self.game_shot}\n")
         os.chmod(stand_in, 0o755)
         self.env = dict(self.x.env, XDG_DATA_HOME=os.path.join(self.root, "data"),
                         VELMORA_EDITOR_GAME=stand_in)
@@ -198,6 +206,20 @@ def run(editor):
     args = open(editor.args_file).read().split("\n")
     check("the game starts on level 1 of a level file", args[0] == "--levels" and args[2:4] == ["--try-level", "1"],
           repr(args))
+    def drawn():
+        try:
+            return read_png(editor.game_shot)[2]
+        except (OSError, ValueError, zlib.error, struct.error):  # not there, or still being written
+            return None
+
+    shot = wait_until(drawn, 20, "the game's window drawn")
+    # The playfield lies 2 pixels into the game's window: the painted bricks
+    # are there, where the game's own level 1 has none.
+    check("the game plays the level as edited: the painted bricks are on its playfield",
+          all(shot[2 + cell[1] * CELL + CELL // 2][2 + cell[0] * CELL + CELL // 2] !=
+              tuple(frame[cell[1] * CELL + CELL // 2][3 * (cell[0] * CELL + CELL // 2):
+                                                      3 * (cell[0] * CELL + CELL // 2) + 3])
+              for cell in PAINTED))
     time.sleep(1.5)
     cell = (33, 29)
     before = editor.x.pixel(*centre(cell))
