@@ -101,8 +101,25 @@ def snapshot(folder):
     return files
 
 
+def untouched(before, after):
+    """What differs between two snapshots, leaving out what the running window
+    itself may write meanwhile: its recording in replays/ grows by appending
+    (the level's set-up is written a moment after the name question closes)."""
+    changed = []
+    for name in sorted(set(before) | set(after)):
+        if name not in before or name not in after:
+            changed.append(name)
+        elif before[name] != after[name]:
+            grown = name.startswith("replays" + os.sep) and after[name][0].startswith(before[name][0])
+            if not grown:
+                changed.append(name)
+    return changed
+
+
 def scenario(g):
     a1, a1_window = g.start(g.a, "Ada")
+    wait_until(lambda: [n for n in snapshot(g.a) if n.startswith("replays" + os.sep)], 10,
+               "the window's recording")
 
     # The simulator against the running window.
     before = snapshot(g.a)
@@ -111,7 +128,8 @@ def scenario(g):
           f"exit {result.returncode}")
     check("it names the running game", f"velmora (process {a1.pid})" in result.stderr,
           result.stderr.strip())
-    check("it touches no file", snapshot(g.a) == before and not os.path.exists(trace))
+    changed = untouched(before, snapshot(g.a))
+    check("it touches no file", not changed and not os.path.exists(trace), ", ".join(changed))
 
     # Another score file is another game: both windows run.
     b1, b1_window = g.start(g.b, "Bea")
