@@ -1,9 +1,9 @@
 #include "app/Gamepads.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
+
+#include "sdl/Library.h"
 
 namespace vo::app {
 
@@ -16,32 +16,34 @@ struct Gamepads::Pad {
 };
 
 Gamepads::Gamepads(DevicePointer& pointer, PressSink sink) : pointer_(pointer), sink_(std::move(sink)) {
+    sdl_ = sdl::load(trouble_);
+    if (sdl_ == nullptr) return;
     // The window handles the signals, not SDL.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!started_) trouble_ = SDL_GetError();
+    sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    started_ = sdl_->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!started_) trouble_ = sdl_->SDL_GetError();
     // The controllers already plugged in come as SDL_CONTROLLERDEVICEADDED
     // events at the first poll.
 }
 
 Gamepads::~Gamepads() {
     if (!started_) return;
-    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
+    for (auto& [id, pad] : pads_) sdl_->SDL_GameControllerClose(pad.controller);
     // Only our own subsystem: the sound player's audio goes on.
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdl_->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Gamepads::poll() {
     if (!started_) return;
-    SDL_GameControllerUpdate();
-    SDL_PumpEvents();
+    sdl_->SDL_GameControllerUpdate();
+    sdl_->SDL_PumpEvents();
     // Only the controllers' events: the joystick events beneath them are
     // dropped, and whatever else SDL queues is left to its owner.
-    SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
+    sdl_->SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
     std::array<SDL_Event, 32> events{};
     for (;;) {
-        const int n = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT,
-                                     SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERDEVICEREMAPPED);
+        const int n = sdl_->SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT,
+                                           SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERDEVICEREMAPPED);
         for (int i = 0; i < n; ++i) {
             const SDL_Event& e = events[static_cast<std::size_t>(i)];
             switch (e.type) {
@@ -67,11 +69,11 @@ void Gamepads::poll() {
 }
 
 void Gamepads::added(int deviceIndex) {
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = sdl_->SDL_GameControllerOpen(deviceIndex);
     if (!controller) return;
-    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    const int id = sdl_->SDL_JoystickInstanceID(sdl_->SDL_GameControllerGetJoystick(controller));
     if (pads_.count(id) != 0) {  // told twice (at the start, and as it came)
-        SDL_GameControllerClose(controller);
+        sdl_->SDL_GameControllerClose(controller);
         return;
     }
     pads_[id].controller = controller;
@@ -84,7 +86,7 @@ void Gamepads::removed(int instanceId) {
     dpad(pad, DevicePointer::Direction::Left, false);
     dpad(pad, DevicePointer::Direction::Right, false);
     if (pad.stick != 0) pointer_.stickAt(0);
-    SDL_GameControllerClose(pad.controller);
+    sdl_->SDL_GameControllerClose(pad.controller);
     pads_.erase(it);
     sink_(Press::Lost);
 }

@@ -6,6 +6,10 @@
 
 #include "app/DevicePointer.h"
 
+namespace vo::sdl {
+struct Library;
+}
+
 namespace vo::app {
 
 // The gamepads, through SDL's game-controller subsystem alone (the sound
@@ -28,7 +32,8 @@ public:
     Gamepads(const Gamepads&) = delete;
     Gamepads& operator=(const Gamepads&) = delete;
 
-    // Whether SDL's game controllers started; else why not.
+    // Whether SDL's game controllers started; else why not (SDL itself
+    // could not be loaded, or its controllers would not start).
     [[nodiscard]] bool started() const noexcept { return started_; }
     [[nodiscard]] const std::string& trouble() const noexcept { return trouble_; }
     [[nodiscard]] int connected() const noexcept { return static_cast<int>(pads_.size()); }
@@ -46,6 +51,7 @@ private:
 
     DevicePointer& pointer_;
     PressSink sink_;
+    const sdl::Library* sdl_ = nullptr;  // nullptr: SDL could not be loaded
     bool started_ = false;
     std::string trouble_;
     std::map<int, Pad> pads_;  // by SDL's instance id

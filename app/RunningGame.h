@@ -1,36 +1,49 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <map>
+#include <memory>
 
 #include "scores/ScoreLock.h"
 
+class QSocketNotifier;
 class QWidget;
 
 namespace vo::app {
 
 // The running game of a score file answers the later starts on that file. It
-// listens on a local socket named after the score file's path; a second start,
-// refused by the score file's lock, asks it through that socket to come to the
-// front, and ends.
+// listens on a local (Unix domain) socket named after the score file's path,
+// open to the player alone; a second start, refused by the score file's lock,
+// asks it through that socket to come to the front, and ends. The socket is
+// the system's own, watched by the window's event loop: the game needs no
+// network library for it.
 class RunningGame : public QObject {
     Q_OBJECT
 public:
     // Listens for the score file `scoreFile`. Only the holder of the score
     // file's lock may: a socket left by a game that died is taken over.
     explicit RunningGame(const QString& scoreFile, QObject* parent = nullptr);
+    ~RunningGame() override;
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
 
-    [[nodiscard]] bool listening() const { return server_.isListening(); }
+    [[nodiscard]] bool listening() const { return listener_ >= 0; }
 
 signals:
     // A second start on the same score file asked the game to come to the front.
     void frontAsked();
 
 private:
-    void answer();
+    struct Client;
+    void accept();
+    void read(int fd);
+    void drop(int fd);
 
-    QLocalServer server_;
+    QString path_;
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> listening_;
+    std::map<int, std::unique_ptr<Client>> clients_;  // by socket
 };
 
 // The socket of the running game of a score file: in the player's runtime

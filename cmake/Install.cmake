@@ -106,10 +106,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VELMORA_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
-# The shared libraries the programs link, as dpkg-shlibdeps finds them, and the
-# font whose metrics the window's texts are laid out with.
+# The shared libraries the programs link, as dpkg-shlibdeps finds them; SDL,
+# which the game loads by name when the sound and the gamepads start (see
+# sdl/Library.h), so dpkg-shlibdeps cannot see it; and the font whose metrics
+# the window's texts are laid out with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.24), fonts-liberation")
 # Qt's platform plugin for a native Wayland session, without which the game
 # runs through Xwayland; Qt's own translations, for the menus Qt draws itself
 # in a translated window.

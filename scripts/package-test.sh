@@ -20,6 +20,7 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 echo "$(dpkg-deb -f "$deb" Depends | sed 's/^/Depends: /')"
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation' || fail "fonts-liberation missing from Depends"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the Qt libraries missing from Depends"
+dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2.0-0' || fail "SDL (loaded at run time) missing from Depends"
 dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || fail "qt6-wayland missing from Recommends"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 

@@ -1,12 +1,13 @@
 #include "sound/SdlSoundPlayer.h"
 
-#include <SDL.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
+
+#include "sdl/Library.h"
 
 namespace vo::sound {
 
@@ -44,15 +45,22 @@ std::int16_t toS16(float x) {
 
 SdlSoundPlayer::SdlSoundPlayer(SoundBank bank)
     : bank_(std::move(bank)), mixer_(bank_, kSlotGuard), voices_(bank_), mixed_(2 * kBufferFrames) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Velmora Ostrany");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Velmora Ostrany");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+    std::string why;
+    sdl_ = sdl::load(why);
+    if (sdl_ == nullptr) {
+        ++openAttempts_;
+        fallSilent(why);
+        return;
+    }
+    sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl_->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Velmora Ostrany");
+    sdl_->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Velmora Ostrany");
+    sdl_->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
     // PulseAudio (and PipeWire's stand-in for it) shows the game with its
     // icon, and a desktop that ducks or routes by role knows it for a game.
     // What the player set already stays.
-    SDL_setenv("PULSE_PROP_application.icon_name", "velmora", 0);
-    SDL_setenv("PULSE_PROP_media.role", "game", 0);
+    sdl_->SDL_setenv("PULSE_PROP_application.icon_name", "velmora", 0);
+    sdl_->SDL_setenv("PULSE_PROP_media.role", "game", 0);
     keepAlsaQuiet();
     open();
 }
@@ -60,9 +68,9 @@ SdlSoundPlayer::SdlSoundPlayer(SoundBank bank)
 SdlSoundPlayer::~SdlSoundPlayer() { close(); }
 
 void SdlSoundPlayer::setListener(Listener listener) {
-    if (device_ != 0) SDL_LockAudioDevice(device_);
+    if (device_ != 0) sdl_->SDL_LockAudioDevice(device_);
     listener_ = std::move(listener);
-    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+    if (device_ != 0) sdl_->SDL_UnlockAudioDevice(device_);
 }
 
 void SdlSoundPlayer::fill(void* player, std::uint8_t* stream, int bytes) {
@@ -92,9 +100,9 @@ void SdlSoundPlayer::play(const game::CueList& cues) {
     }
     const VoiceList started = mixer_.start(cues, now());
     if (started.empty()) return;
-    SDL_LockAudioDevice(device_);
+    sdl_->SDL_LockAudioDevice(device_);
     for (const Voice& v : started) voices_.start(v);
-    SDL_UnlockAudioDevice(device_);
+    sdl_->SDL_UnlockAudioDevice(device_);
 }
 
 void SdlSoundPlayer::setPaused(bool paused) {
@@ -108,7 +116,7 @@ void SdlSoundPlayer::setMuted(bool muted) {
 }
 
 void SdlSoundPlayer::levelStarted() {
-    if (working_ && !deviceLost()) return;
+    if (sdl_ == nullptr || (working_ && !deviceLost())) return;
     close();
     open();
 }
@@ -118,11 +126,11 @@ void SdlSoundPlayer::open() {
     // Once a device has played, a new try stays with its driver: a sound
     // server that restarts is found again, and no other driver takes the
     // sound card from it meanwhile. SDL_AUDIODRIVER, when set, still rules.
-    if (!driver_.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver_.c_str());
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!driver_.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!driver_.empty()) sdl_->SDL_SetHint(SDL_HINT_AUDIODRIVER, driver_.c_str());
+    const bool started = sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!driver_.empty()) sdl_->SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!started) {
-        fallSilent(SDL_GetError());
+        fallSilent(sdl_->SDL_GetError());
         return;
     }
     audioStarted_ = true;
@@ -134,44 +142,44 @@ void SdlSoundPlayer::open() {
     wanted.callback = &SdlSoundPlayer::fill;
     wanted.userdata = this;
     // SDL converts to whatever the device takes.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    device_ = sdl_->SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
-        fallSilent(SDL_GetError());
+        fallSilent(sdl_->SDL_GetError());
         close();
         return;
     }
-    if (const char* name = SDL_GetCurrentAudioDriver()) driver_ = name;
+    if (const char* name = sdl_->SDL_GetCurrentAudioDriver()) driver_ = name;
     voices_.stopAll();
     mixer_.stopAll();
     openedAt_ = std::chrono::steady_clock::now();
     working_ = true;
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_->SDL_PauseAudioDevice(device_, 0);
 }
 
 void SdlSoundPlayer::close() {
     working_ = false;
     if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
+        sdl_->SDL_CloseAudioDevice(device_);
         device_ = 0;
     }
     voices_.stopAll();
     if (audioStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audioStarted_ = false;
     }
 }
 
 void SdlSoundPlayer::stopSounding() {
     if (working_) {
-        SDL_LockAudioDevice(device_);
+        sdl_->SDL_LockAudioDevice(device_);
         voices_.fadeOutAll(kSampleRate * kStopFadeMs / 1000);
-        SDL_UnlockAudioDevice(device_);
+        sdl_->SDL_UnlockAudioDevice(device_);
     }
     mixer_.stopAll();
 }
 
 bool SdlSoundPlayer::deviceLost() const {
-    return device_ != 0 && SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_PLAYING;
+    return device_ != 0 && sdl_->SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_PLAYING;
 }
 
 void SdlSoundPlayer::fallSilent(const std::string& reason) {

@@ -12,6 +12,10 @@
 #include "sound/Synth.h"
 #include "sound/VoiceMixer.h"
 
+namespace vo::sdl {
+struct Library;
+}
+
 namespace vo::sound {
 
 // The game's sounds through SDL's audio alone (no window, no signal handlers
@@ -19,8 +23,8 @@ namespace vo::sound {
 // callback fills from the voices that sound (sound/VoiceMixer.h), panned as
 // sound/CueMixer.h says.
 //
-// Without a device or a sound server it plays on silently and says so once
-// on standard error. When the server goes away while it plays, it falls
+// Without SDL, a device or a sound server it plays on silently and says so
+// once on standard error. When the server goes away while it plays, it falls
 // silent, and tries to reach it again at the next level. play() never opens
 // a device, waits or sleeps. One player at a time in a program.
 class SdlSoundPlayer final : public SoundPlayer {
@@ -64,6 +68,7 @@ private:
     void fallSilent(const std::string& reason);
     [[nodiscard]] std::int64_t now() const;
 
+    const sdl::Library* sdl_ = nullptr;  // nullptr: SDL could not be loaded
     SoundBank bank_;
     CueMixer mixer_;
     VoiceMixer voices_;         // the device's thread reads it with the device locked
