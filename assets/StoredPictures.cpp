@@ -1,5 +1,6 @@
 #include "assets/StoredPictures.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -8,25 +9,27 @@
 
 namespace vo::assets {
 
-const std::array<display::Picture, kStoredPictureCount>& storedPictures() {
-    static const std::array<display::Picture, kStoredPictureCount> list = [] {
-        std::array<display::Picture, kStoredPictureCount> pictures;
-        // 0: the empty brick area, every pixel 0.
-        pictures[0] =
-            display::Picture(kBrickAreaWidth, kBrickAreaHeight, display::kTransparent, display::DrawMode::dmBlend);
-        for (int kind = 1; kind <= 6; ++kind) pictures[static_cast<std::size_t>(kind)] = drawBall(kind);
-        for (int bar = 7; bar <= 9; ++bar) pictures[static_cast<std::size_t>(bar)] = drawPaddle(bar);
-        pictures[10] = drawBanner();
-        return pictures;
-    }();
-    return list;
+display::Picture emptyBrickArea() {
+    return display::Picture(kBrickAreaWidth, kBrickAreaHeight, display::kTransparent, display::DrawMode::dmBlend);
 }
 
 const display::Picture& storedPicture(int k) {
     if (k < 0 || k >= kStoredPictureCount) {
         throw std::out_of_range("List index out of bounds (" + std::to_string(k) + ")");
     }
-    return storedPictures()[static_cast<std::size_t>(k)];
+    if (k == 0) {
+        // Made only when asked for by number (the level tools); see emptyBrickArea().
+        static const display::Picture empty = emptyBrickArea();
+        return empty;
+    }
+    static const std::array<display::Picture, kStoredPictureCount> drawn = [] {
+        std::array<display::Picture, kStoredPictureCount> pictures;
+        for (int kind = 1; kind <= 6; ++kind) pictures[static_cast<std::size_t>(kind)] = drawBall(kind);
+        for (int bar = 7; bar <= 9; ++bar) pictures[static_cast<std::size_t>(bar)] = drawPaddle(bar);
+        pictures[10] = drawBanner();
+        return pictures;
+    }();
+    return drawn[static_cast<std::size_t>(k)];
 }
 
 const display::Picture& defaultTile() {

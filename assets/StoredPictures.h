@@ -8,13 +8,16 @@ namespace vo::assets {
 
 inline constexpr int kStoredPictureCount = 11;
 
-// The eleven playfield pictures (the list Bitmap32List1), drawn once by our own
+// The eleven playfield pictures (the list Bitmap32List1), drawn by our own
 // code on first use: 0 empty 630 x 480 brick area, 1..6 the balls, 7..9 the
-// paddle bars, 10 the EXTRA LIFE banner.
-[[nodiscard]] const std::array<display::Picture, kStoredPictureCount>& storedPictures();
-
-// Picture k of the list; throws std::out_of_range("List index out of bounds (k)").
+// paddle bars, 10 the EXTRA LIFE banner. Picture k of the list; throws
+// std::out_of_range("List index out of bounds (k)").
 [[nodiscard]] const display::Picture& storedPicture(int k);
+
+// A new empty brick area, the picture 0 of the list: every pixel 0, drawn
+// blended. The game paints the bricks into a copy of its own, so it takes a
+// new one rather than keeping the list's 1.2 MB of nothing beside it.
+[[nodiscard]] display::Picture emptyBrickArea();
 
 // The default background tile (Image5's picture), 128 x 128, opaque.
 [[nodiscard]] const display::Picture& defaultTile();

@@ -41,10 +41,10 @@ void Playfield::invalidateLayerArea(const Layer& layer) {
     }
 }
 
-void Playfield::assignPicture(int index, const Picture& picture) {
+void Playfield::assignPicture(int index, Picture picture) {
     Layer& l = checkedLayer(index);
     invalidateLayerArea(l);
-    l.picture_ = picture;
+    l.picture_ = std::move(picture);
     l.notePictureReplaced();
     invalidateLayerArea(l);
 }

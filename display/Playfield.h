@@ -35,8 +35,9 @@ public:
     int createLayer();
     // Throws std::out_of_range("List index out of bounds (%d)") for a bad index.
     [[nodiscard]] const Layer& layer(int index) const;
-    // The layer's picture becomes a copy of `picture` (size, pixels, draw mode).
-    void assignPicture(int index, const Picture& picture);
+    // The layer's picture becomes `picture` (size, pixels, draw mode): a copy,
+    // or the picture itself when it is moved in.
+    void assignPicture(int index, Picture picture);
     void setLocation(int index, const FloatRect& location);
     void setVisible(int index, bool visible);
     // For pixel writes into a layer's picture: report the written picture pixels

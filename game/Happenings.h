@@ -18,8 +18,9 @@ struct PaintRequests {
 };
 
 // The pictures that the backdrop is painted from, as the game folder gave
-// them: the welcome picture (when there is one) and the background tile that
-// the last level set up (the stored tile until a tile file is read).
+// them: the welcome picture (when there is one, until the presenter has taken
+// it into the playfield: it is shown once, at the start) and the background
+// tile that the last level set up (the stored tile until a tile file is read).
 struct Scenery {
     std::optional<display::Picture> welcome;
     display::Picture tile;

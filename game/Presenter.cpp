@@ -16,9 +16,8 @@ using display::Playfield;
 
 namespace {
 
-// The stored pictures: 0 the empty brick area, 1..6 the balls, 7..9 the
-// paddle bars, 10 the EXTRA LIFE banner.
-constexpr int kBrickAreaPicture = 0;
+// The stored pictures: 0 the empty brick area (assets::emptyBrickArea()),
+// 1..6 the balls, 7..9 the paddle bars, 10 the EXTRA LIFE banner.
 constexpr int kPaddlePicture = 7;
 constexpr int kNarrowPaddlePicture = 8;
 constexpr int kWidePaddlePicture = 9;
@@ -49,8 +48,13 @@ int paddlePicture(PaddleLook look) {
 }
 
 // The welcome picture placed at the top-left of the black playfield and cut
-// to it, so the base picture always keeps the playfield's size.
-display::Picture welcomeBase(const display::Picture& welcome) {
+// to it, so the base picture always keeps the playfield's size; a picture of
+// the playfield's size becomes the base picture as it is.
+display::Picture welcomeBase(display::Picture welcome) {
+    if (welcome.width() == kPlayfieldWidth && welcome.height() == kPlayfieldHeight) {
+        welcome.setDrawMode(display::DrawMode::dmOpaque);
+        return welcome;
+    }
     display::Picture base(kPlayfieldWidth, kPlayfieldHeight, display::kOpaqueBlack);
     const int w = std::min(welcome.width(), base.width());
     const int h = std::min(welcome.height(), base.height());
@@ -87,7 +91,7 @@ void Presenter::buildLayerStack() {
     playfield_.setVisible(banner, false);
 
     const int bricks = playfield_.createLayer();
-    playfield_.assignPicture(bricks, assets::storedPicture(kBrickAreaPicture));
+    playfield_.assignPicture(bricks, assets::emptyBrickArea());
     playfield_.setLocation(bricks, kBrickAreaPlace);
 
     const int paddle = playfield_.createLayer();
@@ -111,7 +115,12 @@ void Presenter::presentBase(const PaintRequests& asked) {
                 floorShown_ = FloorShown::Dark;
                 break;
             case Backdrop::Welcome:
-                if (scenery_.welcome) playfield_.setBase(welcomeBase(*scenery_.welcome));
+                // Shown once, at the start: the base picture takes it over, and
+                // the playfield keeps showing it until another backdrop comes.
+                if (scenery_.welcome) {
+                    playfield_.setBase(welcomeBase(std::move(*scenery_.welcome)));
+                    scenery_.welcome.reset();
+                }
                 floorShown_ = FloorShown::Unknown;
                 break;
             case Backdrop::Background:

@@ -24,7 +24,8 @@ inline constexpr int kPaddleLayer = 2;
 // what changed is touched, so that composing redoes just that.
 class Presenter {
 public:
-    Presenter(const GameState& s, const Scenery& scenery) : s_(s), scenery_(scenery) {}
+    // The welcome picture of `scenery` is taken into the playfield when shown.
+    Presenter(const GameState& s, Scenery& scenery) : s_(s), scenery_(scenery) {}
 
     void present(PaintRequests& requests);
     // Shows everything the model holds as if each picture had been asked
@@ -54,7 +55,7 @@ private:
     void presentBalls();
 
     const GameState& s_;
-    const Scenery& scenery_;
+    Scenery& scenery_;
     display::Playfield playfield_;
     display::Compositor compositor_;
 

@@ -104,8 +104,11 @@ TEST_F(PictureFault, WelcomePictureOfOddSizeIsPlacedTopLeftAndCut) {
     writeLevels();
     // Plain names rather than a structured binding: the check below reads them
     // in a lambda, which clang 14 (clang-tidy's) cannot capture a binding into.
-    for (const auto& size :
-         std::vector<std::pair<int, int>>{{1, 1}, {kPlayfieldWidth, kPlayfieldHeight + 1}, {4000, 3000}, {100, 700}}) {
+    for (const auto& size : std::vector<std::pair<int, int>>{{1, 1},
+                                                             {kPlayfieldWidth, kPlayfieldHeight},
+                                                             {kPlayfieldWidth, kPlayfieldHeight + 1},
+                                                             {4000, 3000},
+                                                             {100, 700}}) {
         const int w = size.first;
         const int h = size.second;
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
@@ -124,6 +127,8 @@ TEST_F(PictureFault, WelcomePictureOfOddSizeIsPlacedTopLeftAndCut) {
             fitted = fitted && base.pixel(x, y) == decoded.pixel(x, y);
             if (w < kPlayfieldWidth) fitted = fitted && base.pixel(kPlayfieldWidth - 1, 0) == display::kOpaqueBlack;
             if (h < kPlayfieldHeight) fitted = fitted && base.pixel(0, kPlayfieldHeight - 1) == display::kOpaqueBlack;
+            // A picture of the playfield's size is the base picture, every pixel.
+            if (w == kPlayfieldWidth && h == kPlayfieldHeight) fitted = fitted && base.pixels() == decoded.pixels();
         };
         start();
         EXPECT_TRUE(host_.errors.empty());
