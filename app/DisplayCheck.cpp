@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
+#include <cstddef>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -46,6 +47,35 @@ bool waylandSocketAnswers(const QString& name) {
     const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
     return answered;
+}
+
+// Connects to a local X server's socket, as xcb does for ":N" and
+// "unix:N": the abstract socket first, then the file. Only whether a server
+// listens there; what else could stop Qt (the server's access control) is
+// asked of Xlib when this cannot tell.
+bool localX11SocketAnswers(const QString& name) {
+    const int colon = name.lastIndexOf(':');
+    const QString host = name.left(colon);
+    if (colon < 0 || (!host.isEmpty() && host != QLatin1String("unix"))) return false;
+    const QString number = name.mid(colon + 1).section('.', 0, 0);
+    bool isNumber = false;
+    (void)number.toUInt(&isNumber);
+    if (!isNumber) return false;
+    const QByteArray path = "/tmp/.X11-unix/X" + number.toLatin1();
+    for (const bool abstract : {true, false}) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::size_t offset = abstract ? 1 : 0;  // an abstract name starts with a 0 byte
+        std::copy(path.begin(), path.end(), address.sun_path + offset);
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
+                                                   static_cast<std::size_t>(path.size()) + (abstract ? 0 : 1));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+        ::close(fd);
+        if (answered) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -104,14 +134,30 @@ DisplayWanted displayWantedNow(const QStringList& raw) {
     return wanted;
 }
 
+namespace {
+
+bool x11ConnectionOpens(const QString& name) {
+    Display* display = XOpenDisplay(name.toLocal8Bit().constData());
+    if (display == nullptr) return false;
+    XCloseDisplay(display);
+    return true;
+}
+
+}  // namespace
+
 DisplayProbes realDisplayProbes() {
     DisplayProbes probes;
-    probes.x11Opens = [](const QString& name) {
-        Display* display = XOpenDisplay(name.toLocal8Bit().constData());
-        if (display == nullptr) return false;
-        XCloseDisplay(display);
-        return true;
-    };
+    probes.x11Opens = x11ConnectionOpens;
+    probes.waylandOpens = waylandSocketAnswers;
+    return probes;
+}
+
+DisplayProbes quickDisplayProbes() {
+    DisplayProbes probes;
+    // A local server's socket answers in a fraction of a millisecond; a whole
+    // X connection (what Qt is about to open anyway) takes several, and more
+    // on a busy machine.
+    probes.x11Opens = [](const QString& name) { return localX11SocketAnswers(name) || x11ConnectionOpens(name); };
     probes.waylandOpens = waylandSocketAnswers;
     return probes;
 }

@@ -34,5 +34,9 @@ struct DisplayProbes {
 // An X connection opened and closed at once; a connection to the Wayland
 // compositor's socket.
 [[nodiscard]] DisplayProbes realDisplayProbes();
+// The same, but for a local X server only a connection to its socket: whether
+// a server is there, not whether it lets the player in (realDisplayProbes()
+// says that, when Qt was turned away).
+[[nodiscard]] DisplayProbes quickDisplayProbes();
 
 }  // namespace vo::app

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -331,7 +332,7 @@ std::optional<int> answerBeforeWindow(int argc, char* argv[]) {
 // Nothing when a display is there (or none is needed).
 std::optional<int> answerWithoutDisplay(int argc, char* argv[]) {
     const QStringList raw = vo::app::rawArguments(argc, argv);
-    if (!vo::app::whyNoDisplay(vo::app::displayWantedNow(raw), vo::app::realDisplayProbes())) return std::nullopt;
+    if (!vo::app::whyNoDisplay(vo::app::displayWantedNow(raw), vo::app::quickDisplayProbes())) return std::nullopt;
     QCoreApplication app(argc, argv);
     nameTheProgram();
     const auto translation = speakThePlayersLanguage();
@@ -339,6 +340,25 @@ std::optional<int> answerWithoutDisplay(int argc, char* argv[]) {
         vo::app::whyNoDisplay(vo::app::displayWantedNow(raw), vo::app::realDisplayProbes());
     std::fprintf(stderr, "velmora: %s\n", qPrintable(why.value_or(QString())));
     return 1;
+}
+
+// The display found there, but turned the player away (an X server that lets
+// only another user in): Qt ends the program with an abort as it connects. It
+// ends as a start without a display does instead, with the line that says
+// why (in English: the player's language is not loaded yet) and status 1.
+QStringList rawArgumentsAtStart;
+QtMessageHandler qtsOwnHandler = nullptr;
+
+void endWhenTurnedAway(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        if (qtsOwnHandler != nullptr) qtsOwnHandler(type, context, message);
+        return;
+    }
+    const std::optional<QString> why =
+        vo::app::whyNoDisplay(vo::app::displayWantedNow(rawArgumentsAtStart), vo::app::realDisplayProbes());
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(why.value_or(message)));
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 }  // namespace
@@ -355,7 +375,10 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     }
+    rawArgumentsAtStart = vo::app::rawArguments(argc, argv);
+    qtsOwnHandler = qInstallMessageHandler(endWhenTurnedAway);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtsOwnHandler);
     nameTheProgram();
     const auto translation = speakThePlayersLanguage();
     // No application display name: the window system would append it to the

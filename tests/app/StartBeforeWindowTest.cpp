@@ -4,7 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <cstddef>
+#include <cstring>
 #include <set>
+#include <string>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
@@ -96,6 +103,50 @@ TEST(DisplayCheckTest, SaysWhyNoWindowCanOpen) {
     for (const DisplayCase& c : cases) {
         const std::optional<QString> why = whyNoDisplay(c.wanted, probes);
         EXPECT_EQ(why.value_or(QString()), QString::fromUtf8(c.why)) << c.name;
+    }
+}
+
+// A stand-in X server: something listening on display n's abstract socket,
+// as Xorg and Xvfb listen on Linux.
+class ListeningX11Socket {
+public:
+    explicit ListeningX11Socket(int display) {
+        const std::string path = "/tmp/.X11-unix/X" + std::to_string(display);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, path.data(), path.size());
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+        bound_ =
+            fd_ >= 0 && ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), length) == 0 && ::listen(fd_, 4) == 0;
+    }
+    ~ListeningX11Socket() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ListeningX11Socket(const ListeningX11Socket&) = delete;
+    ListeningX11Socket& operator=(const ListeningX11Socket&) = delete;
+    [[nodiscard]] bool bound() const { return bound_; }
+
+private:
+    int fd_ = -1;
+    bool bound_ = false;
+};
+
+// The quick probe finds a local server by its socket, in every way DISPLAY
+// names one, and asks Xlib only where no socket answers (and Xlib finds
+// nothing there either).
+TEST(DisplayCheckTest, QuickProbeFindsALocalServerByItsSocket) {
+    constexpr int kDisplay = 917;
+    const ListeningX11Socket server(kDisplay);
+    ASSERT_TRUE(server.bound()) << "display :917 is taken on this machine";
+    const DisplayProbes quick = quickDisplayProbes();
+    struct Case {
+        const char* name;
+        bool there;
+    };
+    for (const Case& c :
+         {Case{":917", true}, Case{":917.0", true}, Case{"unix:917", true}, Case{":918", false}, Case{":x", false}}) {
+        EXPECT_EQ(quick.x11Opens(QString::fromLatin1(c.name)), c.there) << c.name;
     }
 }
 

@@ -5,14 +5,18 @@ opened, and a start with no display says so in one line.
 With no display at all (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM):
 a plain start ends with status 1 and one line; an unknown option, a stray word
 and a --replay file that is not there end with status 2 and their line; X and
-Wayland displays that cannot be opened are named. Never an abort (134). The
-same bad command lines in a private X server end with status 2 too, before
-any window shows."""
+Wayland displays that cannot be opened are named, and so is an X server that
+turns the player away (access control: a cookie the player does not have).
+Never an abort (134). The same bad command lines in a private X server end
+with status 2 too, before any window shows."""
 
 import os
+import random
+import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xserver import TestFailure, XServer  # noqa: E402
@@ -51,6 +55,39 @@ BAD_COMMAND_LINES = [
 ]
 
 
+def turned_away(velmora, env, runtime):
+    """An X server whose access control lets in only the holders of a cookie:
+    the player's empty authority file holds none. The server is there (its
+    socket answers), so only Qt's connection finds out."""
+    if shutil.which("xauth") is None or shutil.which("Xvfb") is None:
+        print("skipped the X server that turns the player away: no xauth or Xvfb")
+        return
+    n = random.Random(os.getpid()).randrange(100, 900)
+    while os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+        n += 1
+    server_auth = os.path.join(runtime, "server.auth")
+    player_auth = os.path.join(runtime, "player.auth")
+    subprocess.run(["xauth", "-f", server_auth, "add", f":{n}", ".", "0123456789abcdef" * 2],
+                   check=True, capture_output=True)
+    open(player_auth, "w").close()
+    xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                             "-auth", server_auth], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.monotonic() + 10
+        while not os.path.exists(f"/tmp/.X11-unix/X{n}") and time.monotonic() < deadline:
+            time.sleep(0.05)
+        result = run(velmora, [], dict(env, DISPLAY=f":{n}", XAUTHORITY=player_auth))
+        check("an X server that turns the player away: exit 1, not an abort", result.returncode == 1,
+              f"exit {result.returncode}: {result.stderr}")
+        lines = stderr_lines(result)
+        check("an X server that turns the player away: the game's line names it",
+              bool(lines) and lines[-1] == f"velmora: No display to show the game on: the X display :{n} "
+                                           "cannot be opened.", result.stderr)
+    finally:
+        xvfb.terminate()
+        xvfb.wait(10)
+
+
 def scenario(velmora, runtime):
     env = bare_environment(runtime)
     for what, args, status, words in BAD_COMMAND_LINES:
@@ -72,6 +109,8 @@ def scenario(velmora, runtime):
     lines = stderr_lines(result)
     check("displays that cannot be opened: one line naming both",
           len(lines) == 1 and ":93" in lines[0] and "wayland-93" in lines[0], result.stderr)
+
+    turned_away(velmora, env, runtime)
 
     result = run(velmora, ["--help"], env)
     check("--help needs no display", result.returncode == 0 and "--replay" in result.stdout, result.stderr)
