@@ -25,6 +25,7 @@
 #include "app/WindowLook.h"
 #include "app/WindowSystemOptions.h"
 #include "app/WindowTranslation.h"
+#include "assets/StoredPictures.h"
 #include "common/GameFolders.h"
 #include "common/ProgramVersion.h"
 #include "levels/LevelFile.h"
@@ -37,6 +38,7 @@
 #include "scores/ScoreLock.h"
 #include "settings/Settings.h"
 #include "sound/SdlSoundPlayer.h"
+#include "sound/VectorUnit.h"
 
 namespace {
 
@@ -50,11 +52,19 @@ std::unique_ptr<vo::app::WindowTranslation> speakThePlayersLanguage() {
     return translation;
 }
 
-// The game's sounds take a while to make: they are made on a thread of their
-// own while the window system starts, and reach the window with the sound
-// device once the game is on screen.
-std::future<vo::sound::SoundBank> makeSoundsMeanwhile() {
-    return std::async(std::launch::async, [] { return vo::sound::SoundBank(); });
+// What our own code draws and makes at the start takes a while: it is made on
+// a thread of its own while the window system starts. First the pictures the
+// window shows at once (the web-site button's logo) and the start-up's
+// background tile, each kept by its own function once made (a window that asks
+// for one while it is being made waits for it); then the game's sounds, which
+// reach the window with the sound device once the game is on screen.
+std::future<vo::sound::SoundBank> makeMeanwhile() {
+    return std::async(std::launch::async, [] {
+        vo::sound::readyVectorUnit();
+        (void)vo::assets::logoPicture();
+        (void)vo::assets::defaultTile();
+        return vo::sound::SoundBank();
+    });
 }
 
 // Once the window is on screen: the sound device (with the sounds made
@@ -368,7 +378,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> answered = answerBeforeWindow(argc, argv)) return *answered;
     if (const std::optional<int> answered = answerWithoutDisplay(argc, argv)) return *answered;
 
-    std::future<vo::sound::SoundBank> sounds = makeSoundsMeanwhile();
+    std::future<vo::sound::SoundBank> sounds = makeMeanwhile();
 
     // A desktop scaled by 1.25 or 1.5 shows the game at the whole scale below,
     // so that its pixels stay sharp; the player's own rounding rule wins.
