@@ -54,7 +54,7 @@ bool waylandSocketAnswers(const QString& name) {
 // listens there; what else could stop Qt (the server's access control) is
 // asked of Xlib when this cannot tell.
 bool localX11SocketAnswers(const QString& name) {
-    const int colon = name.lastIndexOf(':');
+    const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
     const QString host = name.left(colon);
     if (colon < 0 || (!host.isEmpty() && host != QLatin1String("unix"))) return false;
     const QString number = name.mid(colon + 1).section('.', 0, 0);

@@ -52,26 +52,27 @@ std::unique_ptr<vo::app::WindowTranslation> speakThePlayersLanguage() {
     return translation;
 }
 
-// What our own code draws and makes at the start takes a while: it is made on
-// a thread of its own while the window system starts. First the pictures the
-// window shows at once (the web-site button's logo) and the start-up's
-// background tile, each kept by its own function once made (a window that asks
-// for one while it is being made waits for it); then the game's sounds, which
-// reach the window with the sound device once the game is on screen.
-std::future<vo::sound::SoundBank> makeMeanwhile() {
+// The pictures our own code draws for the window take a while: they are drawn
+// on a thread of their own while Qt starts. The web-site button's logo, which
+// the window shows at once, and the start-up's background tile, each kept by
+// its own function once made (a window that asks for one while it is being
+// drawn waits for it). The sounds are not made here: on a machine of two cores
+// a thread that makes them meanwhile takes one core from the window's thread
+// and the display server, and holds up the first picture by a tenth.
+std::future<void> drawPicturesMeanwhile() {
     return std::async(std::launch::async, [] {
         vo::sound::readyVectorUnit();
         (void)vo::assets::logoPicture();
         (void)vo::assets::defaultTile();
-        return vo::sound::SoundBank();
     });
 }
 
-// Once the window is on screen: the sound device (with the sounds made
-// meanwhile) and, when asked, the gamepads. Neither holds up the first picture.
-void startDevicesWhenShown(vo::app::MainWindow& window, std::future<vo::sound::SoundBank>& sounds, bool gamepads) {
-    window.whenFirstPainted([&window, &sounds, gamepads] {
-        window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>(sounds.get()));
+// Once the window is on screen: the game's sounds (made then, in about 40 ms,
+// before anything plays) with the sound device, and, when asked, the gamepads.
+// Neither holds up the first picture.
+void startDevicesWhenShown(vo::app::MainWindow& window, bool gamepads) {
+    window.whenFirstPainted([&window, gamepads] {
+        window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>(vo::sound::SoundBank()));
         if (gamepads) window.useGamepads();
     });
 }
@@ -152,8 +153,7 @@ void playLevelSet(vo::app::MainWindow& window, const vo::GameFolders& folders, c
     if (!cmd.levelFile.isEmpty()) window.game().playLevelSet(levelFileOf(folders, cmd), scoreFileName);
 }
 
-int showReplay(const vo::GameFolders& folders, const QString& file, const vo::app::WindowCommandLine& cmd,
-               std::future<vo::sound::SoundBank>& sounds) {
+int showReplay(const vo::GameFolders& folders, const QString& file, const vo::app::WindowCommandLine& cmd) {
     const QString name = QFileInfo(file).fileName();
     const std::string levelFile = levelFileOf(folders, cmd);
     vo::replay::Recording recording;
@@ -194,7 +194,7 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
     vo::app::MainWindow window(folders.dataDir);
     window.game().setScoreFolder(scores.path().toStdString() + "/");
     playLevelSet(window, folders, cmd, vo::scores::kScoreFileName);
-    startDevicesWhenShown(window, sounds, false);
+    startDevicesWhenShown(window, false);
     applySettings(window, folders, cmd, false);
     window.showRecording(std::move(recording), name);
     window.show();
@@ -205,8 +205,7 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
 // it in Free Level mode, with a score table in a private folder that goes with
 // the window, so that no score file of the player's is touched and nothing is
 // recorded. The name question is answered as prefilled.
-int tryLevel(const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd,
-             std::future<vo::sound::SoundBank>& sounds) {
+int tryLevel(const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd) {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     QTemporaryDir scores(runtime.isEmpty() ? QString() : runtime + "/velmora-try-XXXXXX");
     try {
@@ -229,7 +228,7 @@ int tryLevel(const vo::GameFolders& folders, const vo::app::WindowCommandLine& c
     window.startOnLevel(cmd.tryLevel);
     if (cmd.action == vo::app::WindowCommandLine::Action::Screenshot) return takeScreenshot(window, cmd.file, cmd);
     window.setNameAnswer([](const std::string& prefill) { return prefill; });
-    startDevicesWhenShown(window, sounds, true);
+    startDevicesWhenShown(window, true);
     applySettings(window, folders, cmd, false);
     window.show();
     return QApplication::exec();
@@ -378,7 +377,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> answered = answerBeforeWindow(argc, argv)) return *answered;
     if (const std::optional<int> answered = answerWithoutDisplay(argc, argv)) return *answered;
 
-    std::future<vo::sound::SoundBank> sounds = makeMeanwhile();
+    const std::future<void> pictures = drawPicturesMeanwhile();
 
     // A desktop scaled by 1.25 or 1.5 shows the game at the whole scale below,
     // so that its pixels stay sharp; the player's own rounding rule wins.
@@ -407,9 +406,9 @@ int main(int argc, char* argv[]) {
     const vo::GameFolders folders = vo::gameFoldersOfThisProgram();
     // A replay writes nothing of the player's: it takes no score file and
     // runs beside a game that is being played.
-    if (cmd.action == Action::Replay) return showReplay(folders, cmd.file, cmd, sounds);
+    if (cmd.action == Action::Replay) return showReplay(folders, cmd.file, cmd);
     // Neither does trying a level.
-    if (cmd.tryLevel > 0) return tryLevel(folders, cmd, sounds);
+    if (cmd.tryLevel > 0) return tryLevel(folders, cmd);
 
     // One running game for each score file, held until this program ends.
     const QString scoreFile = QString::fromStdString(folders.scoreDir + scoreFileNameOf(cmd));
@@ -427,7 +426,7 @@ int main(int argc, char* argv[]) {
     playLevelSet(window, folders, cmd, scoreFileNameOf(cmd));
     if (screenshot) return takeScreenshot(window, cmd.file, cmd);
     window.recordInto(folders.scoreDir);
-    startDevicesWhenShown(window, sounds, true);
+    startDevicesWhenShown(window, true);
     applySettings(window, folders, cmd, true);
     const vo::app::RunningGame running(scoreFile);
     QObject::connect(&running, &vo::app::RunningGame::frontAsked, &window,

@@ -95,7 +95,7 @@ TEST_F(RunningGameTest, AnythingButTheQuestionIsDroppedAndTheGameAnswersOn) {
     QObject::connect(&game, &RunningGame::frontAsked, [&asked] { ++asked; });
     const QString socket = runningGameSocket(scoreFile_);
     for (const std::string& text : {std::string("back\n"), std::string("front"), std::string(200, 'x'),
-                                   std::string("front\nfront\n").substr(1)}) {
+                                    std::string("front\nfront\n").substr(1)}) {
         const bool answered = whileAnswering([&] { return !sendRaw(socket, text).empty(); });
         EXPECT_FALSE(answered) << text;
     }
