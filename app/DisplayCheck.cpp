@@ -28,6 +28,23 @@ QStringList platformNames(const QString& platform) {
 
 bool isWayland(const QString& name) { return name.startsWith(QLatin1String("wayland")); }
 
+// Whether something listens on the local socket `path`, or on the abstract
+// socket of that name (Linux's: no file, the name starting with a 0 byte).
+bool socketAnswers(const QByteArray& path, bool abstract) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::size_t offset = abstract ? 1 : 0;
+    if (static_cast<std::size_t>(path.size()) + offset >= sizeof address.sun_path) return false;
+    std::copy(path.begin(), path.end(), address.sun_path + offset);
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
+                                               static_cast<std::size_t>(path.size()) + (abstract ? 0 : 1));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    ::close(fd);
+    return answered;
+}
+
 // Connects to the Wayland compositor's socket as wayland-client would: a
 // name is a socket in XDG_RUNTIME_DIR, or a full path. Done by hand, because
 // wayland-client writes its own lines on standard error when it fails.
@@ -38,15 +55,7 @@ bool waylandSocketAnswers(const QString& name) {
         if (runtime.isEmpty()) return false;
         path = runtime + "/" + path;
     }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return false;
-    std::copy(path.begin(), path.end(), address.sun_path);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return answered;
+    return socketAnswers(path, false);
 }
 
 // Connects to a local X server's socket, as xcb does for ":N" and
@@ -62,20 +71,7 @@ bool localX11SocketAnswers(const QString& name) {
     (void)number.toUInt(&isNumber);
     if (!isNumber) return false;
     const QByteArray path = "/tmp/.X11-unix/X" + number.toLatin1();
-    for (const bool abstract : {true, false}) {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const std::size_t offset = abstract ? 1 : 0;  // an abstract name starts with a 0 byte
-        std::copy(path.begin(), path.end(), address.sun_path + offset);
-        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
-                                                   static_cast<std::size_t>(path.size()) + (abstract ? 0 : 1));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0) return false;
-        const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
-        ::close(fd);
-        if (answered) return true;
-    }
-    return false;
+    return socketAnswers(path, true) || socketAnswers(path, false);
 }
 
 }  // namespace

@@ -73,9 +73,8 @@ bool writeAll(int fd, const char* text, std::size_t size, const QDeadlineTimer& 
 
 }  // namespace
 
-// One start asking; what it sent so far.
+// One start asking (its socket is its key in clients_); what it sent so far.
 struct RunningGame::Client {
-    int fd = -1;
     std::unique_ptr<QSocketNotifier> notifier;
     std::string line;
 };
@@ -124,7 +123,6 @@ void RunningGame::accept() {
             return;  // EAGAIN: every waiting start taken
         }
         auto client = std::make_unique<Client>();
-        client->fd = fd;
         client->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         connect(client->notifier.get(), &QSocketNotifier::activated, this, [this, fd] { read(fd); });
         clients_[fd] = std::move(client);
