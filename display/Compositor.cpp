@@ -125,8 +125,12 @@ void Compositor::makeRows(const Picture& picture, PreparedLayer& prepared, int f
     std::vector<std::uint32_t> starts;
     for (int y = first; y < end; ++y) {
         const TColor32* in = picture.row(prepared.rows[static_cast<std::size_t>(y)]);
-        TColor32* out = prepared.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        for (int x = 0; x < width; ++x) out[x] = in[columns[x]];
+        const TColor32* out = in;
+        if (!prepared.ownRows) {
+            TColor32* made = prepared.resampled.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+            for (int x = 0; x < width; ++x) made[x] = in[columns[x]];
+            out = made;
+        }
         starts.push_back(static_cast<std::uint32_t>(runs.size()));
         if (opaque) {
             runs.push_back({0, width, RunKind::Opaque});
@@ -197,7 +201,17 @@ void Compositor::prepareLayer(const Layer& layer, const IntRect& dest, const Int
         prepared.rows[static_cast<std::size_t>(y)] =
             nearestSourceIndex(window.top + y, picture.height(), dest.height());
     }
-    prepared.pixels.resize(static_cast<std::size_t>(window.width()) * static_cast<std::size_t>(window.height()));
+    // At its own size with whole rows showing, the window's rows are the
+    // picture's: nothing to copy.
+    prepared.ownRows =
+        dest.width() == picture.width() && dest.height() == picture.height() && window.width() == picture.width();
+    if (prepared.ownRows) {
+        prepared.resampled = {};
+        prepared.pixels = picture.row(window.top);
+    } else {
+        prepared.resampled.resize(static_cast<std::size_t>(window.width()) * static_cast<std::size_t>(window.height()));
+        prepared.pixels = prepared.resampled.data();
+    }
     prepared.runs.clear();
     prepared.firstRun.assign(static_cast<std::size_t>(window.height()) + 1, 0);
     makeRows(picture, prepared, 0, window.height());
@@ -229,6 +243,7 @@ void Compositor::prepare(const Playfield& playfield) {
             prepared.destHeight != dest.height() || prepared.window != window) [[unlikely]] {
             prepareLayer(layer, dest, window, prepared);
         }
+        prepared.pixels = prepared.ownRows ? layer.picture().row(window.top) : prepared.resampled.data();
         const std::size_t d = drawnCount_++;
         drawn_[d] = {i, shown, &prepared};
         markBands(bandLayers_, band(shown.top, kBandHeight), band(shown.bottom - 1, kBandHeight),
@@ -290,7 +305,7 @@ void Compositor::composeRect(Picture& target, const Picture& source, const IntRe
             const int from = clip.rect.left - shown.left;  // the clip in window columns
             const int to = clip.rect.right - shown.left;
             const auto windowRow = static_cast<std::size_t>(y - shown.top);
-            const TColor32* src = prepared.pixels.data() + windowRow * static_cast<std::size_t>(shown.width());
+            const TColor32* src = prepared.pixels + windowRow * static_cast<std::size_t>(shown.width());
             TColor32* dst = row + shown.left;
             const Run* const end = prepared.runs.data() + prepared.firstRun[windowRow + 1];
             for (const Run* run = prepared.runs.data() + prepared.firstRun[windowRow]; run != end; ++run) {
@@ -348,7 +363,7 @@ bool Compositor::composeSprite(const IntRect& r, std::uint64_t above) {
     spans::copyRows(dst, stride, under, stride, r.width(), shown.top - r.top);
     dst += static_cast<std::size_t>(shown.top - r.top) * stride;
     under += static_cast<std::size_t>(shown.top - r.top) * stride;
-    const TColor32* pixels = prepared.pixels.data();
+    const TColor32* pixels = prepared.pixels;
     const std::uint32_t* first = prepared.firstRun.data();
     const Run* const runs = prepared.runs.data();
     const auto width = static_cast<std::size_t>(shown.width());

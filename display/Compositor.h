@@ -17,8 +17,9 @@ namespace vo::display {
 // drawn opaque or blended by its own alpha.
 //
 // Each layer's picture is kept resampled into the part of its rectangle that
-// shows, with every row cut into runs of opaque and half-transparent pixels
-// (fully transparent pixels are never visited). A layer that only moved keeps
+// shows (a picture drawn at its own size is read where it is, not copied),
+// with every row cut into runs of opaque and half-transparent pixels (fully
+// transparent pixels are never visited). A layer that only moved keeps
 // what was made for it; a written picture has only its written rows made again.
 // A rectangle is composed row by row in one way: the lowest layer shown in the
 // row walked along its runs with the base picture filling the gaps (so the base
@@ -77,7 +78,14 @@ private:
         // row of each row.
         std::vector<int> columns;
         std::vector<int> rows;
-        std::vector<TColor32> pixels;  // window.width() x window.height()
+        // The window's pixels, window.width() x window.height(), row after row:
+        // the picture's own rows when it is drawn at its own size with whole
+        // rows showing (the brick layer, the balls), else `resampled`. Taken
+        // again from the layer at each composing, so it never outlives the
+        // picture it points into.
+        const TColor32* pixels = nullptr;
+        bool ownRows = false;
+        std::vector<TColor32> resampled;
         // The runs of all rows one after another: row y's are
         // [firstRun[y], firstRun[y + 1]).
         std::vector<Run> runs;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -204,6 +205,22 @@ TEST_F(IncrementalCompose, CopiedAndMovedCompositorsStayRight) {
     moved.composeChanges(pf);
     EXPECT_TRUE(copy.frame() == composeReference(other));
     EXPECT_TRUE(moved.frame() == composeReference(pf));
+}
+
+TEST_F(IncrementalCompose, ReadsOnlyThePicturesOfThePlayfieldItComposes) {
+    // Layers drawn at their own size are read in their pictures: a compositor
+    // that composed a playfield now gone, whose twin has the very same
+    // pictures, must read the twin's (the sanitizer build sees a stale read).
+    Compositor compositor;
+    {
+        auto gone = std::make_unique<Playfield>(pf);
+        compositor.composeWhole(*gone);
+    }
+    compositor.composeWhole(pf);
+    EXPECT_TRUE(compositor.frame() == composeReference(pf));
+    for (int c = 0; c < 30; ++c) randomChange();
+    compositor.composeChanges(pf);
+    EXPECT_TRUE(compositor.frame() == composeReference(pf));
 }
 
 TEST(MergeDamage, OverlappingRectanglesBecomeOneSeparateOnesStay) {
