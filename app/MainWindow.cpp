@@ -7,6 +7,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -570,6 +572,25 @@ void MainWindow::useGamepads() {
         if (!timer_.isActive() || modalDepth_ > 0) pollGamepads();
     });
     gamepadTimer_.start();
+}
+
+void MainWindow::useGamepadsWhenPlugged(const sdl::DevicePlaces& places) {
+    if (sdl::controllerMayBePlugged(places)) return useGamepads();
+    const QString input = QString::fromStdString(places.input);
+    if (!QFileInfo(input).isDir()) return;
+    controllerWatch_ = new QFileSystemWatcher(QStringList{input}, this);
+    const auto look = [this, places] {
+        if (controllerWatch_ == nullptr || !sdl::controllerMayBePlugged(places)) return;
+        controllerWatch_->deleteLater();
+        controllerWatch_ = nullptr;
+        useGamepads();
+    };
+    connect(controllerWatch_, &QFileSystemWatcher::directoryChanged, this, [this, look] {
+        look();
+        // udev writes its note of a new device a moment after the device
+        // itself appears.
+        QTimer::singleShot(1500, this, look);
+    });
 }
 
 void MainWindow::pollGamepads() {

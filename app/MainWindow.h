@@ -17,9 +17,11 @@
 #include "game/Host.h"
 #include "replay/Recording.h"
 #include "replay/ReplayRunner.h"
+#include "sdl/Devices.h"
 #include "settings/Settings.h"
 #include "sound/SoundPlayer.h"
 
+class QFileSystemWatcher;
 class QGraphicsView;
 class QMenu;
 class QMessageBox;
@@ -120,7 +122,13 @@ public:
     // does; the tests that need it ask). Without SDL's game controllers the
     // game plays on without them and says so on standard error.
     void useGamepads();
+    // The same, once a controller may be plugged in (sdl/Devices.h): at once
+    // when one may be, else when the input devices' folder changes. Until
+    // then SDL is not loaded for them; a machine with no input devices'
+    // folder has no controllers to wait for.
+    void useGamepadsWhenPlugged(const sdl::DevicePlaces& places);
     [[nodiscard]] const Gamepads* gamepads() const noexcept { return gamepads_.get(); }
+    [[nodiscard]] bool waitingForController() const noexcept { return controllerWatch_ != nullptr; }
 
     // Runs `work` once the window has been painted for the first time (at
     // once if it has been): what the player needs only later (the sound
@@ -229,7 +237,8 @@ private:
     DevicePointer devicePointer_;
     QElapsedTimer sinceDevicePointer_;
     std::unique_ptr<Gamepads> gamepads_;
-    QTimer gamepadTimer_;  // looks at the gamepads while the game timer does not
+    QTimer gamepadTimer_;                            // looks at the gamepads while the game timer does not
+    QFileSystemWatcher* controllerWatch_ = nullptr;  // the input devices' folder, until a controller comes
     std::optional<replay::StepRunner> replayRunner_;
     long long replayStep_ = 0;
     bool driftTold_ = false;

@@ -73,7 +73,7 @@ std::future<void> drawPicturesMeanwhile() {
 void startDevicesWhenShown(vo::app::MainWindow& window, bool gamepads) {
     window.whenFirstPainted([&window, gamepads] {
         window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>(vo::sound::SoundBank()));
-        if (gamepads) window.useGamepads();
+        if (gamepads) window.useGamepadsWhenPlugged(vo::sdl::DevicePlaces::ofThisMachine());
     });
 }
 

@@ -43,14 +43,28 @@ std::int16_t toS16(float x) {
 
 }  // namespace
 
-SdlSoundPlayer::SdlSoundPlayer(SoundBank bank)
-    : bank_(std::move(bank)), mixer_(bank_, kSlotGuard), voices_(bank_), mixed_(2 * kBufferFrames) {
+SdlSoundPlayer::SdlSoundPlayer(SoundBank bank, sdl::DevicePlaces places)
+    : places_(std::move(places)),
+      bank_(std::move(bank)),
+      mixer_(bank_, kSlotGuard),
+      voices_(bank_),
+      mixed_(2 * kBufferFrames) {
+    open();
+}
+
+bool SdlSoundPlayer::reachSdl() {
+    if (sdl_ != nullptr) return true;
+    if (sdlUnusable_) return false;
+    if (sdl::soundOutlet(places_).empty()) {
+        fallSilent("no sound card and no sound server");
+        return false;
+    }
     std::string why;
     sdl_ = sdl::load(why);
     if (sdl_ == nullptr) {
-        ++openAttempts_;
+        sdlUnusable_ = true;
         fallSilent(why);
-        return;
+        return false;
     }
     sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdl_->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Velmora Ostrany");
@@ -62,7 +76,7 @@ SdlSoundPlayer::SdlSoundPlayer(SoundBank bank)
     sdl_->SDL_setenv("PULSE_PROP_application.icon_name", "velmora", 0);
     sdl_->SDL_setenv("PULSE_PROP_media.role", "game", 0);
     keepAlsaQuiet();
-    open();
+    return true;
 }
 
 SdlSoundPlayer::~SdlSoundPlayer() { close(); }
@@ -116,13 +130,14 @@ void SdlSoundPlayer::setMuted(bool muted) {
 }
 
 void SdlSoundPlayer::levelStarted() {
-    if (sdl_ == nullptr || (working_ && !deviceLost())) return;
+    if (sdlUnusable_ || (working_ && !deviceLost())) return;
     close();
     open();
 }
 
 void SdlSoundPlayer::open() {
     ++openAttempts_;
+    if (!reachSdl()) return;
     // Once a device has played, a new try stays with its driver: a sound
     // server that restarts is found again, and no other driver takes the
     // sound card from it meanwhile. SDL_AUDIODRIVER, when set, still rules.

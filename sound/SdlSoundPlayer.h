@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sdl/Devices.h"
 #include "sound/CueMixer.h"
 #include "sound/SoundPlayer.h"
 #include "sound/Synth.h"
@@ -25,7 +26,10 @@ namespace vo::sound {
 //
 // Without SDL, a device or a sound server it plays on silently and says so
 // once on standard error. When the server goes away while it plays, it falls
-// silent, and tries to reach it again at the next level. play() never opens
+// silent, and tries to reach it again at the next level. SDL itself is loaded
+// only when the machine has something to play on (sdl/Devices.h): a machine
+// with no sound card and no sound server is looked at again at each level,
+// without loading anything. play() never opens
 // a device, waits or sleeps. One player at a time in a program.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
@@ -37,7 +41,8 @@ public:
     // about 11 ms of its cue.
     static constexpr int kBufferFrames = 512;
 
-    explicit SdlSoundPlayer(SoundBank bank = SoundBank());
+    explicit SdlSoundPlayer(SoundBank bank = SoundBank(),
+                            sdl::DevicePlaces places = sdl::DevicePlaces::ofThisMachine());
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
@@ -68,7 +73,13 @@ private:
     void fallSilent(const std::string& reason);
     [[nodiscard]] std::int64_t now() const;
 
-    const sdl::Library* sdl_ = nullptr;  // nullptr: SDL could not be loaded
+    // Loads SDL when there is something to play on and it is not loaded yet;
+    // false when there is nothing, or SDL cannot be loaded (said once).
+    bool reachSdl();
+
+    sdl::DevicePlaces places_;
+    const sdl::Library* sdl_ = nullptr;  // nullptr: not loaded (yet)
+    bool sdlUnusable_ = false;           // SDL could not be loaded: never tried again
     SoundBank bank_;
     CueMixer mixer_;
     VoiceMixer voices_;         // the device's thread reads it with the device locked

@@ -3,7 +3,8 @@
 
 The window runs in a private X server with PULSE_SERVER naming a socket that
 is not there, an empty runtime folder (no PipeWire or PulseAudio of the
-session) and SDL left to choose its own way to sound. It must start, play
+session) and SDL left to choose its own way to sound; then again with nothing
+at all pointing to sound. It must start, play
 Demo mode for a few seconds, say exactly one line about sound on standard
 error, show no error box, and end with status 0 when its window is closed."""
 
@@ -42,14 +43,20 @@ def copy_game(game_dir, into):
             shutil.copy2(src, os.path.join(into, name))
 
 
-def scenario(x, game_dir, root):
+def scenario(x, game_dir, root, named_server):
+    """named_server: PULSE_SERVER names a socket that is not there; else
+    nothing at all points to sound."""
     folder = os.path.join(root, "game")
     copy_game(game_dir, folder)
     runtime = os.path.join(root, "runtime")
     os.makedirs(runtime, mode=0o700)
-    env = dict(x.env, PULSE_SERVER="unix:" + os.path.join(root, "no-such-socket"), XDG_RUNTIME_DIR=runtime,
-               PULSE_RUNTIME_PATH=runtime, PIPEWIRE_RUNTIME_DIR=runtime, HOME=root)
-    env.pop("SDL_AUDIODRIVER", None)
+    env = dict(x.env, XDG_RUNTIME_DIR=runtime, PULSE_RUNTIME_PATH=runtime, PIPEWIRE_RUNTIME_DIR=runtime, HOME=root)
+    for name in ("SDL_AUDIODRIVER", "PULSE_SERVER", "PIPEWIRE_REMOTE", "XDG_CONFIG_HOME", "ALSA_CONFIG_PATH",
+                 "JACK_DEFAULT_SERVER", "AUDIODEVICE"):
+        env.pop(name, None)
+    if named_server:
+        env["PULSE_SERVER"] = "unix:" + os.path.join(root, "no-such-socket")
+    maps = ""
     errors = open(os.path.join(root, "stderr.txt"), "w+")
     proc = subprocess.Popen([os.path.join(folder, "velmora")], env=env, cwd="/", stdout=subprocess.DEVNULL,
                             stderr=errors)
@@ -73,6 +80,8 @@ def scenario(x, game_dir, root):
         others = [w for w in x.find_window(".", proc.pid) if w != window and
                   x.xdotool("getwindowname", w) not in ("velmora", "Qt Selection Owner for velmora")]
         check("no error box", not others, str([x.xdotool("getwindowname", w) for w in others]))
+        with open(f"/proc/{proc.pid}/maps") as f:
+            maps = f.read()
         x.close_window(window)
         code = proc.wait(15)
         check("the window closes with status 0", code == 0, f"exit {code}")
@@ -86,6 +95,13 @@ def scenario(x, game_dir, root):
     lines = [line for line in said.splitlines() if ABOUT_SOUND.search(line)]
     check("exactly one line about sound on standard error", len(lines) == 1, said)
     check("it says the game plays on without sound", bool(NO_SOUND.match(lines[0])), lines[0])
+    if named_server:
+        return
+    # With nothing to play on and no input devices at all, SDL is never loaded.
+    if "no sound card and no sound server" in lines[0] and not os.path.isdir("/dev/input"):
+        check("SDL is not loaded", "libSDL2" not in maps)
+    else:
+        print("skip  SDL is not loaded: this machine has a sound card, a sound server or input devices")
 
 
 def main():
@@ -95,7 +111,8 @@ def main():
     x = XServer()
     root = tempfile.mkdtemp(prefix="velmora-e2e-nosound-")
     try:
-        scenario(x, args.game_dir, root)
+        for named_server in (True, False):
+            scenario(x, args.game_dir, os.path.join(root, "named" if named_server else "nothing"), named_server)
     except (TestFailure, subprocess.TimeoutExpired) as e:
         print(f"FAIL  {e}")
         return 1

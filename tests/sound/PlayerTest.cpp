@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <regex>
 #include <span>
@@ -162,6 +164,38 @@ TEST(SdlSoundPlayer, WithoutAServerSaysSoOnceAndPlaysOnSilently) {
     }
     const std::string said = capture.text();
     EXPECT_TRUE(std::regex_match(said, std::regex("velmora: no sound: [^\n]+; playing on silently\n"))) << said;
+}
+
+TEST(SdlSoundPlayer, WithNothingToPlayOnLooksAgainAtEachLevelWithoutSdl) {
+    // A machine with no sound card and no sound server, as the player sees
+    // it: places that are empty. SDL's own driver is the dummy, should the
+    // player reach SDL at all.
+    const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    const std::string empty = ::testing::TempDir() + "velmora-nothing-to-play-on";
+    std::filesystem::create_directories(empty);
+    std::map<std::string, std::string> seen;  // the environment the player looks at
+    sdl::DevicePlaces places;
+    places.input = places.udevData = places.sys = places.sound = places.run = places.etc = places.shm = places.tmp =
+        empty;
+    places.env = [&seen](const char* name) -> const char* {
+        const auto it = seen.find(name);
+        return it == seen.end() ? nullptr : it->second.c_str();
+    };
+    StderrCapture capture;
+    {
+        SdlSoundPlayer player(bank(), places);
+        EXPECT_FALSE(player.working());
+        player.play(busyTick(1));
+        player.levelStarted();
+        EXPECT_EQ(player.openAttempts(), 2);
+        EXPECT_FALSE(player.working());
+        // A sound server comes (here: the player's driver): the next level finds it.
+        seen["SDL_AUDIODRIVER"] = "dummy";
+        player.levelStarted();
+        EXPECT_EQ(player.openAttempts(), 3);
+        EXPECT_TRUE(player.working());
+    }
+    EXPECT_EQ(capture.text(), "velmora: no sound: no sound card and no sound server; playing on silently\n");
 }
 
 TEST(SdlSoundPlayer, OnlyItsOwnLineReachesStandardErrorWhateverTheDriver) {
