@@ -39,7 +39,7 @@ CueList busyTick(std::mt19937& random) {
 void BM_make_sound_bank(benchmark::State& state) {
     for (auto _ : state) {
         vo::sound::SoundBank b;
-        benchmark::DoNotOptimize(b.sound(Cue::Congratulation).data());
+        benchmark::DoNotOptimize(b.sound(Cue::Congratulation)[0]);
     }
 }
 BENCHMARK(BM_make_sound_bank)->Unit(benchmark::kMillisecond);
@@ -60,7 +60,7 @@ void BM_make_sound_bank_after_wide_vector_code(benchmark::State& state) {
     for (auto _ : state) {
         leaveUpperVectorHalvesInUse();
         vo::sound::SoundBank b;
-        benchmark::DoNotOptimize(b.sound(Cue::Congratulation).data());
+        benchmark::DoNotOptimize(b.sound(Cue::Congratulation)[0]);
     }
 }
 BENCHMARK(BM_make_sound_bank_after_wide_vector_code)->Unit(benchmark::kMillisecond);

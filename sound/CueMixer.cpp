@@ -29,8 +29,7 @@ Pan panAt(float x) noexcept {
 
 float voiceGain(const SoundBank& bank) noexcept {
     float loudest = 0;
-    for (int k = 0; k < game::kCueKinds; ++k)
-        loudest = std::max(loudest, peakOf(bank.sound(static_cast<game::Cue>(k))));
+    for (int k = 0; k < game::kCueKinds; ++k) loudest = std::max(loudest, bank.sound(static_cast<game::Cue>(k)).peak());
     return loudest > 0 ? kMixCeiling / (kVoiceCap * loudest) : 0.0f;
 }
 

@@ -1,6 +1,8 @@
 #include "sound/Synth.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "sound/VectorUnit.h"
@@ -301,10 +303,28 @@ Sound synthesize(Cue cue) {
     return s;
 }
 
+StoredSound::StoredSound(std::span<const float> sound) : samples_(sound.size()) {
+    const float peak = peakOf(sound);
+    if (peak == 0) return;
+    step_ = peak / 32767.0f;
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+        samples_[i] = static_cast<std::int16_t>(std::clamp(std::lround(sound[i] / step_), -32767L, 32767L));
+    }
+    for (const std::int16_t q : samples_) peak_ = std::max(peak_, std::abs(static_cast<float>(q) * step_));
+}
+
+Sound StoredSound::floats() const {
+    Sound out(samples_.size());
+    for (std::size_t i = 0; i < samples_.size(); ++i) out[i] = (*this)[i];
+    return out;
+}
+
 SoundBank::SoundBank() {
     // Made on threads that other libraries ran on: see sound/VectorUnit.h.
     readyVectorUnit();
-    for (int k = 0; k < game::kCueKinds; ++k) sounds_[static_cast<std::size_t>(k)] = synthesize(static_cast<Cue>(k));
+    for (int k = 0; k < game::kCueKinds; ++k) {
+        sounds_[static_cast<std::size_t>(k)] = StoredSound(synthesize(static_cast<Cue>(k)));
+    }
 }
 
 }  // namespace vo::sound

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "game/Cue.h"
 #include "sound/Tone.h"
@@ -9,7 +12,8 @@
 namespace vo::sound {
 
 // The game's sounds, one for each cue, made by our own code from tones and
-// noise (sound/Tone.h): mono floats at kSampleRate.
+// noise (sound/Tone.h): made as mono floats at kSampleRate, kept by the
+// bank in 16 bits (StoredSound).
 
 // The jingles: what the game says about the player's game (a life, a level,
 // its end). Every other cue is a short sound of something on the playfield.
@@ -43,16 +47,42 @@ inline constexpr double kSoundLoudness = 0.25;
 // The cue's sound, made afresh: the same samples every time.
 [[nodiscard]] Sound synthesize(game::Cue cue);
 
+// A sound as the bank keeps it for the whole run: 16-bit samples spanning
+// the sound's own peak, and the one factor that makes them floats again. Half
+// the memory of floats, and finer than the 16 bits the device gets after the
+// voices are mixed.
+class StoredSound {
+public:
+    StoredSound() = default;
+    explicit StoredSound(std::span<const float> sound);
+
+    [[nodiscard]] std::size_t size() const noexcept { return samples_.size(); }
+    [[nodiscard]] float operator[](std::size_t i) const noexcept { return static_cast<float>(samples_[i]) * step_; }
+    // The largest magnitude of a sample.
+    [[nodiscard]] float peak() const noexcept { return peak_; }
+    // What one 16-bit step is worth: a stored sample lies within half of it
+    // of the one it was made from.
+    [[nodiscard]] float step() const noexcept { return step_; }
+    [[nodiscard]] Sound floats() const;
+
+private:
+    std::vector<std::int16_t> samples_;
+    float step_ = 0;
+    float peak_ = 0;
+};
+
 // Every cue's sound, made once when the game starts.
 class SoundBank {
 public:
     SoundBank();
 
-    [[nodiscard]] const Sound& sound(game::Cue cue) const noexcept { return sounds_[static_cast<std::size_t>(cue)]; }
+    [[nodiscard]] const StoredSound& sound(game::Cue cue) const noexcept {
+        return sounds_[static_cast<std::size_t>(cue)];
+    }
     [[nodiscard]] int frames(game::Cue cue) const noexcept { return static_cast<int>(sound(cue).size()); }
 
 private:
-    std::array<Sound, game::kCueKinds> sounds_;
+    std::array<StoredSound, game::kCueKinds> sounds_;
 };
 
 }  // namespace vo::sound

@@ -29,7 +29,7 @@ void VoiceMixer::mixInto(std::span<float> stereo) noexcept {
     const std::size_t frames = stereo.size() / 2;
     for (Playing& p : slots_) {
         if (p.sound == nullptr) continue;
-        const Sound& s = *p.sound;
+        const StoredSound& s = *p.sound;
         std::size_t n = std::min(frames, s.size() - p.at);
         if (p.fadeLeft > 0) n = std::min(n, static_cast<std::size_t>(p.fadeLeft));
         for (std::size_t f = 0; f < n; ++f) {

@@ -30,7 +30,7 @@ public:
 
 private:
     struct Playing {
-        const Sound* sound = nullptr;  // nothing sounds in the slot
+        const StoredSound* sound = nullptr;  // nothing sounds in the slot
         std::size_t at = 0;
         float left = 0;
         float right = 0;

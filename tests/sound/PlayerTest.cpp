@@ -237,7 +237,7 @@ TEST_F(SdlMix, NeverPassesMinus3dBFSAndStandsWhereTheCuesAre) {
     // short sounds there too: every short slot busy with it whenever it can be.
     Cue loudest = Cue::Wall;
     for (int k = 0; k < game::kCueKinds; ++k) {
-        if (peakOf(bank().sound(static_cast<Cue>(k))) > peakOf(bank().sound(loudest))) loudest = static_cast<Cue>(k);
+        if (bank().sound(static_cast<Cue>(k)).peak() > bank().sound(loudest).peak()) loudest = static_cast<Cue>(k);
     }
     for (int tick = 0; tick < 60; ++tick) {
         CueList cues(32, CueAt{loudest, 0});

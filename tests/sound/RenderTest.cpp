@@ -41,7 +41,7 @@ TEST(WorstCaseMix, StaysBelowMinus3dBFS) {
     const float gain = voiceGain(bank());
     const float hardest = std::max(panAt(0).leftGain(), panAt(0).rightGain());
     for (int k = 0; k < game::kCueKinds; ++k) {
-        const Sound& s = bank().sound(static_cast<Cue>(k));
+        const Sound s = bank().sound(static_cast<Cue>(k)).floats();
         std::vector<float> mix(s.size(), 0.0f);
         for (int v = 0; v < kVoiceCap; ++v) {
             for (std::size_t i = 0; i < s.size(); ++i) mix[i] += s[i] * gain * hardest;
@@ -53,7 +53,7 @@ TEST(WorstCaseMix, StaysBelowMinus3dBFS) {
     // The loudest sound at the cap on one side is what sets the gain: the
     // ceiling is reached, not wasted.
     float loudest = 0;
-    for (int k = 0; k < game::kCueKinds; ++k) loudest = std::max(loudest, peakOf(bank().sound(static_cast<Cue>(k))));
+    for (int k = 0; k < game::kCueKinds; ++k) loudest = std::max(loudest, bank().sound(static_cast<Cue>(k)).peak());
     EXPECT_NEAR(kVoiceCap * loudest * gain, kMixCeiling, 1e-6);
 }
 
@@ -89,7 +89,7 @@ TEST(WorstCaseMix, ThirtyTwoBallsEveryTickNeverClip) {
 TEST(Render, OneCueIsItsSoundAtTheVoiceGainAndPan) {
     const std::vector<TimedCues> timeline{{480, {CueAt{Cue::Paddle, 100}}}};
     const StereoBuffer out = render(bank(), timeline);
-    const Sound& s = bank().sound(Cue::Paddle);
+    const Sound s = bank().sound(Cue::Paddle).floats();
     ASSERT_EQ(out.frames(), 480 + static_cast<std::int64_t>(s.size()));
     const float gain = voiceGain(bank());
     const Pan pan = panAt(100);
@@ -116,7 +116,7 @@ TEST(Render, AJingleThatLosesItsSlotStopsThere) {
                                                                      {cut, {{Cue::LevelCleared, 0}}}});
     const StereoBuffer two =
         render(bank(), std::vector<TimedCues>{{0, {{Cue::ExtraLife, 0}}}, {cut, {{Cue::LevelCleared, 0}}}});
-    const Sound& lost = bank().sound(Cue::LifeLost);
+    const Sound lost = bank().sound(Cue::LifeLost).floats();
     const float g = voiceGain(bank()) * panAt(315).leftGain();
     ASSERT_EQ(three.frames(), two.frames());
     for (std::int64_t f = 0; f < three.frames(); ++f) {

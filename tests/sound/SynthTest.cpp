@@ -28,7 +28,8 @@ std::vector<Cue> allCues() {
 
 class EachCueSound : public ::testing::TestWithParam<Cue> {
 protected:
-    const Sound& sound() const { return bank().sound(GetParam()); }
+    // The sound as the bank keeps it, which is what is played.
+    Sound sound() const { return bank().sound(GetParam()).floats(); }
 };
 
 TEST_P(EachCueSound, FitsItsLimitAndIsNeitherSilentNorClipped) {
@@ -80,10 +81,33 @@ TEST(SoundBank, HoldsEachCueSoundMadeTheSameEveryTime) {
     const SoundBank again;
     for (Cue cue : allCues()) {
         SCOPED_TRACE(testing::testName(cue));
-        EXPECT_EQ(bank().sound(cue), again.sound(cue));
-        EXPECT_EQ(bank().sound(cue), synthesize(cue));
-        EXPECT_EQ(bank().frames(cue), static_cast<int>(bank().sound(cue).size()));
+        EXPECT_EQ(bank().sound(cue).floats(), again.sound(cue).floats());
+        // Kept in 16 bits across its own peak: each sample within half a
+        // step of the one made, and the peak itself kept.
+        const Sound made = synthesize(cue);
+        const StoredSound& kept = bank().sound(cue);
+        ASSERT_EQ(kept.size(), made.size());
+        EXPECT_EQ(bank().frames(cue), static_cast<int>(made.size()));
+        EXPECT_NEAR(kept.peak(), peakOf(made), peakOf(made) * 1e-6f);
+        EXPECT_NEAR(kept.step(), peakOf(made) / 32767, 1e-9f);
+        float worst = 0;
+        for (std::size_t i = 0; i < made.size(); ++i) worst = std::max(worst, std::abs(kept[i] - made[i]));
+        EXPECT_LE(worst, kept.step() / 2 + kept.peak() * 1e-6f);  // and float rounding
     }
+}
+
+TEST(StoredSound, SilenceAndFullScaleStayWhatTheyWere) {
+    const StoredSound silence(Sound(100, 0.0f));
+    EXPECT_EQ(silence.size(), 100u);
+    EXPECT_EQ(silence.peak(), 0.0f);
+    EXPECT_EQ(silence.floats(), Sound(100, 0.0f));
+    const StoredSound empty{Sound{}};
+    EXPECT_EQ(empty.size(), 0u);
+    const StoredSound edges(Sound{1.0f, -1.0f, 0.0f, 0.5f});
+    EXPECT_EQ(edges[0], 1.0f);
+    EXPECT_EQ(edges[1], -1.0f);
+    EXPECT_EQ(edges[2], 0.0f);
+    EXPECT_NEAR(edges[3], 0.5f, edges.step() / 2);
 }
 
 TEST(SoundBank, JinglesAreTheFiveAboutThePlayersGame) {
@@ -110,7 +134,7 @@ class SoundShapes : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(SoundShapes, MovesInPitchAsDesigned) {
     const Shape& shape = GetParam();
-    const Sound& s = bank().sound(shape.cue);
+    const Sound s = bank().sound(shape.cue).floats();
     const double early = dominantFrequency(s, shape.earlyFrom, shape.earlyTo);
     const double late = dominantFrequency(s, shape.lateFrom, shape.lateTo);
     const double moved = semitones(early, late);
@@ -138,11 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Shape>& p) { return testing::testName(p.param.cue); });
 
 TEST(SoundShapes, LowSoundsStayLow) {
-    EXPECT_LT(dominantFrequency(bank().sound(Cue::BonusFloor), 0.02, 0.1), 300);
-    EXPECT_LT(dominantFrequency(bank().sound(Cue::GameOver), 0, 1.4), 250);
-    EXPECT_LT(dominantFrequency(bank().sound(Cue::Paddle), 0, 0.1), 320);
-    EXPECT_LT(dominantFrequency(bank().sound(Cue::BrickHit), 0, 0.07), 500);
-    EXPECT_GT(dominantFrequency(bank().sound(Cue::BrickBroken), 0, 0.1), 1000);
+    EXPECT_LT(dominantFrequency(bank().sound(Cue::BonusFloor).floats(), 0.02, 0.1), 300);
+    EXPECT_LT(dominantFrequency(bank().sound(Cue::GameOver).floats(), 0, 1.4), 250);
+    EXPECT_LT(dominantFrequency(bank().sound(Cue::Paddle).floats(), 0, 0.1), 320);
+    EXPECT_LT(dominantFrequency(bank().sound(Cue::BrickHit).floats(), 0, 0.07), 500);
+    EXPECT_GT(dominantFrequency(bank().sound(Cue::BrickBroken).floats(), 0, 0.1), 1000);
 }
 
 // Every cue is told apart by ear: no two share the shape of their spectra
@@ -150,7 +174,7 @@ TEST(SoundShapes, LowSoundsStayLow) {
 TEST(SoundShapes, NoTwoCuesSoundAlike) {
     const auto cues = allCues();
     std::vector<std::vector<double>> prints;
-    for (Cue cue : cues) prints.push_back(testing::fingerprint(bank().sound(cue)));
+    for (Cue cue : cues) prints.push_back(testing::fingerprint(bank().sound(cue).floats()));
     for (std::size_t i = 0; i < cues.size(); ++i) {
         for (std::size_t j = i + 1; j < cues.size(); ++j) {
             const double alike = testing::likeness(prints[i], prints[j]);

@@ -57,7 +57,7 @@ TEST(VoiceMixer, AVoiceInABusySlotEndsWhatSoundedThere) {
     voices.start(Voice{Cue::GameOver, 3, panAt(0)});
     mixInBuffers(voices, 100, 64);
     voices.start(Voice{Cue::Wall, 3, panAt(0)});
-    const Sound& wall = bank().sound(Cue::Wall);
+    const StoredSound& wall = bank().sound(Cue::Wall);
     const std::vector<float> heard = mixInBuffers(voices, wall.size() + 10, 64);
     const float g = voiceGain(bank()) * panAt(0).leftGain();
     for (std::size_t i = 0; i < wall.size(); ++i) ASSERT_EQ(heard[2 * i], wall[i] * g) << "frame " << i;

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     const vo::sound::SoundBank bank;
     for (int k = 0; k < vo::game::kCueKinds; ++k) {
         const auto cue = static_cast<vo::game::Cue>(k);
-        vo::sound::testing::writeWav(dir / (std::string(vo::game::cueName(cue)) + ".wav"), bank.sound(cue), 1);
+        vo::sound::testing::writeWav(dir / (std::string(vo::game::cueName(cue)) + ".wav"), bank.sound(cue).floats(), 1);
     }
     std::mt19937 random(7);
     std::uniform_int_distribution<int> kind(0, vo::game::kCueKinds - 1);
