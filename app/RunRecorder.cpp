@@ -35,19 +35,31 @@ RunRecorder::Trouble trouble(const std::string& folder, const std::exception& e)
 RunRecorder::RunRecorder(game::Game& game, std::string scoreDir)
     : game_(game), scoreDir_(std::move(scoreDir)), start_(std::time(nullptr)) {
     elapsed_.start();
-    replay::Recorder::Start start;
-    start.seed = game::Random::seedFromTimeOfDay();
+    opening_.seed = game::Random::seedFromTimeOfDay();
     try {
-        start.levelsCrc = replay::fileCrc(game_.levelFilePath());
-        start.scoreLines = replay::scoreFileLines(game_.scoreFilePath());
+        opening_.scoreLines = replay::scoreFileLines(game_.scoreFilePath());
     } catch (const std::exception&) {
         // A file the start-up cannot read either: it reports it, and the
         // recording holds what could be read.
     }
-    game_.setSeed(start.seed);
-    recorder_.emplace(std::move(start));
-    game_.setInputObserver([this](const game::Input& input) { recorder_->taken(input, clock_.inputStep(now())); });
-    game_.setNameObserver([this](const game::NameAnswered& answer) { recorder_->nameAnswered(answer); });
+    game_.setSeed(opening_.seed);
+    game_.setInputObserver([this](const game::Input& input) { recorder().taken(input, clock_.inputStep(now())); });
+    game_.setNameObserver([this](const game::NameAnswered& answer) { recorder().nameAnswered(answer); });
+}
+
+replay::Recorder& RunRecorder::recorder() {
+    if (!recorder_) {
+        // The level file's CRC is taken when the game first runs, once the
+        // window is on screen: reading and summing its 400 KB before held up
+        // the first picture by a few milliseconds.
+        try {
+            opening_.levelsCrc = replay::fileCrc(game_.levelFilePath());
+        } catch (const std::exception&) {
+            // As above: the start-up reports it.
+        }
+        recorder_.emplace(std::move(opening_));
+    }
+    return *recorder_;
 }
 
 void RunRecorder::timerChanged(bool enabled, int intervalMs) {
@@ -57,7 +69,7 @@ void RunRecorder::timerChanged(bool enabled, int intervalMs) {
 std::optional<RunRecorder::Trouble> RunRecorder::startUpDone() {
     started_ = true;
     clock_.timerChanged(game_.state().timerEnabled, game_.state().timerInterval, now());
-    recorder_->startUpDone(game_.state());
+    recorder().startUpDone(game_.state());
     const std::string folder = scoreDir_ + replay::kRecordingFolder + "/";
     try {
         file_ = std::make_unique<replay::RecordingFile>(scoreDir_, start_);
@@ -68,7 +80,7 @@ std::optional<RunRecorder::Trouble> RunRecorder::startUpDone() {
 }
 
 std::optional<RunRecorder::Trouble> RunRecorder::tickDone(long long step) {
-    if (!recorder_->tickDone(step, game_.state()) || !file_) return std::nullopt;
+    if (!recorder().tickDone(step, game_.state()) || !file_) return std::nullopt;
     return writeOut();
 }
 
@@ -79,7 +91,7 @@ std::optional<RunRecorder::Trouble> RunRecorder::finish() {
 }
 
 std::optional<RunRecorder::Trouble> RunRecorder::writeOut() {
-    const std::string text = recorder_->takeText();
+    const std::string text = recorder().takeText();
     if (text.empty() || !file_) return std::nullopt;
     try {
         file_->append(text);

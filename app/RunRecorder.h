@@ -53,6 +53,8 @@ public:
 
 private:
     std::optional<Trouble> writeOut();
+    // The recorder, made when the game first runs.
+    [[nodiscard]] replay::Recorder& recorder();
     [[nodiscard]] long long now() const { return elapsed_.elapsed(); }
 
     game::Game& game_;
@@ -60,6 +62,7 @@ private:
     std::time_t start_;
     QElapsedTimer elapsed_;
     replay::StepClock clock_;
+    replay::Recorder::Start opening_;  // until the game first runs: then the recorder holds it
     std::optional<replay::Recorder> recorder_;
     std::unique_ptr<replay::RecordingFile> file_;
     bool started_ = false;

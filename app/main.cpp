@@ -1,4 +1,5 @@
 // velmora: the game's window program.
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QFile>
@@ -52,24 +53,24 @@ std::unique_ptr<vo::app::WindowTranslation> speakThePlayersLanguage() {
     return translation;
 }
 
-// The pictures our own code draws for the window take a while: they are drawn
-// on a thread of their own while Qt starts. The web-site button's logo, which
-// the window shows at once, and the start-up's background tile, each kept by
-// its own function once made (a window that asks for one while it is being
-// drawn waits for it). The sounds are not made here: on a machine of two cores
-// a thread that makes them meanwhile takes one core from the window's thread
-// and the display server, and holds up the first picture by a tenth.
-std::future<void> drawPicturesMeanwhile() {
+// The pictures our own code draws for the window take a while. The web-site
+// button's logo, which the window shows at once, is drawn on a thread of its
+// own while Qt starts, after fontconfig has read its configuration and font
+// lists there (what the first text measured on the window's thread waited for
+// before). Each picture is kept by its own function once made: a window that
+// asks for one while it is being drawn waits for it.
+std::future<void> drawLogoMeanwhile() {
     return std::async(std::launch::async, [] {
+        FcInit();
         vo::sound::readyVectorUnit();
         (void)vo::assets::logoPicture();
-        (void)vo::assets::defaultTile();
     });
 }
 
 // Once the window is on screen: the game's sounds (made then, in about 40 ms,
-// before anything plays) with the sound device, and, when asked, the gamepads.
-// Neither holds up the first picture.
+// before anything plays) with the sound device, and, when asked, the
+// gamepads. Neither holds up the first picture. (The start-up's background
+// tile is drawn by the start-up itself, once the window is on screen.)
 void startDevicesWhenShown(vo::app::MainWindow& window, bool gamepads) {
     window.whenFirstPainted([&window, gamepads] {
         window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>(vo::sound::SoundBank()));
@@ -377,7 +378,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> answered = answerBeforeWindow(argc, argv)) return *answered;
     if (const std::optional<int> answered = answerWithoutDisplay(argc, argv)) return *answered;
 
-    const std::future<void> pictures = drawPicturesMeanwhile();
+    const std::future<void> logo = drawLogoMeanwhile();
 
     // A desktop scaled by 1.25 or 1.5 shows the game at the whole scale below,
     // so that its pixels stay sharp; the player's own rounding rule wins.

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ninja-build
-  qt6-base-dev libx11-dev libxfixes-dev
+  qt6-base-dev libx11-dev libxfixes-dev libfontconfig-dev
   qt6-base-private-dev qt6-wayland libwayland-dev wayland-protocols
   libjpeg62-turbo-dev libpng-dev zlib1g-dev
   libcli11-dev nlohmann-json3-dev
