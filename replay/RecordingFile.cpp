@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -181,7 +182,13 @@ std::string scoreFileText(const std::vector<std::string>& lines) {
 std::uint32_t fileCrc(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return crcOf(std::string());
-    return crcOf(scores::readFileBytes(path));
+    // A block at a time: the level file is 400 KB, and a copy of it held for
+    // a moment stays in the window's memory for the rest of the run.
+    uLong crc = ::crc32(0L, Z_NULL, 0);
+    scores::readFileInBlocks(path, [&crc](std::string_view block) {
+        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(block.data()), static_cast<uInt>(block.size()));
+    });
+    return static_cast<std::uint32_t>(crc);
 }
 
 void layRecordedScoreFile(const std::string& path, const std::vector<std::string>& lines) {

@@ -81,4 +81,14 @@ std::string readFileBytes(const std::string& path) {
     return bytes;
 }
 
+void readFileInBlocks(const std::string& path, const std::function<void(std::string_view)>& take) {
+    ReadDescriptor file(path);
+    std::string block;
+    for (;;) {
+        block.clear();
+        if (!file.readBlock(block)) return;
+        take(block);
+    }
+}
+
 }  // namespace vo::scores

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vo::scores {
@@ -20,5 +22,9 @@ namespace vo::scores {
 
 // Every byte of a file. Throws vo::InOutError.
 [[nodiscard]] std::string readFileBytes(const std::string& path);
+
+// Every byte of a file handed to `take` a block at a time, in order, without
+// the whole file held at once. Throws vo::InOutError.
+void readFileInBlocks(const std::string& path, const std::function<void(std::string_view)>& take);
 
 }  // namespace vo::scores

@@ -453,6 +453,22 @@ TEST(RecordingFileTest, NamesTheRunsAndKeepsTheNewest) {
     fs::remove_all(dir);
 }
 
+// The level file's CRC, read a block at a time, is the CRC of all its bytes:
+// across block edges, for an empty file, and for one that is not there.
+TEST(RecordingFileTest, LevelFileCrcCoversEveryByte) {
+    const fs::path dir = fs::temp_directory_path() / ("vo-reccrc-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string bytes;
+    for (int i = 0; i < 65536 * 3 + 17; ++i) bytes += static_cast<char>((i * 7919) >> 3);
+    for (const std::size_t size : {std::size_t{0}, std::size_t{65536}, bytes.size()}) {
+        writeFile(dir / "VO.lev", bytes.substr(0, size));
+        EXPECT_EQ(fileCrc((dir / "VO.lev").string()), crcOf(bytes.substr(0, size))) << size << " bytes";
+    }
+    EXPECT_EQ(fileCrc((dir / "none.lev").string()), crcOf(std::string()));
+    fs::remove_all(dir);
+}
+
 // A recording outlives its file and its folder being removed during the run:
 // the next piece makes them again and writes the recording whole. Where the
 // folder cannot be made again, the piece fails and names it.
