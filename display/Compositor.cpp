@@ -205,12 +205,11 @@ void Compositor::prepareLayer(const Layer& layer, const IntRect& dest, const Int
     // picture's: nothing to copy.
     prepared.ownRows =
         dest.width() == picture.width() && dest.height() == picture.height() && window.width() == picture.width();
+    // (prepare() points `pixels` at them, or at `resampled`, each composing.)
     if (prepared.ownRows) {
         prepared.resampled = {};
-        prepared.pixels = picture.row(window.top);
     } else {
         prepared.resampled.resize(static_cast<std::size_t>(window.width()) * static_cast<std::size_t>(window.height()));
-        prepared.pixels = prepared.resampled.data();
     }
     prepared.runs.clear();
     prepared.firstRun.assign(static_cast<std::size_t>(window.height()) + 1, 0);

@@ -409,8 +409,10 @@ std::optional<std::string> readJsonText(const std::string& text) {
     return out;
 }
 
-std::uint32_t crcOf(const std::uint8_t* data, std::size_t size) {
-    uLong crc = ::crc32(0L, Z_NULL, 0);
+std::uint32_t crcOf(const std::uint8_t* data, std::size_t size) { return crcGoingOn(0, data, size); }
+
+std::uint32_t crcGoingOn(std::uint32_t sum, const std::uint8_t* data, std::size_t size) {
+    uLong crc = sum;
     while (size > 0) {
         const auto chunk = static_cast<uInt>(std::min<std::size_t>(size, 1u << 30));
         crc = ::crc32(crc, data, chunk);

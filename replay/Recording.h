@@ -103,5 +103,8 @@ public:
 // CRC-32 of bytes, as zlib's crc32 gives it.
 [[nodiscard]] std::uint32_t crcOf(const std::string& bytes);
 [[nodiscard]] std::uint32_t crcOf(const std::uint8_t* data, std::size_t size);
+// The CRC `sum` of the bytes before, gone on over `data`: the CRC of all of
+// them (crcOf is crcGoingOn from 0).
+[[nodiscard]] std::uint32_t crcGoingOn(std::uint32_t sum, const std::uint8_t* data, std::size_t size);
 
 }  // namespace vo::replay

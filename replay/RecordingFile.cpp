@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -184,11 +183,11 @@ std::uint32_t fileCrc(const std::string& path) {
     if (::stat(path.c_str(), &st) != 0) return crcOf(std::string());
     // A block at a time: the level file is 400 KB, and a copy of it held for
     // a moment stays in the window's memory for the rest of the run.
-    uLong crc = ::crc32(0L, Z_NULL, 0);
+    std::uint32_t crc = crcOf(std::string());
     scores::readFileInBlocks(path, [&crc](std::string_view block) {
-        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(block.data()), static_cast<uInt>(block.size()));
+        crc = crcGoingOn(crc, reinterpret_cast<const std::uint8_t*>(block.data()), block.size());
     });
-    return static_cast<std::uint32_t>(crc);
+    return crc;
 }
 
 void layRecordedScoreFile(const std::string& path, const std::vector<std::string>& lines) {

@@ -23,6 +23,11 @@ bool exists(const std::string& path) {
     return !path.empty() && fs::exists(path, ec);
 }
 
+// `rest` under `folder`, when the folder is known (a variable may be unset).
+bool existsUnder(const std::string& folder, const std::string& rest) {
+    return !folder.empty() && exists(folder + rest);
+}
+
 std::string envOf(const DevicePlaces& places, const char* name) {
     const char* value = places.env ? places.env(name) : nullptr;
     return value != nullptr ? value : "";
@@ -90,14 +95,11 @@ std::string soundOutlet(const DevicePlaces& places) {
     const std::string xdgRuntime = envOf(places, "XDG_RUNTIME_DIR");
     const std::string userRuntime = places.run + "/user/" + std::to_string(places.uid);
     for (const std::string& runtime : {xdgRuntime, userRuntime}) {
-        if (runtime.empty()) continue;
-        if (exists(runtime + "/pulse/native")) return "PulseAudio";
-        if (exists(runtime + "/pipewire-0")) return "PipeWire";
+        if (existsUnder(runtime, "/pulse/native")) return "PulseAudio";
+        if (existsUnder(runtime, "/pipewire-0")) return "PipeWire";
     }
-    const std::string pulseRuntime = envOf(places, "PULSE_RUNTIME_PATH");
-    if (!pulseRuntime.empty() && exists(pulseRuntime + "/native")) return "PulseAudio";
-    const std::string pipewireRuntime = envOf(places, "PIPEWIRE_RUNTIME_DIR");
-    if (!pipewireRuntime.empty() && exists(pipewireRuntime + "/pipewire-0")) return "PipeWire";
+    if (existsUnder(envOf(places, "PULSE_RUNTIME_PATH"), "/native")) return "PulseAudio";
+    if (existsUnder(envOf(places, "PIPEWIRE_RUNTIME_DIR"), "/pipewire-0")) return "PipeWire";
     if (exists(places.run + "/pulse/native")) return "PulseAudio";  // a system-wide server
     // A sound card ALSA can play on.
     if (anyEntry(places.sound,
@@ -108,12 +110,11 @@ std::string soundOutlet(const DevicePlaces& places) {
     const std::string home = envOf(places, "HOME");
     const std::string configHome = envOf(places, "XDG_CONFIG_HOME");
     if (!envOf(places, "ALSA_CONFIG_PATH").empty() || exists(places.etc + "/asound.conf") ||
-        (!home.empty() && exists(home + "/.asoundrc")) || (!home.empty() && exists(home + "/.config/alsa/asoundrc")) ||
-        (!configHome.empty() && exists(configHome + "/alsa/asoundrc"))) {
+        existsUnder(home, "/.asoundrc") || existsUnder(home, "/.config/alsa/asoundrc") ||
+        existsUnder(configHome, "/alsa/asoundrc")) {
         return "an ALSA configuration of the player's";
     }
-    if ((!home.empty() && exists(home + "/.config/pulse/client.conf")) ||
-        (!configHome.empty() && exists(configHome + "/pulse/client.conf"))) {
+    if (existsUnder(home, "/.config/pulse/client.conf") || existsUnder(configHome, "/pulse/client.conf")) {
         return "a PulseAudio configuration of the player's";
     }
     // The rarer servers SDL knows.
