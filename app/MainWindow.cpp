@@ -70,7 +70,7 @@ MainWindow::MainWindow(std::string appDir, QWidget* parent)
       game_(std::make_unique<game::Game>(*this, appDir)),
       sound_(std::make_unique<sound::SilentPlayer>()),
       appDir_(std::move(appDir)) {
-    setObjectName("Form1");
+    setObjectName("mainWindow");
     setWindowTitle(windowCaption());
     setWindowIcon(QPixmap::fromImage(toQImage(assets::windowIcon())));
     setFixedSize(kClientSize);
@@ -136,7 +136,7 @@ void MainWindow::timerFired() {
     if (modalDepth_ > 0 || !game_->state().timerEnabled) return;
     sendDevicePointer();
     const long long step = recorder_ ? recorder_->tickChance() : 0;
-    game_->Timer1Timer();
+    game_->timerTick();
     if (recorder_) tellRecordingTrouble(recorder_->tickDone(step));
     // Between ticks, as a key would: the stick moves at the next firing.
     if (gamepads_) pollGamepads();
@@ -197,13 +197,13 @@ void MainWindow::showErrorBox(const QString& text, const QString& detail, bool a
 void MainWindow::buildLayout() {
     auto* panel2 = new BevelPanel(BevelPanel::Edge::Raised, QColor(Qt::black), this);
     content_ = panel2;
-    panel2->setObjectName("Panel2");
+    panel2->setObjectName("windowFrame");
     panel2->setGeometry(0, 0, 792, 532);
     auto* panel4 = new BevelPanel(BevelPanel::Edge::Lowered, QColor(Qt::black), panel2);
-    panel4->setObjectName("Panel4");
+    panel4->setObjectName("playfieldFrame");
     panel4->setGeometry(1, 1, 632, 530);
     playfield_ = new PlayfieldView(panel4);
-    playfield_->setObjectName("Image321");
+    playfield_->setObjectName("playfield");
     playfield_->setGeometry(1, 1, kPlayfieldWidth, kPlayfieldHeight);
     playfield_->setFrame(reinterpret_cast<const uchar*>(game_->frame().data()));
     side_ = new SidePanel(panel2);
@@ -671,7 +671,7 @@ bool MainWindow::event(QEvent* event) {
 bool MainWindow::runStartUpOnce() {
     if (startUpRuns_ > 0) return false;
     ++startUpRuns_;
-    game_->FormActivate();
+    game_->start();
     showTroubles();
     if (recorder_) tellRecordingTrouble(recorder_->startUpDone());
     if (startLevel_ > 0) goToStartLevel();
@@ -683,7 +683,7 @@ bool MainWindow::runStartUpOnce() {
 }
 
 void MainWindow::goToStartLevel() {
-    const auto shown = [this] { return game_->state().ssLevel.value(); };
+    const auto shown = [this] { return game_->state().levelDisplay.value(); };
     // A level that could not be read leaves levelReady false: its error box
     // has been shown, and every further arrow would only show it again.
     play(game::ModeClicked{game::Mode::FreeLevel});
@@ -813,9 +813,9 @@ void MainWindow::refresh() {
 
 void MainWindow::refreshSidePanel() {
     const game::GameState& s = game_->state();
-    side_->level()->setValue(s.ssLevel.value());
-    side_->score()->setValue(s.ssScore.value());
-    side_->lifes()->setValue(s.ssLifes.value());
+    side_->level()->setValue(s.levelDisplay.value());
+    side_->score()->setValue(s.scoreDisplay.value());
+    side_->lifes()->setValue(s.livesDisplay.value());
     for (int i = 0; i < 3; ++i) side_->modeButton(i)->setActive(s.modeLights[static_cast<std::size_t>(i)]);
     side_->spinner()->setVisible(s.spinnerVisible);
     const auto& rows = s.highScores.panel();

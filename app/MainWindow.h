@@ -32,7 +32,7 @@ class BevelPanel;
 class PlayfieldView;
 class SidePanel;
 
-// The game's one window (Form1): the playfield on the left, the side panel on
+// The game's one window (mainWindow): the playfield on the left, the side panel on
 // the right, 792 x 532 and fixed. It owns the game and is its host: it runs the
 // game timer, shows the cursor, keeps the pointer over the playfield while the
 // player plays, shows the dialogs and draws what the game holds.

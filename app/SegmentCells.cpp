@@ -81,14 +81,14 @@ void paintCell(QImage& strip, int cell, QSize size, std::span<const Segment, 7> 
 }  // namespace
 
 QSize SegmentCells::cellSize(SegmentStyle style) {
-    return style == SegmentStyle::ns13x24 ? QSize(13, 24) : QSize(7, 13);
+    return style == SegmentStyle::Cells13x24 ? QSize(13, 24) : QSize(7, 13);
 }
 
 QImage SegmentCells::strip(SegmentStyle style, QColor low, QColor high) {
     const QSize size = cellSize(style);
     QImage image(size.width() * kCellCount, size.height(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    const auto& segments = style == SegmentStyle::ns13x24 ? kLarge : kSmall;
+    const auto& segments = style == SegmentStyle::Cells13x24 ? kLarge : kSmall;
     for (int cell = 0; cell < kCellCount; ++cell) {
         paintCell(image, cell, size, segments, low.rgba(), high.rgba());
     }

@@ -10,7 +10,7 @@ namespace vo::app {
 // and lives, 7 x 13 for the high-score rows. Named for their cell sizes, as
 // the displays' settings have always named them, not in the CamelCase of
 // the other enum values.
-enum class SegmentStyle { ns13x24, ns7x13 };
+enum class SegmentStyle { Cells13x24, Cells7x13 };
 
 // A strip of 13 cells side by side: 0..9 the digits, 10 a blank digit, 11 an
 // unlit sign, 12 a minus sign. Lit segments are solid `high`, unlit segments a

@@ -17,7 +17,7 @@ class SevenSegmentDisplay : public QWidget {
     Q_OBJECT
 public:
     struct Settings {
-        SegmentStyle style = SegmentStyle::ns13x24;
+        SegmentStyle style = SegmentStyle::Cells13x24;
         int digits = 3;
         std::int64_t min = 0;
         std::int64_t max = 999;

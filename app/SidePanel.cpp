@@ -84,9 +84,9 @@ QString modeCaption(const QString& laidOut, const QString& translated, const QFo
 }  // namespace
 
 SidePanel::SidePanel(QWidget* parent) : BevelPanel(Edge::Raised, QColor(0, 79, 117), parent) {
-    setObjectName("Panel3");
+    setObjectName("sidePanel");
     // The gradient lies behind all the other controls.
-    place(new GradientPanel(QColor(0, 36, 130), QColor(102, 145, 255), this), "VrGradient1", {1, 1, 156, 528});
+    place(new GradientPanel(QColor(0, 36, 130), QColor(102, 145, 255), this), "sidePanelGradient", {1, 1, 156, 528});
     addDisplays();
     addLabels();
     addButtons();
@@ -94,12 +94,12 @@ SidePanel::SidePanel(QWidget* parent) : BevelPanel(Edge::Raised, QColor(0, 79, 1
 }
 
 void SidePanel::addDisplays() {
-    level_ = place(new SevenSegmentDisplay(settingsFor(game::kLevelRange, SegmentStyle::ns13x24, kPaleLow, true), this),
-                   "ssLevel", {68, 12, 53, 33});
-    score_ = place(new SevenSegmentDisplay(settingsFor(game::kScoreRange, SegmentStyle::ns13x24, kNavy, false), this),
-                   "ssScore", {12, 52, 133, 29});
-    lifes_ = place(new SevenSegmentDisplay(settingsFor(game::kLifesRange, SegmentStyle::ns13x24, kPaleLow, true), this),
-                   "ssLifes", {80, 260, 53, 33});
+    level_ = place(new SevenSegmentDisplay(settingsFor(game::kLevelRange, SegmentStyle::Cells13x24, kPaleLow, true), this),
+                   "levelDisplay", {68, 12, 53, 33});
+    score_ = place(new SevenSegmentDisplay(settingsFor(game::kScoreRange, SegmentStyle::Cells13x24, kNavy, false), this),
+                   "scoreDisplay", {12, 52, 133, 29});
+    lifes_ = place(new SevenSegmentDisplay(settingsFor(game::kLifesRange, SegmentStyle::Cells13x24, kPaleLow, true), this),
+                   "livesDisplay", {80, 260, 53, 33});
 }
 
 void SidePanel::addLabels() {
@@ -115,25 +115,25 @@ void SidePanel::addLabels() {
     const QString leftButton = tr("Left mouse button = start");
     //: Mouse help: at most 134 pixels in the 11-pixel type.
     const QString rightButton = tr("Right mouse button = pause");
-    label(this, "Label1", {12, 18, 51, 18}, level, 16, kAqua, Qt::AlignRight);
-    label(this, "Label2", {31, 266, 44, 18}, lives, 16, kAqua, Qt::AlignRight);
-    label(this, "Label3", {41, 347, 77, 15}, bestScores, 12, kAqua, Qt::AlignLeft);
-    fitCaption(label(this, "Label5", {15, 304, 121, 14}, leftButton, 11, kWhite, Qt::AlignLeft));
-    fitCaption(label(this, "Label6", {11, 321, 134, 14}, rightButton, 11, kWhite, Qt::AlignLeft));
-    label(this, "Label7", {150, 494, 3, 14}, QString(), 11, kWhite, Qt::AlignLeft);
-    place(new BevelPanel(Edge::Lowered, std::nullopt, this), "Bevel1", {5, 299, 148, 41});
+    label(this, "levelLabel", {12, 18, 51, 18}, level, 16, kAqua, Qt::AlignRight);
+    label(this, "livesLabel", {31, 266, 44, 18}, lives, 16, kAqua, Qt::AlignRight);
+    label(this, "bestScoresLabel", {41, 347, 77, 15}, bestScores, 12, kAqua, Qt::AlignLeft);
+    fitCaption(label(this, "leftButtonHint", {15, 304, 121, 14}, leftButton, 11, kWhite, Qt::AlignLeft));
+    fitCaption(label(this, "rightButtonHint", {11, 321, 134, 14}, rightButton, 11, kWhite, Qt::AlignLeft));
+    label(this, "cornerSpacer", {150, 494, 3, 14}, QString(), 11, kWhite, Qt::AlignLeft);
+    place(new BevelPanel(Edge::Lowered, std::nullopt, this), "hintBevel", {5, 299, 148, 41});
 }
 
 void SidePanel::addButtons() {
-    web_ = place(new PictureButton(this), "SpeedButton1", {48, 88, 65, 73});
+    web_ = place(new PictureButton(this), "webSiteButton", {48, 88, 65, 73});
     web_->setPicture(toQImage(assets::logoPicture()), toQColor(assets::kLogoTransparent));
 
-    auto* tile = place(new QWidget(this), "Image5", {16, 132, 128, 128});
+    auto* tile = place(new QWidget(this), "hiddenTile", {16, 132, 128, 128});
     tile->hide();
 
-    spinner_ = place(new Spinner(this), "VrSpinner1", {125, 8, 18, 40});
+    spinner_ = place(new Spinner(this), "levelSpinner", {125, 8, 18, 40});
 
-    const std::array<const char*, 3> names{"VrPowerButton1", "VrPowerButton2", "VrPowerButton3"};
+    const std::array<const char*, 3> names{"championshipButton", "freeLevelButton", "demoButton"};
     const std::array<QString, 3> laidOut{" Championship", "         Free Level", "     Demo mode"};
     const std::array<QString, 3> translated{
         //: Mode button: the levels in order from level 1. At most 100 pixels in the 12-pixel type.
@@ -152,15 +152,15 @@ void SidePanel::addButtons() {
 }
 
 void SidePanel::addHighScoreRows() {
-    const std::array<const char*, kHighScoreRows> labels{"Label4",  "Label8",  "Label9",  "Label10", "Label11",
-                                                         "Label12", "Label13", "Label14", "Label15", "Label16"};
+    const std::array<const char*, kHighScoreRows> labels{"highScoreName1",  "highScoreName2",  "highScoreName3",  "highScoreName4", "highScoreName5",
+                                                         "highScoreName6", "highScoreName7", "highScoreName8", "highScoreName9", "highScoreName10"};
     for (int row = 0; row < kHighScoreRows; ++row) {
         const auto k = static_cast<std::size_t>(row);
         const int top = 363 + 16 * row;
         names_[k] = label(this, labels[k], {4, top, 84, 15}, "Anso Brumfeld", 12, kAqua, Qt::AlignHCenter);
-        const QByteArray displayName = "VrNum" + QByteArray::number(row + 2);
+        const QByteArray displayName = "highScore" + QByteArray::number(row + 1);
         highScores_[k] =
-            place(new SevenSegmentDisplay(settingsFor(game::kHighScoreRange, SegmentStyle::ns7x13, kNavy, true), this),
+            place(new SevenSegmentDisplay(settingsFor(game::kHighScoreRange, SegmentStyle::Cells7x13, kNavy, true), this),
                   displayName.constData(), {89, top + 2, 61, 13});
     }
 }

@@ -11,7 +11,7 @@
 
 namespace vo::app {
 
-// The side panel (Panel3) with everything on it: the gradient behind, the level,
+// The side panel (sidePanel) with everything on it: the gradient behind, the level,
 // score and lives displays, the web-site button, the spinner, the three mode
 // buttons, the mouse help and the ten high-score rows. Every control carries
 // its component name as its object name.

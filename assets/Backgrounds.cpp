@@ -155,7 +155,7 @@ display::Picture drawBackground(int n) {
     // both shape and colour.
     const Palette& palette = kPalettes[static_cast<std::size_t>((variant + family * 3) % 8)];
     const auto seed = static_cast<std::uint32_t>(1000 + n * 7919);
-    display::Picture tile(kSize, kSize, display::kOpaqueBlack, display::DrawMode::dmOpaque);
+    display::Picture tile(kSize, kSize, display::kOpaqueBlack, display::DrawMode::Opaque);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const double t = kFamilies[static_cast<std::size_t>(family)](x + 0.5, y + 0.5, variant, seed);

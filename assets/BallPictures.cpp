@@ -29,7 +29,7 @@ constexpr std::array<Rgb, 7> kBallAverage{
 // deepening towards the lower right, and a lighter rim of reflected light along
 // the lower right edge.
 display::Picture drawBall(int kind) {
-    display::Picture ball(kBallSize, kBallSize, display::kTransparent, display::DrawMode::dmBlend);
+    display::Picture ball(kBallSize, kBallSize, display::kTransparent, display::DrawMode::Blend);
     const Rgb base = kBallAverage[static_cast<std::size_t>(kind)];
     const double lx = -0.55, ly = -0.62, lz = 0.56;
     for (int y = 0; y < kBallSize; ++y) {

@@ -97,7 +97,7 @@ display::Picture drawBanner() {
         }
     }
 
-    display::Picture banner(kWidth, kHeight, display::kTransparent, display::DrawMode::dmBlend);
+    display::Picture banner(kWidth, kHeight, display::kTransparent, display::DrawMode::Blend);
     const Rgb faceTop{255, 66, 57};
     const Rgb faceBottom{255, 150, 38};
     const Rgb outline{247, 239, 66};

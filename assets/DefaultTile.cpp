@@ -50,7 +50,7 @@ display::Picture drawDefaultTile() {
         const Rgb color = mix({128, 22, 40}, {118, 30, 104}, hue * hue);
         seeds.push_back({random.range(0, kTile), random.range(0, kTile), scale(color, random.range(0.8, 1.15))});
     }
-    display::Picture tile(kTile, kTile, display::kOpaqueBlack, display::DrawMode::dmOpaque);
+    display::Picture tile(kTile, kTile, display::kOpaqueBlack, display::DrawMode::Opaque);
     const Rgb line{122, 116, 122};
     for (int y = 0; y < kTile; ++y) {
         for (int x = 0; x < kTile; ++x) {

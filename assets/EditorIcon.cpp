@@ -9,7 +9,7 @@ namespace vo::assets {
 // The level editor's icon: the brick grid with a few bricks painted in the
 // game's own brick colours, and a pencil laying the next one.
 display::Picture drawEditorIcon() {
-    display::Picture icon(32, 32, display::kTransparent, display::DrawMode::dmBlend);
+    display::Picture icon(32, 32, display::kTransparent, display::DrawMode::Blend);
     // The grid: a dark board with faint cell lines every four pixels.
     for (int y = 1; y < 31; ++y)
         for (int x = 1; x < 31; ++x) {

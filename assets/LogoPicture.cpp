@@ -32,7 +32,7 @@ void fillAround(display::Picture& logo, double cx, double cy, double rx, double 
 // dark green field whose colour the button leaves out.
 display::Picture drawLogo() {
     const display::TColor32 field = kLogoTransparent;
-    display::Picture logo(kWidth, kHeight, field, display::DrawMode::dmOpaque);
+    display::Picture logo(kWidth, kHeight, field, display::DrawMode::Opaque);
     const Rgb outline{12, 52, 6};
     const Rgb skin{92, 196, 62};
     const Rgb belly{170, 226, 96};

@@ -40,7 +40,7 @@ Rgb shade(const BarShading& s, int row) noexcept {
 // and 46 and slightly darker outermost columns that round the ends.
 display::Picture drawPaddle(int picture) {
     const BarShading& bar = kBars[static_cast<std::size_t>(picture - 7)];
-    display::Picture paddle(kWidth, kHeight, display::kOpaqueBlack, display::DrawMode::dmOpaque);
+    display::Picture paddle(kWidth, kHeight, display::kOpaqueBlack, display::DrawMode::Opaque);
     for (int y = 0; y < kHeight; ++y) {
         const Rgb body = shade(bar, y);
         const Rgb cap = shade(kEndCap, y);

@@ -10,7 +10,7 @@
 namespace vo::assets {
 
 display::Picture emptyBrickArea() {
-    return display::Picture(kBrickAreaWidth, kBrickAreaHeight, display::kTransparent, display::DrawMode::dmBlend);
+    return display::Picture(kBrickAreaWidth, kBrickAreaHeight, display::kTransparent, display::DrawMode::Blend);
 }
 
 const display::Picture& storedPicture(int k) {

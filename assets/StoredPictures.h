@@ -19,7 +19,7 @@ inline constexpr int kStoredPictureCount = 11;
 // new one rather than keeping the list's 1.2 MB of nothing beside it.
 [[nodiscard]] display::Picture emptyBrickArea();
 
-// The default background tile (Image5's picture), 128 x 128, opaque.
+// The default background tile (hiddenTile's picture), 128 x 128, opaque.
 [[nodiscard]] const display::Picture& defaultTile();
 
 // The web-site button's logo, 53 x 59; its bottom-left colour RGB (24, 106, 10)

@@ -45,7 +45,7 @@ void paintBrickRows(display::Picture& p) {
             map[static_cast<std::size_t>(c + r * kGridColumns)] = static_cast<std::uint8_t>(1 + (c * 5 + r * 11) % 64);
         }
     }
-    display::Picture bricks(kBrickAreaWidth, kBrickAreaHeight, display::kTransparent, display::DrawMode::dmBlend);
+    display::Picture bricks(kBrickAreaWidth, kBrickAreaHeight, display::kTransparent, display::DrawMode::Blend);
     display::paintBricks(bricks, map);
     for (int y = 0; y < kBrickAreaHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
@@ -96,7 +96,7 @@ void paintTitleLine(display::Picture& p, std::string_view text, double top, doub
 }  // namespace
 
 display::Picture drawWelcomePicture() {
-    display::Picture p(kWidth, kHeight, display::kOpaqueBlack, display::DrawMode::dmOpaque);
+    display::Picture p(kWidth, kHeight, display::kOpaqueBlack, display::DrawMode::Opaque);
     paintSky(p);
     paintBrickRows(p);
     paintTitleLine(p, "VELMORA", 128, 12.5);

@@ -15,7 +15,7 @@ Paint flat(Rgb c) {
 // ball and the paddle, the cartoon figure of the logo in the middle, and the
 // blue side panel as a strip along the right edge.
 display::Picture drawWindowIcon() {
-    display::Picture icon(32, 32, display::color32(14, 12, 30), display::DrawMode::dmOpaque);
+    display::Picture icon(32, 32, display::color32(14, 12, 30), display::DrawMode::Opaque);
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 25; ++x) {
             icon.setPixel(x, y, toColor(mix({30, 16, 40}, {10, 10, 26}, y / 31.0)));

@@ -208,7 +208,7 @@ void BM_pixman_whole(benchmark::State& state) {
                                     pixman_double_to_fixed(static_cast<double>(l.picture().height()) / d.height()));
         pixman_image_set_transform(img, &t);
         pixman_image_set_filter(img, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        layers.push_back({img, d, l.picture().drawMode() == DrawMode::dmOpaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER});
+        layers.push_back({img, d, l.picture().drawMode() == DrawMode::Opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER});
     }
     for (auto _ : state) {
         pixman_image_composite32(PIXMAN_OP_SRC, base, nullptr, dst, 0, 0, 0, 0, 0, 0, kPlayfieldWidth,
@@ -244,7 +244,7 @@ void BM_qpainter_whole(benchmark::State& state) {
         const Layer& l = s.pf.layer(i);
         const IntRect d = destinationRect(l.location());
         layers.push_back({toImage(l.picture()), QRect(d.left, d.top, d.width(), d.height()),
-                          l.picture().drawMode() == DrawMode::dmOpaque});
+                          l.picture().drawMode() == DrawMode::Opaque});
     }
     QImage frame(kPlayfieldWidth, kPlayfieldHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -266,7 +266,7 @@ BENCHMARK(BM_qpainter_whole);
 // A level set-up's painting: every brick cell and the whole background.
 void BM_level_setup_paint(benchmark::State& state) {
     Scene& s = scene();
-    Picture bricks(kBrickAreaWidth, kBrickAreaHeight, kTransparent, DrawMode::dmBlend);
+    Picture bricks(kBrickAreaWidth, kBrickAreaHeight, kTransparent, DrawMode::Blend);
     Picture base(kPlayfieldWidth, kPlayfieldHeight, kOpaqueBlack);
     for (auto _ : state) {
         benchmark::DoNotOptimize(paintBricks(bricks, s.brickMap));

@@ -59,9 +59,9 @@ bool busy(const Game& g) {
 // all 32 balls; nullptr when they never do.
 std::unique_ptr<Game> busyGame(vo::game::SilentHost& host, const fs::path& dir) {
     auto g = std::make_unique<Game>(host, dir.string() + "/", 1234u);
-    g->FormActivate();
+    g->start();
     g->handle(vo::game::ModeClicked{vo::game::Mode::Demo});
-    for (int i = 0; i < 20'000 && !busy(*g); ++i) g->Timer1Timer();
+    for (int i = 0; i < 20'000 && !busy(*g); ++i) g->timerTick();
     if (!busy(*g)) return nullptr;
     g->composeChanges();
     return g;
@@ -83,7 +83,7 @@ void BM_tick_32_balls_core_only(benchmark::State& state) {
     if (!g) state.SkipWithError("the weak rows never gave 32 balls");
     for (auto _ : state) {
         if (!g) break;
-        g->Timer1Timer();
+        g->timerTick();
         keepBusy(state, g, host, dir);
     }
     fs::remove_all(dir);
@@ -97,7 +97,7 @@ void BM_tick_32_balls_with_incremental_compose(benchmark::State& state) {
     if (!g) state.SkipWithError("the weak rows never gave 32 balls");
     for (auto _ : state) {
         if (!g) break;
-        g->Timer1Timer();
+        g->timerTick();
         benchmark::DoNotOptimize(g->composeChanges());
         keepBusy(state, g, host, dir);
     }

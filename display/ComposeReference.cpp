@@ -48,7 +48,7 @@ Picture composeReference(const Playfield& playfield) {
                 const int sx = nearestSourceIndex(x - dest.left, picture.width(), dest.width());
                 const TColor32 f = picture.pixel(sx, sy);
                 const TColor32 b = frame.pixel(x, y);
-                frame.setPixel(x, y, picture.drawMode() == DrawMode::dmOpaque ? f : blendPlain(f, b));
+                frame.setPixel(x, y, picture.drawMode() == DrawMode::Opaque ? f : blendPlain(f, b));
             }
         }
     }

@@ -120,7 +120,7 @@ Compositor::Compositor() : frame_(kPlayfieldWidth, kPlayfieldHeight, kOpaqueBlac
 void Compositor::makeRows(const Picture& picture, PreparedLayer& prepared, int first, int end) {
     const int width = prepared.window.width();
     const int* columns = prepared.columns.data();
-    const bool opaque = picture.drawMode() == DrawMode::dmOpaque;
+    const bool opaque = picture.drawMode() == DrawMode::Opaque;
     std::vector<Run> runs;
     std::vector<std::uint32_t> starts;
     for (int y = first; y < end; ++y) {

@@ -11,7 +11,7 @@ namespace vo::display {
 // How a picture is laid over what lies below it. Enum values are CamelCase
 // everywhere else; these two keep the names the game has always used for
 // its draw modes.
-enum class DrawMode { dmOpaque, dmBlend };
+enum class DrawMode { Opaque, Blend };
 
 // A 32-bit picture: width x height pixels, row after row from the top.
 // pixel() and setPixel() do no range check: the callers keep the bounds, as the
@@ -20,7 +20,7 @@ enum class DrawMode { dmOpaque, dmBlend };
 class Picture {
 public:
     Picture() = default;
-    Picture(int width, int height, TColor32 fill = kTransparent, DrawMode mode = DrawMode::dmOpaque);
+    Picture(int width, int height, TColor32 fill = kTransparent, DrawMode mode = DrawMode::Opaque);
 
     // New size; every pixel becomes `fill`. The draw mode is kept.
     void setSize(int width, int height, TColor32 fill = kTransparent);
@@ -60,7 +60,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    DrawMode mode_ = DrawMode::dmOpaque;
+    DrawMode mode_ = DrawMode::Opaque;
     std::vector<TColor32> pixels_;
 };
 

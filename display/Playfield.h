@@ -9,7 +9,7 @@
 
 namespace vo::display {
 
-// The layered playfield (the control Image321): a base picture under a stack of
+// The layered playfield (the control playfield): a base picture under a stack of
 // bitmap layers, its update bracket, and the record of what changed since the
 // playfield was last composed.
 class Playfield {

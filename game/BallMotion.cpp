@@ -33,19 +33,19 @@ void collide(Rules& r, int cell, int slot, std::int32_t kind, float& direction, 
             if (strong) {
                 weaken();
             } else {
-                DelBrick(r, cell, slot);
+                hitBrick(r, cell, slot);
                 if (passAllowed) direction = passDirection;
             }
             break;
         case CrusherBall:
-            DelBrick(r, cell, slot);
+            hitBrick(r, cell, slot);
             if (strong && passAllowed) direction = passDirection;
             break;
         default:
             if (strong) {
                 weaken();
             } else {
-                DelBrick(r, cell, slot);
+                hitBrick(r, cell, slot);
             }
             break;
     }
@@ -75,7 +75,7 @@ void chooseSteps(GameState& s, int slot, std::int32_t kind, const FloatRect& at)
 
 }  // namespace
 
-void RandomBalstart(BallTable& b, Random& random, int slot, Launch direction) {
+void launchBallAtRandom(BallTable& b, Random& random, int slot, Launch direction) {
     b.ballDirY[slot] = direction == Launch::Up ? -1.0f : 1.0f;
     const auto r = static_cast<std::int32_t>(random.next(255));
     b.ballSpeedClass[slot] = r % 3 + 3;
@@ -91,12 +91,12 @@ void resetBallSlots(GameState& s) {
     for (int slot = 1; slot <= kBallSlots; ++slot) {
         s.balls.ballRect[slot] = kBallStart;
         s.balls.ballActive[slot] = false;
-        RandomBalstart(s.balls, s.random, slot, Launch::Up);
+        launchBallAtRandom(s.balls, s.random, slot, Launch::Up);
         s.balls.ballKind[slot] = NormalBall;
     }
 }
 
-float Berekenterugkaatshoek(GameState& s, int slot, float ballLeft, float paddleLeft) {
+float paddleBounceAngle(GameState& s, int slot, float ballLeft, float paddleLeft) {
     BallTable& b = s.balls;
     const double offset = static_cast<double>(ballLeft) + 6.0 - static_cast<double>(paddleLeft);
     const std::int32_t zone = display::roundHalfEven(offset * 11.0 / static_cast<double>(s.paddleWidth));
@@ -146,7 +146,7 @@ void ballTurn(Rules& r, int slot, float paddleLeft, float paddleRight) {
     chooseSteps(s, slot, kind, copy);
 
     auto brickAt = [&s](float x, float y) {
-        const std::int32_t cell = BerekenVakje(x, y);
+        const std::int32_t cell = cellAt(x, y);
         return (cell >= 1 && cell <= kCellCount && s.level.brickMap[cell] != 0) ? cell : 0;
     };
 
@@ -164,7 +164,7 @@ void ballTurn(Rules& r, int slot, float paddleLeft, float paddleRight) {
     // Down, also for a ball that the up test has just turned.
     if (b.ballDirY[slot] == 1.0f) {
         if (copy.bottom > 502.0f && copy.bottom < 514.0f && copy.right > paddleLeft && copy.left < paddleRight) {
-            b.ballDirY[slot] = Berekenterugkaatshoek(s, slot, copy.left, paddleLeft);
+            b.ballDirY[slot] = paddleBounceAngle(s, slot, copy.left, paddleLeft);
             r.happened.cue(Cue::Paddle, middleX(copy));
         }
         if (copy.bottom + b.ballStepY[slot] > static_cast<float>(kPlayfieldHeight)) {

@@ -14,7 +14,7 @@ enum class Launch { Up, Down };
 
 // A new random launch for the ball in `slot`: its vertical direction, a speed
 // class and an angle (one draw of 255), and a side (one draw of 10).
-void RandomBalstart(BallTable& balls, Random& random, int slot, Launch direction);
+void launchBallAtRandom(BallTable& balls, Random& random, int slot, Launch direction);
 
 // Sets every ball slot to a normal ball waiting above the paddle, out of play,
 // with a new launch upward.
@@ -22,7 +22,7 @@ void resetBallSlots(GameState& s);
 
 // The paddle rebound: the zone of the paddle the ball met turns its angle (and
 // may turn it back). Returns the new vertical direction, always up.
-float Berekenterugkaatshoek(GameState& s, int slot, float ballLeft, float paddleLeft);
+float paddleBounceAngle(GameState& s, int slot, float ballLeft, float paddleLeft);
 
 // Where the demo paddle goes in a tick whose tickCount is `tick`: the left
 // edge under the highest-numbered ball in play that has come low enough, or

@@ -29,7 +29,7 @@ void newBall(GameState& s, std::int32_t kind, int cellLeft, int cellTop) {
     s.balls.ballRect[slot] = {l + 2, t + 2, l + 13, t + 13};
     s.balls.ballActive[slot] = true;
     s.balls.ballKind[slot] = kind;
-    RandomBalstart(s.balls, s.random, slot, Launch::Down);
+    launchBallAtRandom(s.balls, s.random, slot, Launch::Down);
     if (s.demoMode) s.balls.ballSpeedClass[slot] = 5;
 }
 
@@ -67,7 +67,7 @@ void applyBonus(Rules& r, std::uint8_t code, int cellLeft, int cellTop) {
             // A life given brings up the banner with its own jingle; one that
             // gives nothing (Demo mode, few bricks left) still sounds as taken.
             if (s.bricksLeft > 40 && !s.demoMode) {
-                s.ssLifes.set(s.ssLifes.value() + 1);
+                s.livesDisplay.set(s.livesDisplay.value() + 1);
                 s.bannerVisible = true;
                 s.bannerTicks = 40;
                 r.happened.cue(Cue::ExtraLife, x);
@@ -101,7 +101,7 @@ void applyBonus(Rules& r, std::uint8_t code, int cellLeft, int cellTop) {
         case Bonus::Floor:
             s.floorActive = true;
             s.floorTicks = 500;
-            TekenFloor(r, true);
+            drawFloor(r, true);
             r.happened.cue(Cue::BonusFloor, x);
             break;
         case Bonus::NormalToPiercing:

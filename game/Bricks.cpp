@@ -8,14 +8,14 @@
 
 namespace vo::game {
 
-void HertekenBricks(Rules& r) {
+void redrawBricks(Rules& r) {
     GameState& s = r.s;
     s.bricksLeft += static_cast<std::int32_t>(
         std::count_if(s.level.brickMap.bytes.begin(), s.level.brickMap.bytes.end(), paintedBrick));
     r.happened.paint.bricks = true;
 }
 
-void DelBrick(Rules& r, int cell, int slot) {
+void hitBrick(Rules& r, int cell, int slot) {
     GameState& s = r.s;
     const std::uint8_t code = s.level.brickMap[cell];
     if (code == 0) return;
@@ -25,7 +25,7 @@ void DelBrick(Rules& r, int cell, int slot) {
 
     s.level.brickMap[cell] = 0;
     --s.bricksLeft;
-    s.ssScore.set(s.ssScore.value() + s.brickBonus + s.ballsInPlay / 10);
+    s.scoreDisplay.set(s.scoreDisplay.value() + s.brickBonus + s.ballsInPlay / 10);
     r.happened.cue(paintedBrick(code) ? Cue::BrickBroken : Cue::InvisibleFound,
                    static_cast<float>(x) + static_cast<float>(kCellSize) / 2);
 

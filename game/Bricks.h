@@ -6,12 +6,12 @@ namespace vo::game {
 
 // The bricks of the level are painted anew; each brick with a colour counts
 // towards the bricks left.
-void HertekenBricks(Rules& r);
+void redrawBricks(Rules& r);
 
 // The ball in `slot` removes the brick in `cell`: the points, the count, the
 // last-six rule and the brick's bonus. Nothing happens for an empty cell or a
 // brick more than 400 pixels across from the ball.
-void DelBrick(Rules& r, int cell, int slot);
+void hitBrick(Rules& r, int cell, int slot);
 
 // Codes 1..64 are bricks with a colour; 65..255 are solid but never painted:
 // the level's invisible bricks.

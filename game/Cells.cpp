@@ -4,7 +4,7 @@
 
 namespace vo::game {
 
-std::int32_t BerekenVakje(float x, float y) noexcept {
+std::int32_t cellAt(float x, float y) noexcept {
     if (y > static_cast<float>(kBrickAreaHeight)) return 0;
     if (x >= static_cast<float>(kPlayfieldWidth)) return 0;
     const auto column = static_cast<std::int32_t>(x / static_cast<float>(kCellSize));

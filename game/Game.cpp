@@ -46,64 +46,64 @@ void Game::runHandler(Step&& step) {
     window_.refresh();
 }
 
-void Game::FormActivate() {
+void Game::start() {
     if (s_.started || inHandler_) return;
     s_.started = true;
     runHandler([this] { startUp(rules_, seed_ ? *seed_ : Random::seedFromTimeOfDay()); });
 }
 
-void Game::Image321MouseDown(MouseButton button) {
+void Game::pointerPressed(MouseButton button) {
     if (!idle()) return;
     runHandler([this, button] {
         if (button == MouseButton::Right) {
-            window_.SetPause();
+            window_.pausePlay();
         } else if (s_.levelReady) {
             // A level whose read failed has no ball and no bricks: playing it
             // would count it as cleared at the first tick.
             if (!s_.timerEnabled) happened_.cue(Cue::BallReleased, (s_.paddle.left + s_.paddle.right) / 2);
-            window_.SetPlaying();
+            window_.startPlay();
         }
     });
 }
 
-void Game::Image321MouseMove(int x) {
+void Game::pointerMoved(int x) {
     if (!idle()) return;
     s_.mouseX = static_cast<float>(x);
 }
 
-void Game::VrPowerButton1Click() {
+void Game::championshipClicked() {
     if (!idle()) return;
     runHandler([this] { startNewGame(rules_, true); });
 }
 
-void Game::VrPowerButton2Click() {
+void Game::freeLevelClicked() {
     if (!idle()) return;
     runHandler([this] { startNewGame(rules_, false); });
 }
 
-void Game::VrPowerButton3Click() {
+void Game::demoClicked() {
     if (!idle()) return;
     runHandler([this] { startDemo(rules_); });
 }
 
-void Game::VrSpinner1UpClick() {
+void Game::levelUpClicked() {
     if (!idle() || !s_.spinnerVisible) return;
     runHandler([this] { levelUp(rules_); });
 }
 
-void Game::VrSpinner1DownClick() {
+void Game::levelDownClicked() {
     if (!idle() || !s_.spinnerVisible) return;
     runHandler([this] { levelDown(rules_); });
 }
 
-void Game::SpeedButton1Click() {
+void Game::webSiteClicked() {
     if (inHandler_) return;
     runHandler([this] { window_.openWebSite(); });
 }
 
 // A timer event that arrives while another handler runs (a modal message box
 // lets timer events through) is dropped: a tick never runs inside a handler.
-void Game::Timer1Timer() {
+void Game::timerTick() {
     if (!idle() || !s_.timerEnabled || !s_.levelReady) return;
     runHandler([this] { tick(rules_); });
 }

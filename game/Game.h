@@ -19,7 +19,7 @@
 #include "game/Presenter.h"
 #include "game/Rules.h"
 #include "game/Tick.h"
-#include "game/Window.h"
+#include "game/WindowLink.h"
 
 namespace vo::game {
 
@@ -36,10 +36,10 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     // Keeps the score file in another folder than the game's data (an installed
-    // game whose data folder is not the player's). Call before FormActivate.
+    // game whose data folder is not the player's). Call before start.
     void setScoreFolder(std::string scoreDir) { files_.setScoreFolder(std::move(scoreDir)); }
     // Plays another level set: its level file, and the name of its score file
-    // in the score folder. Call before FormActivate.
+    // in the score folder. Call before start.
     void playLevelSet(std::string levelFile, std::string scoreFileName) {
         files_.setLevelFile(std::move(levelFile));
         files_.setScoreFileName(std::move(scoreFileName));
@@ -49,13 +49,13 @@ public:
     [[nodiscard]] std::string levelFilePath() const { return files_.levelFilePath(); }
     [[nodiscard]] std::string scoreFilePath() const { return files_.scoreFilePath(); }
     // Seeds the random generator with `seed` at start-up in place of the time
-    // of day (a recorded run, a replay). Call before FormActivate.
+    // of day (a recorded run, a replay). Call before start.
     void setSeed(std::uint32_t seed) noexcept { seed_ = seed; }
 
     // --- the three ways in ---
     // The start-up sequence, at the window's first activation; runs once,
     // later calls do nothing.
-    void FormActivate();
+    void start();
     // The player's input: the one way in for the window, the devices and the
     // tools. Runs the handler the game has for it. An input that comes
     // before the start-up or while another handler runs is dropped, as the
@@ -63,7 +63,7 @@ public:
     void handle(const Input& input);
     // One tick of the game timer. A tick that arrives while another handler
     // runs (a modal box lets timer events through) is dropped.
-    void Timer1Timer();
+    void timerTick();
 
     // Sees every input that the game takes, just before it acts on it (the
     // recorder listens here), and apart from them the name question's answer.
@@ -102,14 +102,14 @@ public:
 
 private:
     // The handlers of the playfield and the side panel, reached through handle().
-    void Image321MouseDown(MouseButton button);
-    void Image321MouseMove(int x);
-    void VrPowerButton1Click();  // Championship
-    void VrPowerButton2Click();  // Free Level
-    void VrPowerButton3Click();  // Demo mode
-    void VrSpinner1UpClick();
-    void VrSpinner1DownClick();
-    void SpeedButton1Click();  // the web-site button
+    void pointerPressed(MouseButton button);
+    void pointerMoved(int x);
+    void championshipClicked();  // Championship
+    void freeLevelClicked();  // Free Level
+    void demoClicked();  // Demo mode
+    void levelUpClicked();
+    void levelDownClicked();
+    void webSiteClicked();  // the web-site button
 
     template <typename Step>
     void runHandler(Step&& step);
@@ -120,7 +120,7 @@ private:
     Scenery scenery_;
     Happenings happened_;
     Presenter presenter_;
-    Window window_;
+    WindowLink window_;
     Rules rules_;
     std::optional<std::uint32_t> seed_;
     bool inHandler_ = false;

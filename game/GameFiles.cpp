@@ -8,7 +8,7 @@
 
 #include "common/Errors.h"
 #include "display/ImageFiles.h"
-#include "game/Window.h"
+#include "game/WindowLink.h"
 #include "levels/LevelData.h"
 
 namespace vo::game {
@@ -32,7 +32,7 @@ std::string GameFiles::scoreFileName() const {
 }
 std::string GameFiles::scoreFilePath() const { return scoreDir_ + scoreFileName(); }
 
-void GameFiles::createScoreFileIfMissing(Window& window) {
+void GameFiles::createScoreFileIfMissing(WindowLink& window) {
     const std::string path = scoreFilePath();
     if (fileExists(path)) return;
     try {
@@ -45,7 +45,7 @@ void GameFiles::createScoreFileIfMissing(Window& window) {
     }
 }
 
-void GameFiles::loadScores(scores::HighScores& table, Window& window) {
+void GameFiles::loadScores(scores::HighScores& table, WindowLink& window) {
     const std::string path = scoreFilePath();
     if (!fileExists(path) && scoreWriteErrorReported_) {
         table.completeWithDefaultRows();
@@ -72,7 +72,7 @@ void GameFiles::loadScores(scores::HighScores& table, Window& window) {
     table.completeWithDefaultRows();
 }
 
-void GameFiles::writeScores(const scores::HighScores& table, Window& window) {
+void GameFiles::writeScores(const scores::HighScores& table, WindowLink& window) {
     if (scoreFileKeptAsIs_) return;
     try {
         table.write(scoreFilePath());
@@ -83,7 +83,7 @@ void GameFiles::writeScores(const scores::HighScores& table, Window& window) {
     }
 }
 
-std::optional<display::Picture> GameFiles::readWelcomePicture(Window& window) {
+std::optional<display::Picture> GameFiles::readWelcomePicture(WindowLink& window) {
     const std::string path = appDir_ + "Welcome.jpg";
     if (!fileExists(path)) return std::nullopt;
     display::Picture welcome;

@@ -8,7 +8,7 @@
 
 namespace vo::game {
 
-class Window;
+class WindowLink;
 
 // The message after a damaged score file was copied aside begins so; the copy's
 // name follows.
@@ -37,20 +37,20 @@ public:
     [[nodiscard]] std::string scoreFileName() const;
 
     // --- the score file ---
-    void createScoreFileIfMissing(Window& window);
+    void createScoreFileIfMissing(WindowLink& window);
     // Loads the table. A file that cannot be read whole is reported, kept aside
     // as score.vo2.bak (another set's under its own name with .bak), and the
     // table goes on with default rows where rows are missing, so that nothing
     // of the damaged file is lost and the game stays playable.
-    void loadScores(scores::HighScores& table, Window& window);
+    void loadScores(scores::HighScores& table, WindowLink& window);
     // Rewrites the score file. A folder that cannot take it is reported once;
     // the scores then live in memory for the session and the game goes on.
-    void writeScores(const scores::HighScores& table, Window& window);
+    void writeScores(const scores::HighScores& table, WindowLink& window);
 
     // --- pictures ---
     // Reads Welcome.jpg when there is one; nothing when there is none or it
     // cannot be read (reported).
-    std::optional<display::Picture> readWelcomePicture(Window& window);
+    std::optional<display::Picture> readWelcomePicture(WindowLink& window);
     // Reads PixBack/back0NNN.jpg for background `n`, to be drawn in `mode`;
     // nothing when there is no such file. A damaged file throws.
     [[nodiscard]] std::optional<display::Picture> readBackgroundTile(int n, display::DrawMode mode) const;

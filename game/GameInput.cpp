@@ -16,31 +16,31 @@ void Game::handle(const Input& input) {
     }
     window_.observe(taken);
     std::visit(Overloaded{
-                   [this](const PointerMoved& m) { Image321MouseMove(m.x); },
-                   [this](const PlayfieldPressed& p) { Image321MouseDown(p.button); },
+                   [this](const PointerMoved& m) { pointerMoved(m.x); },
+                   [this](const PlayfieldPressed& p) { pointerPressed(p.button); },
                    [this](const ModeClicked& m) {
                        switch (m.mode) {
                            case Mode::Championship:
-                               VrPowerButton1Click();
+                               championshipClicked();
                                break;
                            case Mode::FreeLevel:
-                               VrPowerButton2Click();
+                               freeLevelClicked();
                                break;
                            case Mode::Demo:
-                               VrPowerButton3Click();
+                               demoClicked();
                                break;
                        }
                    },
                    [this](const SpinnerClicked& c) {
                        if (c.arrow == Arrow::Up) {
-                           VrSpinner1UpClick();
+                           levelUpClicked();
                        } else {
-                           VrSpinner1DownClick();
+                           levelDownClicked();
                        }
                    },
                    // Leaving the window pauses exactly as a right click does.
-                   [this](const FocusLost&) { Image321MouseDown(MouseButton::Right); },
-                   [this](const WebSiteClicked&) { SpeedButton1Click(); },
+                   [this](const FocusLost&) { pointerPressed(MouseButton::Right); },
+                   [this](const WebSiteClicked&) { webSiteClicked(); },
                },
                taken);
 }

@@ -57,13 +57,13 @@ struct GameState {
     BallTable balls;
     Random random;
 
-    NumericDisplay ssLevel{kLevelRange};
-    NumericDisplay ssScore{kScoreRange};
-    NumericDisplay ssLifes{kLifesRange};
+    NumericDisplay levelDisplay{kLevelRange};
+    NumericDisplay scoreDisplay{kScoreRange};
+    NumericDisplay livesDisplay{kLifesRange};
     // The ten rows of the score file, and what the side panel shows of them.
     scores::HighScores highScores;
 
-    // Lights of VrPowerButton1..3: Championship, Free Level, Demo.
+    // Lights of championshipButton..3: Championship, Free Level, Demo.
     std::array<bool, 3> modeLights{false, true, false};
     bool spinnerVisible = true;
     bool timerEnabled = false;
@@ -78,7 +78,7 @@ struct GameState {
     bool floorLit = false;
 
     bool started = false;     // the start-up sequence has run
-    bool levelReady = false;  // the level in ssLevel is set up: its read did not fail
+    bool levelReady = false;  // the level in levelDisplay is set up: its read did not fail
 
     // The paddle stands with its left edge at `left`.
     void placePaddle(float left) noexcept {

@@ -34,22 +34,22 @@ void applyHeader(GameState& s) {
 
 }  // namespace
 
-void TekenLevel(Rules& r) {
+void drawLevel(Rules& r) {
     GameState& s = r.s;
     s.tickCount = 0;
     s.levelReady = false;
     r.window.setTimer(false);
     r.window.setPlaying(false);
     resetBallSlots(s);
-    levels::readLevelRecord(r.files.levelFilePath(), static_cast<int>(s.ssLevel.value()), s.level);
+    levels::readLevelRecord(r.files.levelFilePath(), static_cast<int>(s.levelDisplay.value()), s.level);
     applyHeader(s);
     s.bricksLeft = 0;
-    HertekenBricks(r);
+    redrawBricks(r);
     s.levelReady = true;
-    Draw_Background(r, s.level.levelHeader[levels::kHeaderBackground]);
+    showBackground(r, s.level.levelHeader[levels::kHeaderBackground]);
 }
 
-void Draw_Background(Rules& r, int n) {
+void showBackground(Rules& r, int n) {
     GameState& s = r.s;
     if (n < 0 || n > 63) n = 0;
     s.level.levelHeader[levels::kHeaderBackground] = static_cast<std::uint8_t>(n);
@@ -57,10 +57,10 @@ void Draw_Background(Rules& r, int n) {
     s.backdrop = Backdrop::Background;
     r.happened.paint.backdrop = true;
     s.floorLit = false;  // the background leaves the floor line dark
-    if (s.floorActive) TekenFloor(r, true);
+    if (s.floorActive) drawFloor(r, true);
 }
 
-void TekenFloor(Rules& r, bool on) {
+void drawFloor(Rules& r, bool on) {
     r.s.floorLit = on;
     r.happened.paint.floor = true;
 }
@@ -68,12 +68,12 @@ void TekenFloor(Rules& r, bool on) {
 void levelCleared(Rules& r) {
     GameState& s = r.s;
     r.window.setPlaying(false);
-    if (s.ssLevel.value() == kLastLevel) {
+    if (s.levelDisplay.value() == kLastLevel) {
         r.happened.cue(Cue::Congratulation, kPlayfieldWidth / 2.0f);
         r.window.showMessage(kCongratulation);
     } else {
         r.happened.cue(Cue::LevelCleared, kPlayfieldWidth / 2.0f);
-        s.ssLevel.set(s.ssLevel.value() + 1);
+        s.levelDisplay.set(s.levelDisplay.value() + 1);
     }
     s.bannerTicks = 20;
 }
@@ -85,32 +85,32 @@ void levelChange(Rules& r) {
     if (s.demoMode) {
         auto n = static_cast<std::int32_t>(s.random.next(43));
         if (n < 1) n = 44;
-        s.ssLevel.set(n);
+        s.levelDisplay.set(n);
     }
     // Each spare ball is worth 100 points.
-    const std::int64_t score = s.ssScore.value();
-    s.ssScore.set(score + s.ssLifes.value() * 100);
-    if (!s.demoMode) HighScore(r);
-    TekenLevel(r);
+    const std::int64_t score = s.scoreDisplay.value();
+    s.scoreDisplay.set(score + s.livesDisplay.value() * 100);
+    if (!s.demoMode) enterHighScore(r);
+    drawLevel(r);
     s.resetPaddle();
     if (s.demoMode) {
         r.window.setTimer(true);
     } else {
-        r.window.SetPause();
+        r.window.pausePlay();
     }
 }
 
 void startNewGame(Rules& r, bool championship) {
     GameState& s = r.s;
     s.demoMode = false;
-    r.window.SetPause();
+    r.window.pausePlay();
     r.window.setTimerInterval(kNormalInterval);
     r.window.setModeLights(championship, !championship, false);
     s.spinnerVisible = !championship;
-    s.ssLevel.set(1);
-    s.ssLifes.set(kStartingLives);
-    s.ssScore.set(0);
-    TekenLevel(r);
+    s.levelDisplay.set(1);
+    s.livesDisplay.set(kStartingLives);
+    s.scoreDisplay.set(0);
+    drawLevel(r);
 }
 
 void startDemo(Rules& r) {
@@ -119,26 +119,26 @@ void startDemo(Rules& r) {
     r.window.setModeLights(false, false, true);
     s.spinnerVisible = false;
     const auto n = static_cast<std::int32_t>(s.random.next(100));
-    s.ssLevel.set(n == 0 ? kLastLevel : n);
-    s.ssLifes.set(kStartingLives);
-    s.ssScore.set(0);
-    TekenLevel(r);
+    s.levelDisplay.set(n == 0 ? kLastLevel : n);
+    s.livesDisplay.set(kStartingLives);
+    s.scoreDisplay.set(0);
+    drawLevel(r);
     s.demoMode = true;
     r.window.setTimer(true);
 }
 
 void levelUp(Rules& r) {
     GameState& s = r.s;
-    const std::int64_t next = s.ssLevel.value() + 1;
-    if (next <= s.highScores.bestLevel()) s.ssLevel.set(next);
-    TekenLevel(r);
+    const std::int64_t next = s.levelDisplay.value() + 1;
+    if (next <= s.highScores.bestLevel()) s.levelDisplay.set(next);
+    drawLevel(r);
 }
 
 void levelDown(Rules& r) {
     GameState& s = r.s;
-    const std::int64_t next = s.ssLevel.value() - 1;
-    if (next >= 1) s.ssLevel.set(next);
-    TekenLevel(r);
+    const std::int64_t next = s.levelDisplay.value() - 1;
+    if (next >= 1) s.levelDisplay.set(next);
+    drawLevel(r);
 }
 
 }  // namespace vo::game

@@ -4,15 +4,15 @@
 
 namespace vo::game {
 
-// Sets up the level shown in ssLevel: the ball slots, the level record, the
+// Sets up the level shown in levelDisplay: the ball slots, the level record, the
 // paddle width, the floor, the ball speed, the bricks and the background. The
 // timer stops; a level whose record cannot be read is not ready to play.
-void TekenLevel(Rules& r);
+void drawLevel(Rules& r);
 // Background `n` (0..63, anything else is 0) under the bricks, with the floor
 // line when the floor is active.
-void Draw_Background(Rules& r, int n);
+void showBackground(Rules& r, int n);
 // The floor line lit or dark.
-void TekenFloor(Rules& r, bool on);
+void drawFloor(Rules& r, bool on);
 
 // The last brick is gone while the player plays: the next level, or after
 // level 100 the congratulation.

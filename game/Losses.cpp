@@ -35,14 +35,14 @@ void lossProcedure(Rules& r, int slot, display::FloatRect& copy) {
         return;
     }
 
-    const std::int64_t lives = s.ssLifes.value();
-    s.ssLifes.set(lives - 1);
+    const std::int64_t lives = s.livesDisplay.value();
+    s.livesDisplay.set(lives - 1);
     r.window.setTimer(false);
     r.window.setPlaying(false);
     if (lives < 1) {
         r.happened.cue(Cue::GameOver, x);
         r.window.showMessage(kGameOver);
-        if (!s.demoMode) HighScore(r);
+        if (!s.demoMode) enterHighScore(r);
         return;
     }
     r.happened.cue(Cue::LifeLost, x);

@@ -24,9 +24,9 @@ inline constexpr std::int64_t kLastLevel = 100;
 // The lives a new game (and the Demo) starts with.
 inline constexpr std::int64_t kStartingLives = 2;
 
-inline constexpr DisplayRange kLevelRange{1, kLastLevel, 1, 3};        // ssLevel
-inline constexpr DisplayRange kScoreRange{0, 999'999'999, 0, 8};       // ssScore
-inline constexpr DisplayRange kLifesRange{0, 999, kStartingLives, 3};  // ssLifes
+inline constexpr DisplayRange kLevelRange{1, kLastLevel, 1, 3};        // levelDisplay
+inline constexpr DisplayRange kScoreRange{0, 999'999'999, 0, 8};       // scoreDisplay
+inline constexpr DisplayRange kLifesRange{0, 999, kStartingLives, 3};  // livesDisplay
 inline constexpr DisplayRange kHighScoreRange{0, 9'999'999, 0, 7};     // VrNum2..VrNum11
 
 // A seven-segment numeric display as game state: a value within its range.

@@ -52,7 +52,7 @@ int paddlePicture(PaddleLook look) {
 // the playfield's size becomes the base picture as it is.
 display::Picture welcomeBase(display::Picture welcome) {
     if (welcome.width() == kPlayfieldWidth && welcome.height() == kPlayfieldHeight) {
-        welcome.setDrawMode(display::DrawMode::dmOpaque);
+        welcome.setDrawMode(display::DrawMode::Opaque);
         return welcome;
     }
     display::Picture base(kPlayfieldWidth, kPlayfieldHeight, display::kOpaqueBlack);

@@ -3,7 +3,7 @@
 #include "game/GameFiles.h"
 #include "game/GameState.h"
 #include "game/Happenings.h"
-#include "game/Window.h"
+#include "game/WindowLink.h"
 
 namespace vo::game {
 
@@ -12,7 +12,7 @@ namespace vo::game {
 // happened (paint requests and cues) beside the model.
 struct Rules {
     GameState& s;
-    Window& window;
+    WindowLink& window;
     GameFiles& files;
     Scenery& scenery;
     Happenings& happened;

@@ -2,9 +2,9 @@
 
 namespace vo::game {
 
-void HighScore(Rules& r) {
+void enterHighScore(Rules& r) {
     GameState& s = r.s;
-    s.highScores.enterScore(s.ssScore.value(), static_cast<int>(s.ssLevel.value()));
+    s.highScores.enterScore(s.scoreDisplay.value(), static_cast<int>(s.levelDisplay.value()));
     r.files.writeScores(s.highScores, r.window);
     s.highScores.refreshPanel();
 }

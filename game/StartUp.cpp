@@ -35,7 +35,7 @@ void startUp(Rules& r, std::uint32_t seed) {
     r.files.loadScores(s.highScores, r.window);
     s.highScores.answerName(r.window.askName(s.highScores.playerName()));
     r.files.writeScores(s.highScores, r.window);
-    TekenLevel(r);
+    drawLevel(r);
 }
 
 }  // namespace vo::game

@@ -19,7 +19,7 @@ struct PaddleEdges {
 
 void countTimeAndBrickPoints(GameState& s) {
     s.tickCount = comingTickCount(s);
-    s.brickBonus = static_cast<std::int32_t>(s.ssLevel.value()) + 20 - s.tickCount / 2000;
+    s.brickBonus = static_cast<std::int32_t>(s.levelDisplay.value()) + 20 - s.tickCount / 2000;
     if (s.brickBonus < 5) s.brickBonus = 5;
 }
 
@@ -45,7 +45,7 @@ void countDownFloor(Rules& r) {
     --s.floorTicks;
     if (s.floorTicks < 1) {
         s.floorActive = false;
-        TekenFloor(r, false);
+        drawFloor(r, false);
     }
 }
 

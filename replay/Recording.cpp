@@ -255,9 +255,9 @@ std::optional<std::string> eventLine(long long step, const game::Input& input) {
 EndState endStateOf(const game::GameState& s, long long step) {
     EndState e;
     e.step = step;
-    e.score = s.ssScore.value();
-    e.level = s.ssLevel.value();
-    e.lives = s.ssLifes.value();
+    e.score = s.scoreDisplay.value();
+    e.level = s.levelDisplay.value();
+    e.lives = s.livesDisplay.value();
     e.bricksLeft = s.bricksLeft;
     e.brickMap = crcOf(s.level.brickMap.bytes.data(), s.level.brickMap.bytes.size());
     return e;
@@ -322,9 +322,9 @@ std::uint32_t stateCrc(const game::GameState& s) {
     b.addAll(s.level.hitMap.bytes);
     b.addAll(s.level.bonusMap.bytes);
     b.add(s.random.state());
-    b.add(s.ssLevel.value());
-    b.add(s.ssScore.value());
-    b.add(s.ssLifes.value());
+    b.add(s.levelDisplay.value());
+    b.add(s.scoreDisplay.value());
+    b.add(s.livesDisplay.value());
     b.add(s.timerEnabled);
     b.add(s.timerInterval);
     b.add(s.playing);

@@ -42,7 +42,7 @@ bool StepRunner::runStep(game::Game& game, long long step) {
     }
     bool ticked = false;
     if (game.state().timerEnabled) {
-        game.Timer1Timer();
+        game.timerTick();
         ticked = true;
     }
     for (; nextCheck_ < checks_.size() && checks_[nextCheck_].step <= step; ++nextCheck_) {

@@ -59,7 +59,7 @@ public:
     // name becomes "Mister X" and a longer one is cut to 16 characters.
     void answerName(const std::optional<std::string>& typed);
 
-    // --- entering a score (HighScore) ---
+    // --- entering a score (enterHighScore) ---
     // Finds the rank of `score` (a score of 99,999,999 or more counts as
     // 99,999,999), shifts the rows below it down and inserts the player's row;
     // then raises bestLevel to `level`. Returns the rank 1..10, or 11 when the

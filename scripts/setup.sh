@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config ninja-build
+  build-essential cmake pkg-config ninja-build ccache
   qt6-base-dev libx11-dev libxfixes-dev libfontconfig-dev
   qt6-base-private-dev qt6-wayland libwayland-dev wayland-protocols
   libjpeg62-turbo-dev libpng-dev zlib1g-dev

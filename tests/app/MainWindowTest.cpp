@@ -150,9 +150,9 @@ TEST_F(MainWindowTest, SidePanelShowsWhatTheGameHolds) {
         EXPECT_EQ(side->highScore(row)->value(), s.highScoreShown(row));
     }
     EXPECT_EQ(side->nameLabel(0)->text(), "................") << "a new score file";
-    EXPECT_EQ(side->level()->value(), s.ssLevel.value());
-    EXPECT_EQ(side->score()->value(), s.ssScore.value());
-    EXPECT_EQ(side->lifes()->value(), s.ssLifes.value());
+    EXPECT_EQ(side->level()->value(), s.levelDisplay.value());
+    EXPECT_EQ(side->score()->value(), s.scoreDisplay.value());
+    EXPECT_EQ(side->lifes()->value(), s.livesDisplay.value());
 }
 
 TEST_F(MainWindowTest, SpinnerStopsAtTheBestLevelOfTheScoreFile) {
@@ -536,9 +536,9 @@ TEST_F(KeysTest, TheSpinnerAndTheModesByKeys) {
     EXPECT_FALSE(state().demoMode);
     EXPECT_TRUE(state().spinnerVisible);
     QTest::keyClick(f.window.get(), Qt::Key_Up);  // no level beyond 1 reached yet
-    EXPECT_EQ(state().ssLevel.value(), 1);
+    EXPECT_EQ(state().levelDisplay.value(), 1);
     QTest::keyClick(f.window.get(), Qt::Key_Down);
-    EXPECT_EQ(state().ssLevel.value(), 1);
+    EXPECT_EQ(state().levelDisplay.value(), 1);
     // Keys the game has no use for change nothing.
     const float x = state().mouseX;
     for (const Qt::Key k : {Qt::Key_Q, Qt::Key_Z, Qt::Key_F9, Qt::Key_Tab}) QTest::keyClick(f.window.get(), k);

@@ -40,7 +40,7 @@ protected:
     static QRgb at(const QImage& img, const QWidget* w, QPoint p, const QWidget* top) {
         return img.pixel(w->mapTo(top, p)) & 0xFFFFFFu;
     }
-    // What the gradient shows at panel pixel (x, y) of Panel3.
+    // What the gradient shows at panel pixel (x, y) of sidePanel.
     static QRgb gradientAt(int panelX) {
         return GradientPanel::stripColor(kStart, kEnd, 156, panelX - 1).rgb() & 0xFFFFFFu;
     }
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(SidePanelDrawingTest, GradientEdgesAreStartAndTheMiddleIsEnd) {
     const QImage img = shot();
-    QWidget* g = f.window->findChild<QWidget*>("VrGradient1");
+    QWidget* g = f.window->findChild<QWidget*>("sidePanelGradient");
     // Rows where no control covers the gradient.
     for (int y : {0, 295, 527}) {
         EXPECT_EQ(at(img, g, {0, y}, f.window.get()), kStart.rgb() & 0xFFFFFFu) << y;
@@ -79,9 +79,9 @@ TEST_F(SidePanelDrawingTest, ScoreZeroIsSevenBlankCellsAndALitZeroOnBlack) {
     const QPoint origin = score->mapTo(f.window.get(), score->firstCellOrigin());
     const auto black = [](QPoint) { return 0u; };
     for (int i = 0; i < 7; ++i) {
-        expectCell(img, origin + QPoint(15 * i, 0), SegmentStyle::ns13x24, SegmentCells::kBlank, black, QColor(kNavy));
+        expectCell(img, origin + QPoint(15 * i, 0), SegmentStyle::Cells13x24, SegmentCells::kBlank, black, QColor(kNavy));
     }
-    expectCell(img, origin + QPoint(105, 0), SegmentStyle::ns13x24, 0, black, QColor(kNavy));
+    expectCell(img, origin + QPoint(105, 0), SegmentStyle::Cells13x24, 0, black, QColor(kNavy));
     // By hand: the zero's top bar is lit, its middle bar a navy checkerboard.
     EXPECT_EQ(img.pixel(origin + QPoint(105 + 6, 0)) & 0xFFFFFFu, kAqua & 0xFFFFFFu);
     EXPECT_EQ(img.pixel(origin + QPoint(105 + 6, 11)) & 0xFFFFFFu, 0u);
@@ -99,10 +99,10 @@ TEST_F(SidePanelDrawingTest, NineDigitScoreKeepsAllDigitsTheLastPartlyOutside) {
     const QPoint origin = score->mapTo(f.window.get(), score->firstCellOrigin());
     const auto black = [](QPoint) { return 0u; };
     for (int i = 0; i < 8; ++i) {
-        expectCell(img, origin + QPoint(15 * i, 0), SegmentStyle::ns13x24, i + 1, black, QColor(kNavy));
+        expectCell(img, origin + QPoint(15 * i, 0), SegmentStyle::Cells13x24, i + 1, black, QColor(kNavy));
     }
     // The ninth cell starts at x 127 of a 133-pixel control: six columns show.
-    expectCell(img, origin + QPoint(120, 0), SegmentStyle::ns13x24, 9, black, QColor(kNavy), 6);
+    expectCell(img, origin + QPoint(120, 0), SegmentStyle::Cells13x24, 9, black, QColor(kNavy), 6);
     // Beyond the control the gradient shows, not the digit.
     const QPoint beyond = score->mapTo(f.window.get(), QPoint(133, 2 + 11));
     EXPECT_EQ(img.pixel(beyond) & 0xFFFFFFu, gradientAt(12 + 133));
@@ -115,8 +115,8 @@ TEST_F(SidePanelDrawingTest, LevelCellsStartAtFiveFourOverTheGradient) {
     const QWidget* panel = f.window->sidePanel();
     const auto gradient = [&](QPoint p) { return gradientAt(panel->mapFrom(f.window.get(), p).x()); };
     const QPoint origin = level->mapTo(f.window.get(), QPoint(5, 4));
-    expectCell(img, origin, SegmentStyle::ns13x24, SegmentCells::kBlank, gradient, QColor(36, 36, 255));
-    expectCell(img, origin + QPoint(30, 0), SegmentStyle::ns13x24, 1, gradient, QColor(36, 36, 255));
+    expectCell(img, origin, SegmentStyle::Cells13x24, SegmentCells::kBlank, gradient, QColor(36, 36, 255));
+    expectCell(img, origin + QPoint(30, 0), SegmentStyle::Cells13x24, 1, gradient, QColor(36, 36, 255));
 }
 
 TEST_F(SidePanelDrawingTest, HighScoreAboveItsRangeShowsTheClampedValue) {
@@ -130,7 +130,7 @@ TEST_F(SidePanelDrawingTest, HighScoreAboveItsRangeShowsTheClampedValue) {
     const auto gradient = [&](QPoint p) { return gradientAt(panel->mapFrom(f.window.get(), p).x()); };
     const QPoint origin = row1->mapTo(f.window.get(), QPoint(0, 0));
     for (int i = 0; i < 7; ++i) {
-        expectCell(img, origin + QPoint(9 * i, 0), SegmentStyle::ns7x13, 9, gradient, QColor(kNavy));
+        expectCell(img, origin + QPoint(9 * i, 0), SegmentStyle::Cells7x13, 9, gradient, QColor(kNavy));
     }
 }
 
@@ -154,18 +154,18 @@ TEST_F(SidePanelDrawingTest, DisplaysRepaintOnlyWhenTheShownValueChanges) {
 
 TEST(SevenSegmentDisplayTest, ClampsEverySetAndPadsOnTheLeft) {
     using S = SevenSegmentDisplay::Settings;
-    SevenSegmentDisplay level(S{SegmentStyle::ns13x24, 3, 1, 100, 1, Qt::blue, Qt::cyan, true});
+    SevenSegmentDisplay level(S{SegmentStyle::Cells13x24, 3, 1, 100, 1, Qt::blue, Qt::cyan, true});
     EXPECT_TRUE(level.setValue(101));
     EXPECT_EQ(level.value(), 100);
     EXPECT_FALSE(level.setValue(101));
     EXPECT_TRUE(level.setValue(0));
     EXPECT_EQ(level.value(), 1);
     EXPECT_EQ(level.cells(), (std::vector<int>{10, 10, 1}));
-    SevenSegmentDisplay lifes(S{SegmentStyle::ns13x24, 3, 0, 999, 2, Qt::blue, Qt::cyan, true});
+    SevenSegmentDisplay lifes(S{SegmentStyle::Cells13x24, 3, 0, 999, 2, Qt::blue, Qt::cyan, true});
     EXPECT_TRUE(lifes.setValue(-1));
     EXPECT_EQ(lifes.value(), 0);
     // A display whose range goes below zero leads with a sign cell.
-    SevenSegmentDisplay signedOne(S{SegmentStyle::ns7x13, 2, -9, 9, -5, Qt::blue, Qt::cyan, true});
+    SevenSegmentDisplay signedOne(S{SegmentStyle::Cells7x13, 2, -9, 9, -5, Qt::blue, Qt::cyan, true});
     EXPECT_EQ(signedOne.cells(), (std::vector<int>{12, 10, 5}));
 }
 
@@ -189,7 +189,7 @@ TEST(SidePanelTest, DisplaysTakeTheGameRanges) {
 }
 
 TEST(SegmentCellsTest, CellsKeepLitUnlitAndEmptyPixelsApart) {
-    for (SegmentStyle style : {SegmentStyle::ns13x24, SegmentStyle::ns7x13}) {
+    for (SegmentStyle style : {SegmentStyle::Cells13x24, SegmentStyle::Cells7x13}) {
         const QImage strip = SegmentCells::strip(style, Qt::blue, Qt::cyan);
         const QSize cell = SegmentCells::cellSize(style);
         ASSERT_EQ(strip.size(), QSize(cell.width() * 13, cell.height()));

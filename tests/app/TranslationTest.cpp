@@ -50,16 +50,16 @@ struct Caption {
     const char* english;
 };
 constexpr Caption kLabelCaptions[] = {
-    {"Label1", "LEVEL"},
-    {"Label2", "LIFES"},
-    {"Label3", "Highest score"},
-    {"Label5", "Left mouse button = start"},
-    {"Label6", "Right mouse button = pause"},
+    {"levelLabel", "LEVEL"},
+    {"livesLabel", "LIFES"},
+    {"bestScoresLabel", "Highest score"},
+    {"leftButtonHint", "Left mouse button = start"},
+    {"rightButtonHint", "Right mouse button = pause"},
 };
 constexpr Caption kModeCaptions[] = {
-    {"VrPowerButton1", "Championship"},
-    {"VrPowerButton2", "Free Level"},
-    {"VrPowerButton3", "Demo mode"},
+    {"championshipButton", "Championship"},
+    {"freeLevelButton", "Free Level"},
+    {"demoButton", "Demo mode"},
 };
 
 // Where a label's caption puts ink, in the label's own coordinates: drawn in

@@ -22,27 +22,27 @@ struct Placement {
 
 std::vector<Placement> expectedPlacements() {
     std::vector<Placement> table{
-        {"Panel2", "Form1", {0, 0, 792, 532}},           {"Panel4", "Panel2", {1, 1, 632, 530}},
-        {"Image321", "Panel4", {1, 1, 630, 528}},        {"Panel3", "Panel2", {633, 1, 158, 530}},
-        {"VrGradient1", "Panel3", {1, 1, 156, 528}},     {"ssLevel", "Panel3", {68, 12, 53, 33}},
-        {"Label1", "Panel3", {12, 18, 51, 18}},          {"ssScore", "Panel3", {12, 52, 133, 29}},
-        {"ssLifes", "Panel3", {80, 260, 53, 33}},        {"Label2", "Panel3", {31, 266, 44, 18}},
-        {"Label3", "Panel3", {41, 347, 77, 15}},         {"Label5", "Panel3", {15, 304, 121, 14}},
-        {"Label6", "Panel3", {11, 321, 134, 14}},        {"Label7", "Panel3", {150, 494, 3, 14}},
-        {"Bevel1", "Panel3", {5, 299, 148, 41}},         {"SpeedButton1", "Panel3", {48, 88, 65, 73}},
-        {"Image5", "Panel3", {16, 132, 128, 128}},       {"VrSpinner1", "Panel3", {125, 8, 18, 40}},
-        {"VrPowerButton1", "Panel3", {8, 168, 141, 28}}, {"VrPowerButton2", "Panel3", {8, 196, 141, 28}},
-        {"VrPowerButton3", "Panel3", {8, 224, 141, 28}},
+        {"windowFrame", "mainWindow", {0, 0, 792, 532}},           {"playfieldFrame", "windowFrame", {1, 1, 632, 530}},
+        {"playfield", "playfieldFrame", {1, 1, 630, 528}},        {"sidePanel", "windowFrame", {633, 1, 158, 530}},
+        {"sidePanelGradient", "sidePanel", {1, 1, 156, 528}},     {"levelDisplay", "sidePanel", {68, 12, 53, 33}},
+        {"levelLabel", "sidePanel", {12, 18, 51, 18}},          {"scoreDisplay", "sidePanel", {12, 52, 133, 29}},
+        {"livesDisplay", "sidePanel", {80, 260, 53, 33}},        {"livesLabel", "sidePanel", {31, 266, 44, 18}},
+        {"bestScoresLabel", "sidePanel", {41, 347, 77, 15}},         {"leftButtonHint", "sidePanel", {15, 304, 121, 14}},
+        {"rightButtonHint", "sidePanel", {11, 321, 134, 14}},        {"cornerSpacer", "sidePanel", {150, 494, 3, 14}},
+        {"hintBevel", "sidePanel", {5, 299, 148, 41}},         {"webSiteButton", "sidePanel", {48, 88, 65, 73}},
+        {"hiddenTile", "sidePanel", {16, 132, 128, 128}},       {"levelSpinner", "sidePanel", {125, 8, 18, 40}},
+        {"championshipButton", "sidePanel", {8, 168, 141, 28}}, {"freeLevelButton", "sidePanel", {8, 196, 141, 28}},
+        {"demoButton", "sidePanel", {8, 224, 141, 28}},
     };
-    static const char* const kRowLabels[] = {"Label4",  "Label8",  "Label9",  "Label10", "Label11",
-                                             "Label12", "Label13", "Label14", "Label15", "Label16"};
-    static const char* const kRowDisplays[] = {"VrNum2", "VrNum3", "VrNum4", "VrNum5",  "VrNum6",
-                                               "VrNum7", "VrNum8", "VrNum9", "VrNum10", "VrNum11"};
+    static const char* const kRowLabels[] = {"highScoreName1",  "highScoreName2",  "highScoreName3",  "highScoreName4", "highScoreName5",
+                                             "highScoreName6", "highScoreName7", "highScoreName8", "highScoreName9", "highScoreName10"};
+    static const char* const kRowDisplays[] = {"highScore1", "highScore2", "highScore3", "highScore4", "highScore5",
+                                               "highScore6", "highScore7", "highScore8", "highScore9", "highScore10"};
     const int labelTops[] = {363, 379, 395, 411, 427, 443, 459, 475, 491, 507};
     const int displayTops[] = {365, 381, 397, 413, 429, 445, 461, 477, 493, 509};
     for (int row = 0; row < 10; ++row) {
-        table.push_back({kRowLabels[row], "Panel3", {4, labelTops[row], 84, 15}});
-        table.push_back({kRowDisplays[row], "Panel3", {89, displayTops[row], 61, 13}});
+        table.push_back({kRowLabels[row], "sidePanel", {4, labelTops[row], 84, 15}});
+        table.push_back({kRowDisplays[row], "sidePanel", {89, displayTops[row], 61, 13}});
     }
     return table;
 }
@@ -93,14 +93,14 @@ TEST_F(WindowLayoutTest, LabelsCarryTheirTextsFontsAndColours) {
     const QColor aqua(0, 255, 255);
     const QColor white(255, 255, 255);
     const Text texts[] = {
-        {"Label1", "LEVEL", 16, aqua, Qt::AlignRight},
-        {"Label2", "LIFES", 16, aqua, Qt::AlignRight},
-        {"Label3", "Highest score", 12, aqua, Qt::AlignLeft},
-        {"Label5", "Left mouse button = start", 11, white, Qt::AlignLeft},
-        {"Label6", "Right mouse button = pause", 11, white, Qt::AlignLeft},
-        {"Label7", "", 11, white, Qt::AlignLeft},
-        {"Label4", "Anso Brumfeld", 12, aqua, Qt::AlignHCenter},
-        {"Label16", "Anso Brumfeld", 12, aqua, Qt::AlignHCenter},
+        {"levelLabel", "LEVEL", 16, aqua, Qt::AlignRight},
+        {"livesLabel", "LIFES", 16, aqua, Qt::AlignRight},
+        {"bestScoresLabel", "Highest score", 12, aqua, Qt::AlignLeft},
+        {"leftButtonHint", "Left mouse button = start", 11, white, Qt::AlignLeft},
+        {"rightButtonHint", "Right mouse button = pause", 11, white, Qt::AlignLeft},
+        {"cornerSpacer", "", 11, white, Qt::AlignLeft},
+        {"highScoreName1", "Anso Brumfeld", 12, aqua, Qt::AlignHCenter},
+        {"highScoreName10", "Anso Brumfeld", 12, aqua, Qt::AlignHCenter},
     };
     for (const Text& t : texts) {
         SCOPED_TRACE(t.name);
@@ -115,7 +115,7 @@ TEST_F(WindowLayoutTest, LabelsCarryTheirTextsFontsAndColours) {
 }
 
 TEST_F(WindowLayoutTest, ModeButtonsKeepTheirLeadingBlanksAndStartOnFreeLevel) {
-    const char* names[] = {"VrPowerButton1", "VrPowerButton2", "VrPowerButton3"};
+    const char* names[] = {"championshipButton", "freeLevelButton", "demoButton"};
     const char* captions[] = {" Championship", "         Free Level", "     Demo mode"};
     const bool lit[] = {false, true, false};
     for (int i = 0; i < 3; ++i) {
@@ -132,8 +132,8 @@ TEST_F(WindowLayoutTest, InitialValuesAndVisibility) {
     EXPECT_EQ(side->score()->value(), 0);
     EXPECT_EQ(side->lifes()->value(), 2);
     f.window->show();
-    EXPECT_FALSE(find("Image5")->isVisible());
-    EXPECT_TRUE(find("VrSpinner1")->isVisible());
+    EXPECT_FALSE(find("hiddenTile")->isVisible());
+    EXPECT_TRUE(find("levelSpinner")->isVisible());
 }
 
 TEST_F(WindowLayoutTest, NoSidePanelControlTakesTheFocusByTab) {

@@ -43,17 +43,17 @@ TEST(StoredPictures, SizesAndDrawModes) {
         int w, h;
         DrawMode mode;
     };
-    const Case cases[kStoredPictureCount] = {{kBrickAreaWidth, kBrickAreaHeight, DrawMode::dmBlend},
-                                             {12, 12, DrawMode::dmBlend},
-                                             {12, 12, DrawMode::dmBlend},
-                                             {12, 12, DrawMode::dmBlend},
-                                             {12, 12, DrawMode::dmBlend},
-                                             {12, 12, DrawMode::dmBlend},
-                                             {12, 12, DrawMode::dmBlend},
-                                             {48, 20, DrawMode::dmOpaque},
-                                             {48, 20, DrawMode::dmOpaque},
-                                             {48, 20, DrawMode::dmOpaque},
-                                             {199, 13, DrawMode::dmBlend}};
+    const Case cases[kStoredPictureCount] = {{kBrickAreaWidth, kBrickAreaHeight, DrawMode::Blend},
+                                             {12, 12, DrawMode::Blend},
+                                             {12, 12, DrawMode::Blend},
+                                             {12, 12, DrawMode::Blend},
+                                             {12, 12, DrawMode::Blend},
+                                             {12, 12, DrawMode::Blend},
+                                             {12, 12, DrawMode::Blend},
+                                             {48, 20, DrawMode::Opaque},
+                                             {48, 20, DrawMode::Opaque},
+                                             {48, 20, DrawMode::Opaque},
+                                             {199, 13, DrawMode::Blend}};
     for (int k = 0; k < kStoredPictureCount; ++k) {
         const Picture& p = storedPicture(k);
         EXPECT_EQ(p.width(), cases[k].w) << k;

@@ -11,7 +11,7 @@ namespace {
 
 using BrickMap = std::array<std::uint8_t, kCellCount>;
 
-Picture brickArea() { return Picture(kBrickAreaWidth, kBrickAreaHeight, 0xDEADBEEFu, DrawMode::dmBlend); }
+Picture brickArea() { return Picture(kBrickAreaWidth, kBrickAreaHeight, 0xDEADBEEFu, DrawMode::Blend); }
 
 TEST(BrickColours, LevelsRunThroughAllCombinationsInTheTableOrder) {
     struct Case {

@@ -15,7 +15,7 @@ namespace {
 constexpr TColor32 kBase = 0xFF102030u;
 
 // A picture whose every pixel names its own column and row, fully opaque.
-Picture numbered(int w, int h, DrawMode mode = DrawMode::dmBlend) {
+Picture numbered(int w, int h, DrawMode mode = DrawMode::Blend) {
     Picture p(w, h, kTransparent, mode);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x)
@@ -197,7 +197,7 @@ TEST(ComposeRules, ClippingKeepsThePixelsWhereTheyAre) {
 
 TEST(ComposeRules, BlendByAlpha) {
     Scene s;
-    Picture p(4, 1, kTransparent, DrawMode::dmBlend);
+    Picture p(4, 1, kTransparent, DrawMode::Blend);
     p.setPixel(0, 0, color32(200, 100, 0, 0));
     p.setPixel(1, 0, color32(200, 100, 0, 255));
     p.setPixel(2, 0, color32(200, 100, 0, 128));
@@ -233,7 +233,7 @@ TEST(ComposeRules, BlendFormulaOverEveryAlphaAndChannelValue) {
 
 TEST(ComposeRules, OpaquePicturesReplaceWhatLiesBelow) {
     Scene s;
-    Picture bar(4, 1, color32(9, 9, 9, 0), DrawMode::dmOpaque);
+    Picture bar(4, 1, color32(9, 9, 9, 0), DrawMode::Opaque);
     s.add(bar, {0, 0, 4, 1});
     const Picture frame = compose(s.pf);
     EXPECT_EQ(frame.pixel(0, 0), color32(9, 9, 9, 0));
@@ -241,12 +241,12 @@ TEST(ComposeRules, OpaquePicturesReplaceWhatLiesBelow) {
 
 TEST(ComposeRules, LayerOrderHiddenAndEmptyLayers) {
     Scene s;
-    s.add(Picture(10, 10, kOpaqueRed, DrawMode::dmOpaque), {0, 0, 10, 10});
-    s.add(Picture(10, 10, color32(0, 255, 0), DrawMode::dmBlend), {5, 0, 15, 10});
-    s.add(Picture(10, 10, color32(0, 0, 255), DrawMode::dmBlend), {0, 0, 10, 10}, false);
+    s.add(Picture(10, 10, kOpaqueRed, DrawMode::Opaque), {0, 0, 10, 10});
+    s.add(Picture(10, 10, color32(0, 255, 0), DrawMode::Blend), {5, 0, 15, 10});
+    s.add(Picture(10, 10, color32(0, 0, 255), DrawMode::Blend), {0, 0, 10, 10}, false);
     s.add(Picture{}, {0, 0, 10, 10});
-    s.add(Picture(10, 10, color32(1, 1, 1), DrawMode::dmBlend), {20, 20, 20, 30});  // zero width
-    s.add(Picture(10, 10, color32(1, 1, 1), DrawMode::dmBlend), {40, 30, 50, 20});  // upside down
+    s.add(Picture(10, 10, color32(1, 1, 1), DrawMode::Blend), {20, 20, 20, 30});  // zero width
+    s.add(Picture(10, 10, color32(1, 1, 1), DrawMode::Blend), {40, 30, 50, 20});  // upside down
     const Picture frame = compose(s.pf);
     EXPECT_EQ(frame.pixel(4, 4), kOpaqueRed);
     EXPECT_EQ(frame.pixel(5, 4), color32(0, 255, 0)) << "a higher layer is drawn over a lower one";
@@ -258,14 +258,14 @@ TEST(ComposeRules, LargestLayerOverLowerLayersAndUnderHigherOnes) {
     // The largest layer is drawn together with the base where it can be; a
     // lower layer beneath it and a higher one over it must keep their order.
     Scene s;
-    Picture holes(300, 200, kTransparent, DrawMode::dmBlend);
+    Picture holes(300, 200, kTransparent, DrawMode::Blend);
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 300; ++x) {
             if ((x / 15 + y / 15) % 3 == 0) holes.setPixel(x, y, color32(0, 0, 200));
             if ((x / 15 + y / 15) % 3 == 1) holes.setPixel(x, y, color32(0, 200, 0, 100));
         }
     }
-    s.add(Picture(40, 40, kOpaqueRed, DrawMode::dmOpaque), {110, 110, 150, 150});
+    s.add(Picture(40, 40, kOpaqueRed, DrawMode::Opaque), {110, 110, 150, 150});
     s.add(holes, {100, 100, 399, 299});
     s.add(numbered(12, 12), {140, 140, 151, 151});
     Picture frame = compose(s.pf);
@@ -288,7 +288,7 @@ TEST(ComposeRules, BlackWhereTheBasePictureDoesNotReach) {
     EXPECT_EQ(frame.pixel(99, 50), kOpaqueBlack);
     // A layer across the base picture's edge: black, not the base picture,
     // shows through its transparent and half-transparent pixels out there.
-    Picture holes(60, 40, kTransparent, DrawMode::dmBlend);
+    Picture holes(60, 40, kTransparent, DrawMode::Blend);
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 60; ++x) {
             if ((x / 7 + y / 5) % 3 == 1) holes.setPixel(x, y, color32(0, 0, 200));

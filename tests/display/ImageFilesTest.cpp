@@ -70,25 +70,25 @@ protected:
 
     // Expects loadJpeg to fail with a message containing `part`, leaving the picture as it was.
     void expectJpegError(const std::string& p, const std::string& part) {
-        Picture kept(3, 3, kOpaqueRed, DrawMode::dmBlend);
+        Picture kept(3, 3, kOpaqueRed, DrawMode::Blend);
         try {
             loadJpeg(p, kept);
             FAIL() << "no error for " << p;
         } catch (const PictureError& e) {
             EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
         }
-        EXPECT_EQ(kept, Picture(3, 3, kOpaqueRed, DrawMode::dmBlend));
+        EXPECT_EQ(kept, Picture(3, 3, kOpaqueRed, DrawMode::Blend));
     }
 };
 
 TEST_F(ImageFiles, JpegRoundTripKeepsSizeAndDrawModeWithOpaquePixels) {
     const Picture original = gradient(100, 70);
     saveJpeg(path("g.jpg"), original, 95);
-    Picture loaded(1, 1, kTransparent, DrawMode::dmBlend);
+    Picture loaded(1, 1, kTransparent, DrawMode::Blend);
     loadJpeg(path("g.jpg"), loaded);
     ASSERT_EQ(loaded.width(), 100);
     ASSERT_EQ(loaded.height(), 70);
-    EXPECT_EQ(loaded.drawMode(), DrawMode::dmBlend);
+    EXPECT_EQ(loaded.drawMode(), DrawMode::Blend);
     for (int y = 0; y < 70; ++y) {
         for (int x = 0; x < 100; ++x) {
             const TColor32 a = original.pixel(x, y);

@@ -31,7 +31,7 @@ Picture randomPicture(std::mt19937& rng, int w, int h, DrawMode mode) {
 
 // An opaque disc in a transparent square: one opaque run on every row.
 Picture discPicture(int size) {
-    Picture p(size, size, kTransparent, DrawMode::dmBlend);
+    Picture p(size, size, kTransparent, DrawMode::Blend);
     const double c = (size - 1) / 2.0;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -52,16 +52,16 @@ protected:
     std::vector<Picture> pictures;  // like the stored list: 0 bricks, 1..6 balls, 7..9 paddles, 10 banner
 
     void SetUp() override {
-        pictures.push_back(Picture(kBrickAreaWidth, kBrickAreaHeight, kTransparent, DrawMode::dmBlend));
+        pictures.push_back(Picture(kBrickAreaWidth, kBrickAreaHeight, kTransparent, DrawMode::Blend));
         // Balls 1..3 with every kind of alpha; 4..6 like the real balls: an
         // opaque disc with transparent corners, one opaque run a row.
-        for (int k = 1; k <= 3; ++k) pictures.push_back(randomPicture(rng, 12, 12, DrawMode::dmBlend));
+        for (int k = 1; k <= 3; ++k) pictures.push_back(randomPicture(rng, 12, 12, DrawMode::Blend));
         for (int k = 4; k <= 6; ++k) pictures.push_back(discPicture(12));
-        for (int k = 7; k <= 9; ++k) pictures.push_back(randomPicture(rng, 48, 20, DrawMode::dmOpaque));
-        pictures.push_back(randomPicture(rng, 199, 13, DrawMode::dmBlend));
+        for (int k = 7; k <= 9; ++k) pictures.push_back(randomPicture(rng, 48, 20, DrawMode::Opaque));
+        pictures.push_back(randomPicture(rng, 199, 13, DrawMode::Blend));
 
         pf.setupBase(kOpaqueBlack);
-        paintBackground(pf.baseForWriting(), randomPicture(rng, 128, 128, DrawMode::dmOpaque));
+        paintBackground(pf.baseForWriting(), randomPicture(rng, 128, 128, DrawMode::Opaque));
         pf.invalidateAll();
         add(10, {216, 480, 414, 492}, false);
         add(0, {0, 0, kBrickAreaWidth - 1, kBrickAreaHeight - 1}, true);

@@ -73,11 +73,11 @@ TEST(Layers, NewLayerDefaultsAndListIndexErrors) {
 TEST(Layers, PictureIsTheLayersOwnCopyAndLocationIsKeptAsGiven) {
     Playfield pf;
     pf.createLayer();
-    Picture ball(12, 12, color32(1, 2, 3), DrawMode::dmBlend);
+    Picture ball(12, 12, color32(1, 2, 3), DrawMode::Blend);
     pf.assignPicture(0, ball);
     pf.layerPictureForWriting(0).setPixel(0, 0, kTransparent);
     EXPECT_EQ(ball.pixel(0, 0), color32(1, 2, 3));
-    EXPECT_EQ(pf.layer(0).picture().drawMode(), DrawMode::dmBlend);
+    EXPECT_EQ(pf.layer(0).picture().drawMode(), DrawMode::Blend);
     pf.setLocation(0, {310.5f, 492.25f, 321.5f, 503.75f});
     EXPECT_EQ(pf.layer(0).location(), (FloatRect{310.5f, 492.25f, 321.5f, 503.75f}));
 }

@@ -28,8 +28,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
 
 RECORD_SIZE = 4132
-SIDE = (634, 2)                # Panel3's inside corner (its children's origin + 1)
-LEVEL_DISPLAY = (68, 12, 53, 33)  # in Panel3's coordinates
+SIDE = (634, 2)                # sidePanel's inside corner (its children's origin + 1)
+LEVEL_DISPLAY = (68, 12, 53, 33)  # in sidePanel's coordinates
 BRICKS = (2, 2, 630, 400)      # the playfield above the paddle and the ball
 TRIED = 7
 
@@ -82,7 +82,7 @@ class Window:
         return self.origin[0] + dx, self.origin[1] + dy
 
     def click_side(self, px, py):
-        """Clicks a point given in Panel3's coordinates."""
+        """Clicks a point given in sidePanel's coordinates."""
         x, y = self.at(SIDE[0] - 1 + px, SIDE[1] - 1 + py)
         self.x.xdotool("mousemove", x, y)
         self.x.xdotool("click", 1)

@@ -49,10 +49,10 @@ def main():
                 failures.append(what)
 
         expect("size", (width, height), (792, 532))
-        # Panel3's gradient: StartColor at its left edge, EndColor in its middle.
+        # sidePanel's gradient: StartColor at its left edge, EndColor in its middle.
         expect("gradient left edge", rows[296][634], (0, 36, 130))
         expect("gradient middle", rows[296][634 + 78], (102, 145, 255))
-        # ssLevel shows a lit 1 in its third cell (its right bar at cell column 12).
+        # levelDisplay shows a lit 1 in its third cell (its right bar at cell column 12).
         expect("level 1 lit", rows[1 + 12 + 4 + 5][633 + 68 + 5 + 30 + 12], (0, 255, 255))
         # The free-level light is on, the championship light off.
         light_on = rows[1 + 196 + 14][633 + 8 + 20:633 + 8 + 120]

@@ -17,8 +17,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
 
-PLAYFIELD = (2, 2, 630, 528)   # inside the window: Panel2 and Panel4 edges
-SIDE = (634, 2)                # Panel3's inside corner (its children's origin + 1)
+PLAYFIELD = (2, 2, 630, 528)   # inside the window: windowFrame and playfieldFrame edges
+SIDE = (634, 2)                # sidePanel's inside corner (its children's origin + 1)
 
 
 def fresh_game_folder(game_dir):
@@ -76,7 +76,7 @@ class Run:
         time.sleep(0.15)
 
     def click_side(self, px, py):
-        """Clicks a point given in Panel3's coordinates."""
+        """Clicks a point given in sidePanel's coordinates."""
         self.click(SIDE[0] - 1 + px, SIDE[1] - 1 + py)
 
     def moving(self, within=0.6):

@@ -77,7 +77,7 @@ def shots(game_dir):
             check(f"{k}x is {792 * k} x {532 * k}", shot[:2] == (792 * k, 532 * k), f"{shot[:2]}")
             check(f"the {k}x playfield is the 1x one, each pixel {k} x {k}",
                   playfield_mismatches(one, shot, k) == 0)
-            # Panel3's gradient: its left edge at 634 in 1x, row 296.
+            # sidePanel's gradient: its left edge at 634 in 1x, row 296.
             check(f"the side panel is drawn {k} times larger",
                   shot[2][296 * k][634 * k] == one[2][296][634], f"{shot[2][296 * k][634 * k]}")
         keep = os.environ.get("VELMORA_E2E_ARTEFACTS")

@@ -164,7 +164,7 @@ protected:
 
     game::Game& start(std::uint32_t seed = 4242) {
         game_.emplace(host_, dir_.string() + "/", seed);
-        game_->FormActivate();
+        game_->start();
         return *game_;
     }
 
@@ -173,7 +173,7 @@ protected:
     display::FloatRect ballRect(int slot) { return playfield().layer(game::ballLayer(slot)).location(); }
 
     void ticks(int n) {
-        for (int i = 0; i < n; ++i) game_->Timer1Timer();
+        for (int i = 0; i < n; ++i) game_->timerTick();
     }
 
     // The game goes on after the fault: a new game starts and plays (the ball
@@ -201,7 +201,7 @@ protected:
         g.handle(game::ModeClicked{game::Mode::Championship});
         EXPECT_EQ(state().modeLights, (std::array<bool, 3>{true, false, false}));
         EXPECT_FALSE(state().spinnerVisible);
-        EXPECT_EQ(state().ssLevel.value(), 1);
+        EXPECT_EQ(state().levelDisplay.value(), 1);
         g.handle(game::ModeClicked{game::Mode::Demo});
         EXPECT_EQ(state().modeLights, (std::array<bool, 3>{false, false, true}));
         if (everyLevelReads) {

@@ -25,13 +25,13 @@ protected:
         writeFile(scorePath(), content);
     }
     void spinnerTo(int level) {
-        while (state().ssLevel.value() < level) game_->handle(game::SpinnerClicked{game::Arrow::Up});
-        while (state().ssLevel.value() > level) game_->handle(game::SpinnerClicked{game::Arrow::Down});
+        while (state().levelDisplay.value() < level) game_->handle(game::SpinnerClicked{game::Arrow::Up});
+        while (state().levelDisplay.value() > level) game_->handle(game::SpinnerClicked{game::Arrow::Down});
     }
     // Clicks and ticks on a level whose set-up failed change nothing that
     // counts: no level is won, no score is entered, the file stays as it was.
     void expectNothingCountsOnAFailedLevel() {
-        const auto level = state().ssLevel.value();
+        const auto level = state().levelDisplay.value();
         const std::string scoresBefore = readFile(scorePath());
         EXPECT_EQ(playfield().updateCount(), 0);
         for (int slot = 1; slot <= game::kBallSlots; ++slot) {
@@ -40,8 +40,8 @@ protected:
         }
         game_->handle(game::PlayfieldPressed{game::MouseButton::Left});
         ticks(100);
-        EXPECT_EQ(state().ssLevel.value(), level);
-        EXPECT_EQ(state().ssScore.value(), 0);
+        EXPECT_EQ(state().levelDisplay.value(), level);
+        EXPECT_EQ(state().scoreDisplay.value(), 0);
         EXPECT_TRUE(host_.messages.empty());
         EXPECT_EQ(readFile(scorePath()), scoresBefore);
         EXPECT_EQ(playfield().updateCount(), 0);

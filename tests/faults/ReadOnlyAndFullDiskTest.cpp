@@ -34,7 +34,7 @@ protected:
         game_->handle(game::PointerMoved{-1000});  // the paddle stays far from the ball
         for (int i = 0; i < 5000 && host_.messages.empty(); ++i) {
             if (!state().timerEnabled) game_->handle(game::PlayfieldPressed{game::MouseButton::Left});
-            game_->Timer1Timer();
+            game_->timerTick();
         }
         ASSERT_EQ(host_.messages, std::vector<std::string>{"GAME OVER"});
     }

@@ -70,7 +70,7 @@ public:
 
     SoakReport run() {
         const auto begin = std::chrono::steady_clock::now();
-        game_.FormActivate();
+        game_.start();
         afterStep("start-up");
         for (long long step = 1; step <= options_.steps; ++step) {
             step_ = step;
@@ -81,7 +81,7 @@ public:
                 afterStep("demo click");
             }
             if (s.timerEnabled) {
-                game_.Timer1Timer();
+                game_.timerTick();
                 ++report_.ticks;
             }
             afterStep("tick");
@@ -109,7 +109,7 @@ private:
         game_.stateForTesting().random.seed((next - 1u) * 3645876429u);           // the state before it
         game_.handle(game::ModeClicked{game::Mode::Demo});
         ++report_.gamesStarted;
-        if (game_.state().ssLevel.value() != level)
+        if (game_.state().levelDisplay.value() != level)
             fail("demo click", "the Demo game did not start on level " + std::to_string(level));
     }
 
@@ -140,7 +140,7 @@ private:
         const auto nonZero = std::count_if(map.begin(), map.end(), [](std::uint8_t c) { return c != 0; });
         if (s.tickCount == 0 && s.levelReady) {
             ++report_.levelSetUps;
-            report_.levelsPlayed.insert(static_cast<int>(s.ssLevel.value()));
+            report_.levelsPlayed.insert(static_cast<int>(s.levelDisplay.value()));
             const auto painted =
                 std::count_if(map.begin(), map.end(), [](std::uint8_t c) { return c >= 1 && c <= 64; });
             if (s.bricksLeft != painted) fail(what, "bricksLeft after set-up is not the count of codes 1..64");
@@ -191,9 +191,9 @@ private:
             fail(what,
                  "ballsInPlay " + std::to_string(s.ballsInPlay) + " but " + std::to_string(active) + " active slots");
         }
-        expectWithin<std::int64_t>(what, "ssLevel", s.ssLevel.value(), 1, 100);
-        expectWithin<std::int64_t>(what, "ssScore", s.ssScore.value(), 0, 999'999'999);
-        expectWithin<std::int64_t>(what, "ssLifes", s.ssLifes.value(), 0, 999);
+        expectWithin<std::int64_t>(what, "levelDisplay", s.levelDisplay.value(), 1, 100);
+        expectWithin<std::int64_t>(what, "scoreDisplay", s.scoreDisplay.value(), 0, 999'999'999);
+        expectWithin<std::int64_t>(what, "livesDisplay", s.livesDisplay.value(), 0, 999);
         for (int row = 0; row < scores::kRows; ++row)
             expectWithin<std::int64_t>(what, "high score", s.highScoreShown(row), 0, 9'999'999);
         expectWithin(what, "paddleWidth", s.paddleWidth, 48, 624);

@@ -18,7 +18,7 @@ TEST(BerekenVakjeTest, CellsAtTheEdgesOfTheGrid) {
         {0, 0, 1},  {14.9f, 14.9f, 1}, {15, 0, 2},       {629.9f, 0, 42}, {630, 0, 0},    {-14.9f, 0, 1},
         {6, -4, 1}, {0, 479.9f, 1303}, {615, 465, 1344}, {0, 480, 1345},  {0, 480.5f, 0}, {300, 200, 20 + 13 * 42 + 1},
     };
-    for (const auto& [x, y, cell] : cases) EXPECT_EQ(BerekenVakje(x, y), cell) << x << "," << y;
+    for (const auto& [x, y, cell] : cases) EXPECT_EQ(cellAt(x, y), cell) << x << "," << y;
 }
 
 TEST(StepTableTest, RowChoiceByClass) {
@@ -63,7 +63,7 @@ TEST(RandomBalstartTest, DirectionAndTheNineLaunches) {
     for (int i = 0; i < 2000; ++i) {
         g.stateForTesting().random.seed(static_cast<std::uint32_t>(i * 7919));
         const std::uint32_t before = g.stateForTesting().random.state();
-        RandomBalstart(g.stateForTesting().balls, g.stateForTesting().random, 1, i % 2 ? Launch::Up : Launch::Down);
+        launchBallAtRandom(g.stateForTesting().balls, g.stateForTesting().random, 1, i % 2 ? Launch::Up : Launch::Down);
         const BallTable& b = g.state().balls;
         EXPECT_EQ(b.ballDirY[1], i % 2 ? -1.0f : 1.0f);
         const int angle = b.ballAngle[1];
@@ -109,23 +109,23 @@ TEST_F(BallRules, CollisionRulesByKindAndHits) {
         // Steps 0 across and 5 down; the sideways kinds take 0 or 1 down, which
         // probes the same cell from these tops.
         aim(1, 1, -1, 0, 5, c.kind);
-        const int cell = BerekenVakje(106, c.top - 1);
+        const int cell = cellAt(106, c.top - 1);
         brick(cell, c.hits);
-        const std::int64_t scoreBefore = state().ssScore.value();
+        const std::int64_t scoreBefore = state().scoreDisplay.value();
         turn();
         EXPECT_EQ(state().level.brickMap[cell] == 0, c.removed);
         EXPECT_EQ(state().level.hitMap[cell], c.hitsAfter);
         EXPECT_EQ(balls().ballDirY[1], c.dirYAfter);
-        EXPECT_EQ(state().ssScore.value() > scoreBefore, c.removed);
+        EXPECT_EQ(state().scoreDisplay.value() > scoreBefore, c.removed);
     }
 }
 
 TEST_F(BallRules, TopWallTurnsTheBallAndTheProbeAboveStillFindsRowZero) {
     putBall(1, 100, 3);
     aim(1, 1, -1, 0, 7);
-    brick(BerekenVakje(106, -4));
+    brick(cellAt(106, -4));
     turn();
-    EXPECT_EQ(state().level.brickMap[BerekenVakje(106, 0)], 0);
+    EXPECT_EQ(state().level.brickMap[cellAt(106, 0)], 0);
     EXPECT_EQ(balls().ballDirY[1], 1.0f);
     EXPECT_EQ(ballRect(1).top, 10);
 }
@@ -152,11 +152,11 @@ TEST_F(BallRules, WallBounceWithoutBricks) {
 TEST_F(BallRules, BounceOffABrickAboveThenTheDownProbeHitsTheBrickBelow) {
     putBall(1, 100, 100);
     aim(1, 1, -1, 0, 5);
-    brick(BerekenVakje(106, 95));
-    brick(BerekenVakje(106, 116));
+    brick(cellAt(106, 95));
+    brick(cellAt(106, 116));
     turn();
-    EXPECT_EQ(state().level.brickMap[BerekenVakje(106, 95)], 0);
-    EXPECT_EQ(state().level.brickMap[BerekenVakje(106, 116)], 0);
+    EXPECT_EQ(state().level.brickMap[cellAt(106, 95)], 0);
+    EXPECT_EQ(state().level.brickMap[cellAt(106, 116)], 0);
     EXPECT_EQ(balls().ballDirY[1], -1.0f);
 }
 
@@ -232,7 +232,7 @@ TEST_F(BallRules, PaddleRebound) {
         balls().ballDirX[1] = c.dirX;
         balls().ballSpeedClass[1] = 4;
         balls().ballStepX[1] = 99;
-        EXPECT_EQ(Berekenterugkaatshoek(state(), 1, 100 + c.offset - 6, 100), -1.0f);
+        EXPECT_EQ(paddleBounceAngle(state(), 1, 100 + c.offset - 6, 100), -1.0f);
         EXPECT_EQ(balls().ballAngle[1], c.angleAfter);
         EXPECT_EQ(balls().ballDirX[1], c.dirXAfter);
         if (c.angleAfter != c.angle || c.dirXAfter != c.dirX) {

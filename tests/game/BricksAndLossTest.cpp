@@ -42,11 +42,11 @@ TEST_F(Bricks, RemovalScoresErasesAndCounts) {
     fillBricks(50);
     const int cell = brickAt(10, 4);
     state().ballsInPlay = 12;
-    const std::int64_t score = state().ssScore.value();
+    const std::int64_t score = state().scoreDisplay.value();
     delBrick(cell, 1);
     EXPECT_EQ(state().level.brickMap[cell], 0);
     EXPECT_EQ(state().bricksLeft, 50);
-    EXPECT_EQ(state().ssScore.value(), score + 21);  // 20 + 12 div 10
+    EXPECT_EQ(state().scoreDisplay.value(), score + 21);  // 20 + 12 div 10
     const auto& pic = playfield().layer(kBrickLayer).picture();
     for (int dy = 0; dy < kCellSize; ++dy) {
         for (int dx = 0; dx < kCellSize; ++dx) EXPECT_EQ(pic.pixel(150 + dx, 60 + dy), 0u);
@@ -54,14 +54,14 @@ TEST_F(Bricks, RemovalScoresErasesAndCounts) {
     // Already gone: nothing changes.
     delBrick(cell, 1);
     EXPECT_EQ(state().bricksLeft, 50);
-    EXPECT_EQ(state().ssScore.value(), score + 21);
+    EXPECT_EQ(state().scoreDisplay.value(), score + 21);
 }
 
 TEST_F(Bricks, ScoreDisplayNeverPassesItsMaximum) {
     const int cell = brickAt(3, 3);
-    state().ssScore.set(999'999'995);
+    state().scoreDisplay.set(999'999'995);
     delBrick(cell, 1);
-    EXPECT_EQ(state().ssScore.value(), 999'999'999);
+    EXPECT_EQ(state().scoreDisplay.value(), 999'999'999);
 }
 
 TEST_F(Bricks, DistanceGuard) {
@@ -116,16 +116,16 @@ TEST_F(Bricks, PaddleBonuses) {
 TEST_F(Bricks, ExtraLifeNeedsMoreThanFortyBricksAndNoDemo) {
     fillBricks(41);
     delBrick(brickAt(1, 1, 3), 1);  // 41 left after the removal
-    EXPECT_EQ(state().ssLifes.value(), 3);
+    EXPECT_EQ(state().livesDisplay.value(), 3);
     EXPECT_TRUE(playfield().layer(kBannerLayer).visible());
     EXPECT_EQ(state().bannerTicks, 40);
     state().bricksLeft = 40;
     delBrick(brickAt(1, 2, 3), 1);  // 40 left
-    EXPECT_EQ(state().ssLifes.value(), 3);
+    EXPECT_EQ(state().livesDisplay.value(), 3);
     fillBricks(60);
     state().demoMode = true;
     delBrick(brickAt(1, 3, 3), 1);
-    EXPECT_EQ(state().ssLifes.value(), 3);
+    EXPECT_EQ(state().livesDisplay.value(), 3);
 }
 
 TEST_F(Bricks, ExtraBallStartsInTheHighestFreeSlotFromTheCell) {
@@ -218,19 +218,19 @@ TEST_F(Losses, OneOfTwoBallsCostsNothing) {
     state().ballsInPlay = 2;
     dropBall(2);
     EXPECT_EQ(state().ballsInPlay, 1);
-    EXPECT_EQ(state().ssLifes.value(), 2);
+    EXPECT_EQ(state().livesDisplay.value(), 2);
     EXPECT_TRUE(state().timerEnabled);
     EXPECT_FALSE(playfield().layer(ballLayer(2)).visible());
 }
 
 TEST_F(Losses, LastBallWithASpareBringsAReplacement) {
     for (float dirX : {1.0f, -1.0f}) {
-        state().ssLifes.set(1);
+        state().livesDisplay.set(1);
         state().ballsInPlay = 1;
         state().balls.ballDirX[1] = dirX;
         game_->handle(game::PlayfieldPressed{MouseButton::Left});
         dropBall(1);
-        EXPECT_EQ(state().ssLifes.value(), 0);
+        EXPECT_EQ(state().livesDisplay.value(), 0);
         EXPECT_FALSE(state().timerEnabled);
         EXPECT_FALSE(state().playing);
         EXPECT_TRUE(host_.confined);  // the confinement stays
@@ -247,21 +247,21 @@ TEST_F(Losses, LastBallWithASpareBringsAReplacement) {
 }
 
 TEST_F(Losses, GameOverEntersTheScore) {
-    state().ssLifes.set(0);
-    state().ssScore.set(4321);
+    state().livesDisplay.set(0);
+    state().scoreDisplay.set(4321);
     state().ballsInPlay = 1;
     dropBall(1);
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_EQ(host_.messages[0], "GAME OVER");
-    EXPECT_EQ(state().ssLifes.value(), 0);
+    EXPECT_EQ(state().livesDisplay.value(), 0);
     EXPECT_EQ(state().ballsInPlay, 0);
     EXPECT_EQ(state().highScores.scoreLines()[0].substr(16, 8), "00004321");
 }
 
 TEST_F(Losses, GameOverInDemoEntersNothing) {
     state().demoMode = true;
-    state().ssLifes.set(0);
-    state().ssScore.set(4321);
+    state().livesDisplay.set(0);
+    state().scoreDisplay.set(4321);
     state().ballsInPlay = 1;
     dropBall(1);
     EXPECT_EQ(host_.messages.size(), 1u);

@@ -168,16 +168,16 @@ TEST_F(Cues, PlayLossesAndTheEndReachTheWindowInOrder) {
     state().ballsInPlay = 2;
     dropAll();
     state().mouseX = -1000;
-    game_->Timer1Timer();
+    game_->timerTick();
     ASSERT_EQ(kinds(host_.cues), (std::vector<Cue>{Cue::BallReleased, Cue::BallLost, Cue::LifeLost}));
 
     // No life left: GAME OVER, heard before its box opens.
-    state().ssLifes.set(0);
+    state().livesDisplay.set(0);
     game_->handle(PlayfieldPressed{MouseButton::Left});
     dropAll();
     host_.cues.clear();
     host_.messagesBeforeCue.clear();
-    game_->Timer1Timer();
+    game_->timerTick();
     ASSERT_EQ(host_.messages, std::vector<std::string>{"GAME OVER"});
     ASSERT_EQ(kinds(host_.cues), std::vector<Cue>{Cue::GameOver});
     EXPECT_EQ(host_.messagesBeforeCue[0], 0u);
@@ -186,7 +186,7 @@ TEST_F(Cues, PlayLossesAndTheEndReachTheWindowInOrder) {
 TEST_F(Cues, ClearingALevelAndTheLastOne) {
     for (const std::int64_t level : {std::int64_t{7}, kLastLevel}) {
         SCOPED_TRACE(level);
-        state().ssLevel.set(level);
+        state().levelDisplay.set(level);
         state().level.brickMap.bytes.fill(0);
         const int cell = 20 + 10 * kGridColumns + 1;
         state().level.brickMap[cell] = 5;
@@ -197,7 +197,7 @@ TEST_F(Cues, ClearingALevelAndTheLastOne) {
         host_.cues.clear();
         host_.messagesBeforeCue.clear();
         host_.messages.clear();
-        game_->Timer1Timer();
+        game_->timerTick();
         const Cue end = level == kLastLevel ? Cue::Congratulation : Cue::LevelCleared;
         ASSERT_EQ(kinds(host_.cues), (std::vector<Cue>{Cue::BrickBroken, end}));
         EXPECT_EQ(host_.cues[1].x, kPlayfieldWidth / 2.0f);

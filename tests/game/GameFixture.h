@@ -95,17 +95,17 @@ protected:
     Game& start(std::uint32_t seed = 12345) {
         writeLevels();
         game_.emplace(host_, dir_.string() + "/", seed);
-        game_->FormActivate();
+        game_->start();
         return *game_;
     }
 
     GameState& state() { return game_->stateForTesting(); }
     // Single rules of the rooms, run on the game and shown on its playfield.
     void tekenLevel() {
-        game_->runRuleForTesting([](Rules& r) { TekenLevel(r); });
+        game_->runRuleForTesting([](Rules& r) { drawLevel(r); });
     }
     void delBrick(int cell, int slot) {
-        game_->runRuleForTesting([&](Rules& r) { DelBrick(r, cell, slot); });
+        game_->runRuleForTesting([&](Rules& r) { hitBrick(r, cell, slot); });
     }
     void ballTurn(int slot, float paddleLeft, float paddleRight) {
         game_->runRuleForTesting([&](Rules& r) { game::ballTurn(r, slot, paddleLeft, paddleRight); });

@@ -44,8 +44,8 @@ TEST_F(GameFixture, FirstStartInAnEmptyFolder) {
     const display::Playfield& pf = g.playfield();
     EXPECT_FALSE(s.timerEnabled);
     EXPECT_EQ(s.timerInterval, 20);
-    EXPECT_EQ(s.ssLevel.value(), 1);
-    EXPECT_EQ(s.ssLifes.value(), 2);
+    EXPECT_EQ(s.levelDisplay.value(), 1);
+    EXPECT_EQ(s.livesDisplay.value(), 2);
     EXPECT_EQ(s.modeLights, (std::array<bool, 3>{false, true, false}));
     EXPECT_TRUE(s.spinnerVisible);
     EXPECT_EQ(pf.layerCount(), 35);
@@ -58,7 +58,7 @@ TEST_F(GameFixture, FirstStartInAnEmptyFolder) {
     for (int row = 0; row < scores::kRows; ++row) EXPECT_EQ(s.highScoreShown(row), 0);
     EXPECT_EQ(s.highScores.panel()[0].name, "................");
     // Activation again (a dialog closed, another program left) runs nothing.
-    game_->FormActivate();
+    game_->start();
     EXPECT_EQ(host_.nameQuestions, 1);
 }
 
@@ -94,13 +94,13 @@ TEST_F(GameFixture, DamagedScoreFileIsKeptAsideAndTheGamePlaysOn) {
 
 TEST_F(GameFixture, MissingLevelFileIsReportedAndNothingBreaks) {
     game_.emplace(host_, dir_.string() + "/", 1);
-    game_->FormActivate();
+    game_->start();
     ASSERT_EQ(host_.errors.size(), 1u);
     EXPECT_EQ(host_.errors[0], "File not found.");
     EXPECT_EQ(playfield().layerCount(), 35);
     EXPECT_EQ(playfield().updateCount(), 0);  // no bracket left open
     game_->handle(game::PlayfieldPressed{MouseButton::Left});
-    for (int i = 0; i < 10; ++i) game_->Timer1Timer();
+    for (int i = 0; i < 10; ++i) game_->timerTick();
     game_->handle(game::ModeClicked{game::Mode::Championship});
     EXPECT_EQ(host_.errors.size(), 2u);
 }
@@ -132,10 +132,10 @@ TEST_F(GameFixture, TimeBonusAndTickCountLimit) {
                           {0, 100, 120}, {111111110, 1, 5}, {111111111, 100, 5}};
     for (const Case& c : cases) {
         state().tickCount = c.tickBefore;
-        state().ssLevel.set(c.level);
+        state().levelDisplay.set(c.level);
         putBall(1, 300, 100);
         state().balls.ballDirY[1] = 1;
-        game_->Timer1Timer();
+        game_->timerTick();
         EXPECT_EQ(state().brickBonus, c.bonus) << c.tickBefore;
         EXPECT_LE(state().tickCount, 111111111);
     }
@@ -158,14 +158,14 @@ TEST_F(GameFixture, DemoPaddle) {
         putBall(1, c.ballLeft, 430);
         state().balls.ballDirY[1] = -1;
         state().balls.ballStepY[1] = 1;
-        game_->Timer1Timer();
+        game_->timerTick();
         EXPECT_EQ(playfield().layer(kPaddleLayer).location(),
                   (display::FloatRect{c.paddleLeft, 504, c.paddleLeft + 47, 523}));
     }
     // No ball below 420: the paddle stays.
     const auto before = playfield().layer(kPaddleLayer).location();
     putBall(1, 100, 300);
-    game_->Timer1Timer();
+    game_->timerTick();
     EXPECT_EQ(playfield().layer(kPaddleLayer).location(), before);
 }
 
@@ -178,7 +178,7 @@ TEST_F(GameFixture, WidePaddleInDemoMovesOnlyWhenTheBallIsNearItsEnds) {
         state().paddle = {200, 504, 295, 523};
         putBall(1, ballLeft, 430);
         state().balls.ballDirY[1] = -1;
-        game_->Timer1Timer();
+        game_->timerTick();
         EXPECT_EQ(playfield().layer(kPaddleLayer).location().left != 200, moves) << ballLeft;
     }
 }
@@ -186,22 +186,22 @@ TEST_F(GameFixture, WidePaddleInDemoMovesOnlyWhenTheBallIsNearItsEnds) {
 TEST_F(GameFixture, LevelEndsSixteenTicksAfterTheLastBrickWithSpareLivesCounted) {
     start();
     game_->handle(game::PlayfieldPressed{MouseButton::Left});
-    state().ssScore.set(1000);
+    state().scoreDisplay.set(1000);
     state().level.brickMap[1] = 0;
     state().bricksLeft = 0;
     putBall(1, 300, 200);
-    game_->Timer1Timer();  // the clearing tick
-    EXPECT_EQ(state().ssLevel.value(), 2);
+    game_->timerTick();  // the clearing tick
+    EXPECT_EQ(state().levelDisplay.value(), 2);
     EXPECT_EQ(state().bannerTicks, 19);
     EXPECT_FALSE(state().playing);
     int ticks = 0;
     while (state().timerEnabled && ticks < 100) {
-        game_->Timer1Timer();
+        game_->timerTick();
         ++ticks;
     }
     EXPECT_EQ(ticks, 16);
     EXPECT_EQ(state().bannerTicks, 3);
-    EXPECT_EQ(state().ssScore.value(), 1200);
+    EXPECT_EQ(state().scoreDisplay.value(), 1200);
     EXPECT_EQ(state().highScores.bestLevel(), 2);
     EXPECT_EQ(state().highScores.scoreLines()[0].substr(16, 8), "00001200");
     EXPECT_EQ(state().bricksLeft, 1);
@@ -211,16 +211,16 @@ TEST_F(GameFixture, LevelEndsSixteenTicksAfterTheLastBrickWithSpareLivesCounted)
 
 TEST_F(GameFixture, ClearingLevel100Congratulates) {
     start();
-    state().ssLevel.set(100);
+    state().levelDisplay.set(100);
     tekenLevel();
     game_->handle(game::PlayfieldPressed{MouseButton::Left});
     state().level.brickMap[1] = 0;
     state().bricksLeft = 0;
-    game_->Timer1Timer();
+    game_->timerTick();
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_EQ(host_.messages[0], "Congratulations from the Brumfeld team!!!\rYou are wonderfull !!! :-)");
-    EXPECT_EQ(state().ssLevel.value(), 100);
-    for (int i = 0; i < 16; ++i) game_->Timer1Timer();
+    EXPECT_EQ(state().levelDisplay.value(), 100);
+    for (int i = 0; i < 16; ++i) game_->timerTick();
     EXPECT_EQ(state().highScores.bestLevel(), 100);
     EXPECT_EQ(state().bricksLeft, 1);  // level 100 again
 }
@@ -229,7 +229,7 @@ TEST_F(GameFixture, DemoModeDrawsItsLevels) {
     start();
     state().random.seed(stateBeforeZero());
     game_->handle(game::ModeClicked{game::Mode::Demo});
-    EXPECT_EQ(state().ssLevel.value(), 100);  // a draw of 0 gives level 100
+    EXPECT_EQ(state().levelDisplay.value(), 100);  // a draw of 0 gives level 100
     EXPECT_TRUE(state().demoMode);
     EXPECT_TRUE(host_.timerEnabled);
     EXPECT_EQ(host_.interval, 15);
@@ -241,30 +241,30 @@ TEST_F(GameFixture, DemoModeDrawsItsLevels) {
     putBall(1, 300, 200);
     // The tick draws once for ball 1's turn, then once for the level.
     state().random.seed(stateBefore(stateBeforeZero()));
-    game_->Timer1Timer();
+    game_->timerTick();
     EXPECT_TRUE(state().timerEnabled);
-    EXPECT_EQ(state().ssLevel.value(), 44);
+    EXPECT_EQ(state().levelDisplay.value(), 44);
 }
 
 TEST_F(GameFixture, SpinnerStaysWithinOneAndTheBestLevel) {
     start();
     game_->handle(game::SpinnerClicked{game::Arrow::Up});  // best level 1
-    EXPECT_EQ(state().ssLevel.value(), 1);
+    EXPECT_EQ(state().levelDisplay.value(), 1);
     game_->handle(game::SpinnerClicked{game::Arrow::Down});
-    EXPECT_EQ(state().ssLevel.value(), 1);
-    state().ssScore.set(77);
-    state().ssLifes.set(5);
+    EXPECT_EQ(state().levelDisplay.value(), 1);
+    state().scoreDisplay.set(77);
+    state().livesDisplay.set(5);
     state().highScores.enterScore(0, 3);  // best level 3
     game_->handle(game::SpinnerClicked{game::Arrow::Up});
     game_->handle(game::SpinnerClicked{game::Arrow::Up});
     game_->handle(game::SpinnerClicked{game::Arrow::Up});
-    EXPECT_EQ(state().ssLevel.value(), 3);
-    EXPECT_EQ(state().ssScore.value(), 77);
-    EXPECT_EQ(state().ssLifes.value(), 5);
+    EXPECT_EQ(state().levelDisplay.value(), 3);
+    EXPECT_EQ(state().scoreDisplay.value(), 77);
+    EXPECT_EQ(state().livesDisplay.value(), 5);
     // Hidden in Championship: clicks cannot reach it.
     game_->handle(game::ModeClicked{game::Mode::Championship});
     game_->handle(game::SpinnerClicked{game::Arrow::Up});
-    EXPECT_EQ(state().ssLevel.value(), 1);
+    EXPECT_EQ(state().levelDisplay.value(), 1);
     EXPECT_FALSE(state().spinnerVisible);
     EXPECT_EQ(state().modeLights, (std::array<bool, 3>{true, false, false}));
 }
@@ -294,7 +294,7 @@ TEST_F(GameFixture, LevelHeaderSettings) {
     start();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
-        state().ssLevel.set(static_cast<std::int64_t>(i) + 1);
+        state().levelDisplay.set(static_cast<std::int64_t>(i) + 1);
         tekenLevel();
         EXPECT_EQ(state().paddleWidth, cases[i].width);
         EXPECT_EQ(state().balls.ballSpeedClass[1], cases[i].speedAfter);
@@ -320,7 +320,7 @@ TEST_F(GameFixture, FloorBonusOnTheLastBrickOfADemoLevelEndsWithTheLevel) {
     state().balls.ballDirX[1] = 1;
     state().balls.ballStepY[1] = 5;
     state().balls.ballKind[1] = NormalBall;
-    game_->Timer1Timer();
+    game_->timerTick();
     EXPECT_EQ(state().bricksLeft, 1) << "the next level is set up in the same tick";
     EXPECT_FALSE(state().floorActive);
     for (int x : {0, 315, 629}) EXPECT_EQ(playfield().base().pixel(x, 527), display::kOpaqueBlack) << x;
@@ -332,7 +332,7 @@ TEST_F(GameFixture, FloorBonusOnTheLastBrickOfADemoLevelEndsWithTheLevel) {
     state().level.brickMap[2] = 1;
     state().level.bonusMap[2] = 12;
     putBall(1, 15, 16);
-    game_->Timer1Timer();
+    game_->timerTick();
     EXPECT_TRUE(state().floorActive);
     EXPECT_EQ(playfield().base().pixel(629, 527), display::kOpaqueRed);
 }
@@ -343,8 +343,8 @@ TEST_F(GameFixture, LevelWithOnlyUnpaintedBricksIsClearedAtTheFirstTick) {
     start();
     EXPECT_EQ(state().bricksLeft, 0);
     game_->handle(game::PlayfieldPressed{MouseButton::Left});
-    game_->Timer1Timer();
-    EXPECT_EQ(state().ssLevel.value(), 2);
+    game_->timerTick();
+    EXPECT_EQ(state().levelDisplay.value(), 2);
 }
 
 // A host whose message box lets timer events through, as a modal box does.
@@ -356,7 +356,7 @@ public:
     void releasePointer() override {}
     void showMessage(const std::string& text) override {
         messages.push_back(text);
-        for (int i = 0; i < 5; ++i) game->Timer1Timer();
+        for (int i = 0; i < 5; ++i) game->timerTick();
     }
     void showError(const std::string& text) override { errors.push_back(text); }
     std::optional<std::string> askName(const std::string&) override { return std::string("Kim"); }
@@ -373,11 +373,11 @@ TEST_F(GameFixture, TicksDuringAModalMessageAreDropped) {
     NestedLoopHost host;
     Game g(host, dir_.string() + "/", 7);
     host.game = &g;
-    g.FormActivate();
-    g.stateForTesting().ssLevel.set(100);
-    g.runRuleForTesting([](Rules& r) { TekenLevel(r); });
+    g.start();
+    g.stateForTesting().levelDisplay.set(100);
+    g.runRuleForTesting([](Rules& r) { drawLevel(r); });
     g.handle(game::PlayfieldPressed{MouseButton::Left});
-    g.Timer1Timer();  // clears level 100: the congratulation holds the game
+    g.timerTick();  // clears level 100: the congratulation holds the game
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(g.state().tickCount, 1);
     EXPECT_EQ(g.state().bannerTicks, 19);

@@ -28,7 +28,7 @@ struct Seen {
 };
 
 Seen seen(const GameState& s) {
-    return {s.timerEnabled, s.playing,        s.mouseX,   s.ssLevel.value(),
+    return {s.timerEnabled, s.playing,        s.mouseX,   s.levelDisplay.value(),
             s.modeLights,   s.spinnerVisible, s.demoMode, s.timerInterval};
 }
 
@@ -105,7 +105,7 @@ TEST_F(InputChannelTest, ObserverSeesWhatTheGameTakes) {
     game_->setInputObserver([&](const Input& in) { taken.push_back(in); });
     game_->setNameObserver([&](const NameAnswered& a) { answers.push_back(a); });
     game_->handle(PointerMoved{5});  // before the start-up: dropped
-    game_->FormActivate();
+    game_->start();
     game_->handle(PointerMoved{20000});  // beyond any screen: held at the reach
     game_->handle(PointerMoved{-20000});
     game_->handle(FocusLost{});
@@ -134,7 +134,7 @@ TEST_F(InputChannelTest, CancelAnswersWithTheNameOffered) {
     game_.emplace(host_, dir_.string() + "/", 7u);
     std::vector<NameAnswered> taken;
     game_->setNameObserver([&](const NameAnswered& a) { taken.push_back(a); });
-    game_->FormActivate();
+    game_->start();
     ASSERT_EQ(taken.size(), 1u);
     const NameAnswered& answer = taken[0];
     EXPECT_EQ(answer.offered, "Greta");

@@ -57,12 +57,12 @@ TEST_F(PresenterFollowsTheModel, AlongADemoGame) {
     start(2024);
     game_->handle(game::ModeClicked{game::Mode::Demo});
     int levelChanges = 0;
-    std::int64_t level = state().ssLevel.value();
+    std::int64_t level = state().levelDisplay.value();
     for (int tick = 1; tick <= 6000; ++tick) {
-        game_->Timer1Timer();
-        if (state().ssLevel.value() != level) {
+        game_->timerTick();
+        if (state().levelDisplay.value() != level) {
             ++levelChanges;
-            level = state().ssLevel.value();
+            level = state().levelDisplay.value();
         }
         if (tick % 50 == 0) expectSameAsAFreshPresenter(tick);
         if (HasFatalFailure()) return;

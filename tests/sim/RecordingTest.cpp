@@ -68,7 +68,7 @@ public:
 
     // Plays the actions, then lets the clock run to `endMs`; returns the recording.
     std::string play(const std::vector<Action>& actions, long long endMs) {
-        game_.FormActivate();
+        game_.start();
         started_ = true;
         clock_.timerChanged(false, game_.state().timerInterval, now_);
         recorder_->startUpDone(game_.state());
@@ -79,7 +79,7 @@ public:
                 now_ = nextFiring_;
                 nextFiring_ += interval_;
                 const long long step = clock_.tickChance();
-                game_.Timer1Timer();
+                game_.timerTick();
                 if (recorder_->tickDone(step, game_.state())) text_ += recorder_->takeText();
                 continue;
             }

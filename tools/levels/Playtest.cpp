@@ -61,7 +61,7 @@ PlaytestRun playLevel(const std::string& gameDir, std::uint32_t seed, int tickLi
     const auto click = [&] { g.handle(game::PlayfieldPressed{game::MouseButton::Left}); };
     const auto movePointer = [&] { g.handle(game::PointerMoved{pointer()}); };
 
-    g.FormActivate();
+    g.start();
     championship();
     throwOnError(host);
     const LevelData start = s.level;
@@ -73,7 +73,7 @@ PlaytestRun playLevel(const std::string& gameDir, std::uint32_t seed, int tickLi
     for (int tick = 1; tick <= std::min(tickLimit, kMostTicks); ++tick) {
         movePointer();
         const auto before = s.balls.ballActive;
-        g.Timer1Timer();
+        g.timerTick();
         run.ticks = tick;
         // A ball in play leaves it only through the bottom.
         for (int slot = 1; slot <= game::kBallSlots; ++slot)

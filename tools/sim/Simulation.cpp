@@ -104,9 +104,9 @@ void writeTickLine(std::ostream& out, long long step, const Game& g, const SimHo
     Line line;
     line.add("step", rawInt(step));
     line.add("tick", rawInt(s.tickCount));
-    line.add("level", rawInt(s.ssLevel.value()));
-    line.add("score", rawInt(s.ssScore.value()));
-    line.add("lives", rawInt(s.ssLifes.value()));
+    line.add("level", rawInt(s.levelDisplay.value()));
+    line.add("score", rawInt(s.scoreDisplay.value()));
+    line.add("lives", rawInt(s.livesDisplay.value()));
     line.add("bricksLeft", rawInt(s.bricksLeft));
     line.add("ballsInPlay", rawInt(s.ballsInPlay));
     line.add("brickBonus", rawInt(s.brickBonus));
@@ -196,7 +196,7 @@ SimResult runSimulation(const SimOptions& options) {
         g.setScoreFolder(options.scoreDir.back() == '/' ? options.scoreDir : options.scoreDir + '/');
     }
     if (!options.levelFile.empty()) g.playLevelSet(options.levelFile, options.scoreFileName);
-    g.FormActivate();
+    g.start();
     writeFrames(options, 0, g);
 
     replay::StepRunner runner(options.events, options.checks);

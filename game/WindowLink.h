@@ -15,17 +15,17 @@ namespace vo::game {
 // window hides its cursor then), the pointer, the mode lights and the dialogs.
 // Before the window is asked to show anything, the playfield is brought in
 // step with the model (`present`) and the cues said so far go to the window.
-class Window {
+class WindowLink {
 public:
-    Window(Host& host, GameState& s, Happenings& happened, std::function<void()> present)
+    WindowLink(Host& host, GameState& s, Happenings& happened, std::function<void()> present)
         : host_(host), s_(s), happened_(happened), present_(std::move(present)) {}
 
     void setTimer(bool enabled);
     void setTimerInterval(int ms);
     void setPlaying(bool playing);
     void setModeLights(bool championship, bool freeLevel, bool demo);
-    void SetPause();
-    void SetPlaying();
+    void pausePlay();
+    void startPlay();
 
     // The window shows what the game now holds.
     void refresh();
