@@ -41,7 +41,7 @@ add_test(NAME levels_playtest_curve
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/levels-curve
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/CurveCheck.cmake)
 # The drafting script (tools/levels/draft/) still drafts these sources, asking
-# velmora-levels for what the game owns. Two drafts of 100 levels: a second or two.
+# velmora-levels for what the game owns. Four drafts of 100 levels: a few seconds.
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
   add_test(NAME levels_draft_gives_the_sources

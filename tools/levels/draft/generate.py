@@ -2,7 +2,7 @@
 """Design aid for the 100 levels of Velmora Ostrany: their first draft.
 
     generate.py OUTDIR [--velmora-levels PATH] [--keep-backgrounds DIR]
-                       [--reorder RESULTS] [--overwrite]
+                       [--reorder RESULTS | --order FILE] [--overwrite]
 
 Writes level001.txt .. level100.txt into OUTDIR. The committed sources in
 data/levels/ are the truth: once written they may be edited by hand, and this
@@ -1666,7 +1666,8 @@ def designs():
 
 
 # Level n is design ORDER[n - 1]: the shortest levels first, as the playtest
-# measured them (see reorder), and a picture every tenth level.
+# measured them (see reorder: it writes a new order beside the draft, and a
+# developer who keeps it puts its order.txt here), and a picture every tenth level.
 ORDER = [
      0,  1, 35, 75, 86,  3,  2, 64, 52,  9,
     71, 70,  8, 48, 76, 56, 27, 81, 24, 19,
@@ -1731,9 +1732,10 @@ def choose_backgrounds(levels):
 
 
 def reorder(results):
-    """Puts the designs in the order of their ticks to clear in a playtest's
-    JSON lines (velmora-levels playtest --json), the shortest first; level 1 and
-    the pictures of every tenth level keep their places. Rewrites ORDER here."""
+    """The designs in the order of their ticks to clear in a playtest's JSON
+    lines (velmora-levels playtest --json), the shortest first; level 1 and the
+    pictures of every tenth level keep their places. Returns the new order;
+    this script's own ORDER is left as it is."""
     ticks = {}
     with open(results) as f:
         for line in f:
@@ -1744,15 +1746,22 @@ def reorder(results):
     new = list(ORDER)
     for n, (_, d) in zip(movable, sorted((ticks[n], ORDER[n - 1]) for n in movable)):
         new[n - 1] = d
-    path = os.path.abspath(__file__)
+    return new
+
+
+def order_text(order):
+    """ORDER as this script writes it, for a developer to put in its place."""
+    return "ORDER = [\n" + "".join("    " + ", ".join("%2d" % x for x in order[i:i + 10]) + ",\n"
+                                   for i in range(0, 100, 10)) + "]\n"
+
+
+def read_order(path):
+    """An order written by --reorder: a JSON list of the 100 designs' numbers."""
     with open(path) as f:
-        src = f.read()
-    text = "ORDER = [\n" + "".join("    " + ", ".join("%2d" % x for x in new[i:i + 10]) + ",\n"
-                                    for i in range(0, 100, 10)) + "]"
-    src = re.sub(r"ORDER = \[\n.*?\n\]", lambda m: text, src, count=1, flags=re.S)
-    with open(path, "w") as f:
-        f.write(src)
-    ORDER[:] = new
+        order = json.load(f)
+    if sorted(order) != list(range(100)):
+        sys.exit("generate.py: %s is not an order of the 100 designs" % path)
+    return order
 
 
 def load_facts(facts):
@@ -1812,7 +1821,10 @@ def main():
                         help="keep each level's background as the sources in DIR have it")
     parser.add_argument("--reorder", metavar="RESULTS",
                         help="first order the designs by a playtest's JSON lines "
-                             "(velmora-levels playtest --json), rewriting ORDER in this script")
+                             "(velmora-levels playtest --json); the order is written to "
+                             "OUTDIR/order.json and order.txt (ORDER as this script writes it)")
+    parser.add_argument("--order", metavar="FILE",
+                        help="draft in the order of an order.json written by --reorder")
     parser.add_argument("--overwrite", action="store_true",
                         help="write even where OUTDIR already holds level sources")
     args = parser.parse_args()
@@ -1821,8 +1833,10 @@ def main():
     if existing and not args.overwrite:
         sys.exit("generate.py: %s already holds level sources; give --overwrite to replace them" % args.outdir)
     load_facts(read_facts(args.velmora_levels))
+    if args.order:
+        ORDER[:] = read_order(args.order)
     if args.reorder:
-        reorder(args.reorder)
+        ORDER[:] = reorder(args.reorder)
     levels = [make(n) for n in range(1, 101)]
     choose_backgrounds(levels)
     if args.keep_backgrounds:
@@ -1837,6 +1851,11 @@ def main():
         free = sorted(k for k in L.cells if k not in L.bonus)
         L.bonus[free[len(free) // 2]] = b
     os.makedirs(args.outdir, exist_ok=True)
+    if args.reorder:
+        with open(os.path.join(args.outdir, "order.json"), "w") as f:
+            json.dump(ORDER, f)
+        with open(os.path.join(args.outdir, "order.txt"), "w") as f:
+            f.write(order_text(ORDER))
     for L in levels:
         with open(os.path.join(args.outdir, "level%03d.txt" % L.number), "w", newline="\n") as f:
             f.write(L.source())
