@@ -7,11 +7,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -88,6 +83,11 @@ MainWindow::MainWindow(std::string appDir, QWidget* parent)
     connect(&timer_, &QTimer::timeout, this, [this] { timerFired(); });
 
     buildLayout();
+    stage_ = std::make_unique<ZoomStage>(*this, *content_, *playfield_);
+    input_ = std::make_unique<PlayInput>(
+        *this, *game_, timer_,
+        PlayInput::Hooks{[this](const game::Input& input) { play(input); }, [this] { return modalDepth_ > 0; },
+                         [this] { setSoundOn(!settings_.sound); }});
     connectControls();
     appStateConnection_ =
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
@@ -98,20 +98,20 @@ MainWindow::MainWindow(std::string appDir, QWidget* parent)
 // The window's own parts go before its widgets do: nothing may reach them then.
 MainWindow::~MainWindow() {
     disconnect(appStateConnection_);
-    if (recorder_) {
-        if (const std::optional<RunRecorder::Trouble> trouble = recorder_->finish()) {
-            std::fprintf(stderr, "velmora: %s\n", qPrintable(boxLine(trouble->text, trouble->detail)));
-        }
-    }
+    finishRecording();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (recorder_) {
-        if (const std::optional<RunRecorder::Trouble> trouble = recorder_->finish()) {
-            std::fprintf(stderr, "velmora: %s\n", qPrintable(boxLine(trouble->text, trouble->detail)));
-        }
-    }
+    finishRecording();
     QWidget::closeEvent(event);
+}
+
+// No box can be shown any more: the trouble is said on standard error alone.
+void MainWindow::finishRecording() {
+    if (!recorder_) return;
+    if (const std::optional<RunRecorder::Trouble> trouble = recorder_->finish()) {
+        std::fprintf(stderr, "velmora: %s\n", qPrintable(boxLine(trouble->text, trouble->detail)));
+    }
 }
 
 // ---------------------------------------------------------------- recordings
@@ -121,10 +121,8 @@ void MainWindow::recordInto(const std::string& scoreDir) {
 }
 
 void MainWindow::showRecording(replay::Recording recording, const QString& name) {
-    game_->setSeed(recording.seed);
     replayName_ = name;
-    replayRunner_.emplace(recording.events, recording.checks);
-    replay_ = std::move(recording);
+    replay_.emplace(*game_, std::move(recording));
     //: The caption while a recording is shown: %1 is the window's own caption, %2 the recording's file.
     setWindowTitle(tr("%1 - replay of %2").arg(windowCaption(), replayName_));
 }
@@ -134,29 +132,22 @@ void MainWindow::timerFired() {
     // Inside a dialog of the game a handler is still running: the game takes
     // no tick then, and the firing is no chance for one.
     if (modalDepth_ > 0 || !game_->state().timerEnabled) return;
-    sendDevicePointer();
+    input_->beforeTick();
     const long long step = recorder_ ? recorder_->tickChance() : 0;
     game_->timerTick();
     if (recorder_) tellRecordingTrouble(recorder_->tickDone(step));
-    // Between ticks, as a key would: the stick moves at the next firing.
-    if (gamepads_) pollGamepads();
+    input_->afterTick();
 }
 
-// One step of a replay, as velmora-sim runs it: the step's inputs, then a tick
-// while the game timer runs.
+// One step of a replay; the game timer stops at its end.
 void MainWindow::replayStep() {
     if (modalDepth_ > 0) return;
-    if (replayStep_ >= replay_->end.step) {
+    if (replay_->ended()) {
         timer_.stop();
         return;
     }
-    ++replayStep_;
-    replayRunner_->runStep(*game_, replayStep_);
-    if (replayRunner_->drift() && !driftTold_) {
-        driftTold_ = true;
-        std::fprintf(stderr, "velmora: %s\n", replay::StepRunner::driftText(*replayRunner_->drift()).c_str());
-    }
-    if (replayStep_ >= replay_->end.step) {
+    replay_->step();
+    if (replay_->ended()) {
         timer_.stop();
         //: The caption once a recording has been shown to its end: %1 is the window's own caption, %2 the recording's
         //: file.
@@ -221,7 +212,7 @@ void MainWindow::connectControls() {
         }
     });
     connect(playfield_, &PlayfieldView::mouseMoved, this, [this](QPoint at) {
-        devicePointer_.mouseAt(at.x());  // the mouse takes the pointer back
+        input_->mouseMoved(at.x());  // the mouse takes the pointer back
         play(game::PointerMoved{at.x()});
     });
     const game::Mode modes[] = {game::Mode::Championship, game::Mode::FreeLevel, game::Mode::Demo};
@@ -251,58 +242,6 @@ void MainWindow::play(const game::Input& input) {
 
 // ---------------------------------------------------------------- zoom
 
-namespace {
-
-constexpr int kWidestZoom = 3;
-
-}  // namespace
-
-int MainWindow::largestZoom() const {
-    const QScreen* s = screen();
-    if (!s) return 1;
-    const QRect area = s->availableGeometry();
-    // The title bar and the frame take a little of the area.
-    const int k = std::min((area.width() - 16) / kClientSize.width(), (area.height() - 48) / kClientSize.height());
-    return std::clamp(k, 1, kWidestZoom);
-}
-
-QPoint MainWindow::playfieldOrigin() const {
-    if (!stage_) return playfield_->mapTo(this, QPoint(0, 0));
-    return stage_->pos() + playfield_->mapTo(content_, QPoint(0, 0)) * shownZoom_;
-}
-
-void MainWindow::buildStage() {
-    if (stage_) return;
-    auto* scene = new QGraphicsScene(this);
-    scene->setSceneRect(0, 0, kClientSize.width(), kClientSize.height());
-    content_->setParent(nullptr);
-    QGraphicsProxyWidget* proxy = scene->addWidget(content_);
-    proxy->setPos(0, 0);
-    stage_ = new QGraphicsView(scene, this);
-    stage_->setObjectName("Stage");
-    stage_->setFrameShape(QFrame::NoFrame);
-    stage_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    stage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    stage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    stage_->setBackgroundBrush(Qt::black);
-    // Every pixel of the playfield becomes a k x k block: no smoothing.
-    stage_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    stage_->setRenderHint(QPainter::Antialiasing, false);
-    stage_->setRenderHint(QPainter::TextAntialiasing, true);
-    // The keys stay with the window.
-    stage_->setFocusPolicy(Qt::NoFocus);
-    stage_->viewport()->setFocusPolicy(Qt::NoFocus);
-    stage_->show();
-}
-
-void MainWindow::placeStage() {
-    if (!stage_) return;
-    const QSize shown = kClientSize * shownZoom_;
-    stage_->setFixedSize(shown);
-    stage_->setTransform(QTransform::fromScale(shownZoom_, shownZoom_));
-    stage_->move((width() - shown.width()) / 2, (height() - shown.height()) / 2);
-}
-
 void MainWindow::useSettings(const std::string& path, bool mayWrite, const settings::Settings& saved,
                              const settings::Settings& oneRun) {
     settingsPath_ = mayWrite ? path : std::string();
@@ -326,41 +265,19 @@ void MainWindow::saveSettings() {
     }
 }
 
+// The pointer's fence is lifted while the window changes, and set again
+// around the playfield where it now is.
 void MainWindow::showZoomed(int zoom, bool fullScreen) {
-    zoom_ = std::clamp(zoom, 1, kWidestZoom);
-    fullScreen_ = fullScreen;
-    int shown = std::min(zoom_, largestZoom());
-    if (fullScreen_) {
-        const QRect whole = screen() ? screen()->geometry() : QRect(QPoint(), kClientSize);
-        shown = std::max(1, std::min(whole.width() / kClientSize.width(), whole.height() / kClientSize.height()));
-    }
     const bool wasConfined = confinement_.isConfined();
     if (wasConfined) confinement_.release();
-    shownZoom_ = shown;
-    if (shownZoom_ != 1 || fullScreen_) buildStage();
-    if (fullScreen_) {
-        setMinimumSize(kClientSize);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setStyleSheet(QString());
-        setAutoFillBackground(true);
-        QPalette black = palette();
-        black.setColor(QPalette::Window, Qt::black);
-        setPalette(black);
-        // The desktop's window manager makes a full-screen window as large as
-        // its screen; without one the window takes the screen by itself.
-        if (screen()) setGeometry(screen()->geometry());
-        showFullScreen();
-    } else {
-        if (isFullScreen()) showNormal();
-        setFixedSize(kClientSize * shownZoom_);
-    }
-    placeStage();
+    stage_->show(zoom, fullScreen);
     if (wasConfined) confinePointer();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    placeStage();
+    if (!stage_) return;  // the window is being built
+    stage_->place();
     if (confinement_.isConfined()) confinePointer();
 }
 
@@ -369,12 +286,12 @@ bool MainWindow::windowKey(QKeyEvent* event) {
     const int key = event->key();
     auto choose = [this](int zoom, bool full) {
         showZoomed(zoom, full);
-        settings_.zoom = zoom_;
-        settings_.fullScreen = fullScreen_;
+        settings_.zoom = stage_->zoom();
+        settings_.fullScreen = stage_->fullScreen();
         saveSettings();
     };
     if (key == Qt::Key_F11 || (mods == Qt::AltModifier && (key == Qt::Key_Return || key == Qt::Key_Enter))) {
-        choose(zoom_, !fullScreen_);
+        choose(stage_->zoom(), !stage_->fullScreen());
         return true;
     }
     if (!(mods & Qt::ControlModifier)) return false;
@@ -386,10 +303,10 @@ bool MainWindow::windowKey(QKeyEvent* event) {
             return true;
         case Qt::Key_Plus:
         case Qt::Key_Equal:
-            choose(std::min(zoom_ + 1, largestZoom()), false);
+            choose(std::min(stage_->zoom() + 1, largestZoom()), false);
             return true;
         case Qt::Key_Minus:
-            choose(zoom_ - 1, false);
+            choose(stage_->zoom() - 1, false);
             return true;
         default:
             return false;
@@ -439,16 +356,16 @@ std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
     QMenu* zoom = menu->addMenu(tr("Zoom"));
     zoom->setObjectName("ZoomMenu");
     auto* zooms = new QActionGroup(zoom);
-    for (int k = 1; k <= kWidestZoom; ++k) {
+    for (int k = 1; k <= ZoomStage::kWidestZoom; ++k) {
         QAction* a = zoom->addAction(tr("%1 x").arg(k));
         a->setObjectName(QString("Zoom%1Action").arg(k));
         a->setCheckable(true);
-        a->setChecked(k == zoom_ && !fullScreen_);
+        a->setChecked(k == stage_->zoom() && !stage_->fullScreen());
         a->setEnabled(k <= largestZoom());
         zooms->addAction(a);
         connect(a, &QAction::triggered, this, [this, k] {
             showZoomed(k, false);
-            settings_.zoom = zoom_;
+            settings_.zoom = stage_->zoom();
             settings_.fullScreen = false;
             saveSettings();
         });
@@ -456,9 +373,9 @@ std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
     QAction* full = menu->addAction(tr("Full screen"));
     full->setObjectName("FullScreenAction");
     full->setCheckable(true);
-    full->setChecked(fullScreen_);
+    full->setChecked(stage_->fullScreen());
     connect(full, &QAction::toggled, this, [this](bool on) {
-        showZoomed(zoom_, on);
+        showZoomed(stage_->zoom(), on);
         settings_.fullScreen = on;
         saveSettings();
     });
@@ -476,145 +393,13 @@ std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
 
 // ---------------------------------------------------------------- keys
 
-namespace {
-
-DevicePointer::Direction directionOf(int key) {
-    switch (key) {
-        case Qt::Key_Left:
-        case Qt::Key_A:
-            return DevicePointer::Direction::Left;
-        case Qt::Key_Right:
-        case Qt::Key_D:
-            return DevicePointer::Direction::Right;
-        default:
-            return DevicePointer::Direction::None;
-    }
-}
-
-}  // namespace
-
-void MainWindow::sendDevicePointer() {
-    const double ms = sinceDevicePointer_.isValid() ? static_cast<double>(sinceDevicePointer_.restart()) : 0.0;
-    if (!sinceDevicePointer_.isValid()) sinceDevicePointer_.start();
-    if (const std::optional<int> x = devicePointer_.advance(ms)) play(game::PointerMoved{*x});
-}
-
-// The keys beside the mouse. Keys held with Ctrl or Alt belong to the desktop
-// and to the window's own commands, never to play.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat() && windowKey(event)) return;
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        return QWidget::keyPressEvent(event);
-    }
-    const int key = event->key();
-    if (const DevicePointer::Direction d = directionOf(key); d != DevicePointer::Direction::None) {
-        if (!event->isAutoRepeat()) {
-            // The keys go on from where the paddle's pointer stands now.
-            if (!devicePointer_.moving()) devicePointer_.mouseAt(static_cast<int>(game_->state().mouseX));
-            devicePointer_.keyDown(d);
-            sinceDevicePointer_.restart();
-        }
-        return;
-    }
-    if (event->isAutoRepeat()) return;
-    switch (key) {
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return play(game::PlayfieldPressed{game::MouseButton::Left});
-        case Qt::Key_P:
-        case Qt::Key_Pause:
-        case Qt::Key_Escape:  // pauses, which lets the pointer go
-            return play(game::PlayfieldPressed{game::MouseButton::Right});
-        case Qt::Key_M:
-            return setSoundOn(!settings_.sound);
-        case Qt::Key_F2:
-            return play(game::ModeClicked{game::Mode::Championship});
-        case Qt::Key_F3:
-            return play(game::ModeClicked{game::Mode::FreeLevel});
-        case Qt::Key_F4:
-            return play(game::ModeClicked{game::Mode::Demo});
-        case Qt::Key_Up:
-        case Qt::Key_PageUp:
-            if (game_->state().spinnerVisible) play(game::SpinnerClicked{game::Arrow::Up});
-            return;
-        case Qt::Key_Down:
-        case Qt::Key_PageDown:
-            if (game_->state().spinnerVisible) play(game::SpinnerClicked{game::Arrow::Down});
-            return;
-        default:
-            return QWidget::keyPressEvent(event);
-    }
+    if (!input_->keyPressed(*event)) QWidget::keyPressEvent(event);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
-    const DevicePointer::Direction d = directionOf(event->key());
-    if (d != DevicePointer::Direction::None && !event->isAutoRepeat()) {
-        devicePointer_.keyUp(d);
-        return;
-    }
-    QWidget::keyReleaseEvent(event);
-}
-
-// ---------------------------------------------------------------- gamepads
-
-void MainWindow::useGamepads() {
-    gamepads_ = std::make_unique<Gamepads>(devicePointer_, [this](Gamepads::Press p) { gamepadPressed(p); });
-    if (!gamepads_->started()) {
-        std::fprintf(stderr, "velmora: no gamepads: %s\n", gamepads_->trouble().c_str());
-        gamepads_.reset();
-        return;
-    }
-    // The game timer looks at them at each firing; while it stands still
-    // (paused, between games, a dialog open) this one does, so that A starts.
-    gamepadTimer_.setInterval(50);
-    connect(&gamepadTimer_, &QTimer::timeout, this, [this] {
-        if (!timer_.isActive() || modalDepth_ > 0) pollGamepads();
-    });
-    gamepadTimer_.start();
-}
-
-void MainWindow::useGamepadsWhenPlugged(const sdl::DevicePlaces& places) {
-    if (sdl::controllerMayBePlugged(places)) return useGamepads();
-    const QString input = QString::fromStdString(places.input);
-    if (!QFileInfo(input).isDir()) return;
-    controllerWatch_ = new QFileSystemWatcher(QStringList{input}, this);
-    const auto look = [this, places] {
-        if (controllerWatch_ == nullptr || !sdl::controllerMayBePlugged(places)) return;
-        controllerWatch_->deleteLater();
-        controllerWatch_ = nullptr;
-        useGamepads();
-    };
-    connect(controllerWatch_, &QFileSystemWatcher::directoryChanged, this, [this, look] {
-        look();
-        // udev writes its note of a new device a moment after the device
-        // itself appears.
-        QTimer::singleShot(1500, this, look);
-    });
-}
-
-void MainWindow::pollGamepads() {
-    // The stick and the D-pad go on from where the paddle's pointer stands now.
-    const bool wasMoving = devicePointer_.moving();
-    if (!wasMoving) devicePointer_.mouseAt(static_cast<int>(game_->state().mouseX));
-    gamepads_->poll();
-    if (!wasMoving && devicePointer_.moving()) sinceDevicePointer_.restart();
-}
-
-void MainWindow::gamepadPressed(Gamepads::Press press) {
-    // Inside a dialog of the game a handler is still running; a window in the
-    // background is not the one the player plays.
-    if (modalDepth_ > 0 || !isActiveWindow()) return;
-    const game::GameState& s = game_->state();
-    switch (press) {
-        case Gamepads::Press::Go:
-            return play(game::PlayfieldPressed{game::MouseButton::Left});
-        case Gamepads::Press::Pause:
-            return play(game::PlayfieldPressed{game::MouseButton::Right});
-        case Gamepads::Press::Lost:  // a game in play pauses, as a right click pauses it
-            if (s.playing && s.timerEnabled) play(game::PlayfieldPressed{game::MouseButton::Right});
-            return;
-    }
+    if (!input_->keyReleased(*event)) QWidget::keyReleaseEvent(event);
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -623,7 +408,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!shownOnce_) {
         shownOnce_ = true;
         if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
-        if (const QScreen* s = screen(); s && !fullScreen_) {
+        if (const QScreen* s = screen(); s && !stage_->fullScreen()) {
             const QRect desk = s->availableGeometry();
             move(desk.center() - QPoint(width() / 2, height() / 2));
         }
@@ -654,7 +439,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool MainWindow::event(QEvent* event) {
     // No key-up comes to a window that has lost the focus: no key stays held.
-    if (event->type() == QEvent::WindowDeactivate) devicePointer_.releaseAll();
+    if (event->type() == QEvent::WindowDeactivate) input_->windowDeactivated();
     if (event->type() == QEvent::WindowActivate && shownOnce_ && startUpRuns_ == 0) {
         // The start-up asks the name in a modal dialog: let the activation finish first.
         QTimer::singleShot(0, this, [this] { runStartUpOnce(); });
@@ -736,7 +521,7 @@ void MainWindow::cursorChanged(bool hidden) {
 
 void MainWindow::confinePointer() {
     if (replay_) return;
-    confinement_.confine(confinementRect(playfieldOrigin(), shownZoom_));
+    confinement_.confine(confinementRect(playfieldOrigin(), stage_->shownZoom()));
 }
 
 void MainWindow::releasePointer() { confinement_.release(); }
@@ -788,7 +573,7 @@ void MainWindow::showErrorWithDetail(const std::string& text, const std::string&
 }
 
 std::optional<std::string> MainWindow::askName(const std::string& prefill) {
-    if (replay_) return replay_->name;  // OK on the field as the player left it
+    if (replay_) return replay_->name();  // OK on the field as the player left it
     if (nameAnswer_) return nameAnswer_(prefill);
     ModalScope scope(modalDepth_, confinement_);
     NameDialog dialog(fromLatin1Text(prefill), this);

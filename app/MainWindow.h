@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -9,20 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/DevicePointer.h"
-#include "app/Gamepads.h"
+#include "app/PlayInput.h"
 #include "app/PointerConfinement.h"
+#include "app/ReplayDriver.h"
 #include "app/RunRecorder.h"
+#include "app/ZoomStage.h"
 #include "game/Game.h"
 #include "game/Host.h"
 #include "replay/Recording.h"
-#include "replay/ReplayRunner.h"
 #include "sdl/Devices.h"
 #include "settings/Settings.h"
 #include "sound/SoundPlayer.h"
 
-class QFileSystemWatcher;
-class QGraphicsView;
 class QMenu;
 class QMessageBox;
 
@@ -35,11 +32,14 @@ class SidePanel;
 // The game's one window (mainWindow): the playfield on the left, the side panel on
 // the right, 792 x 532 and fixed. It owns the game and is its host: it runs the
 // game timer, shows the cursor, keeps the pointer over the playfield while the
-// player plays, shows the dialogs and draws what the game holds.
+// player plays, shows the dialogs and draws what the game holds. Its rooms do
+// the rest: the zoom stage shows it scaled (ZoomStage), the keys and gamepads
+// play beside the mouse (PlayInput), and a recording is shown in place of play
+// (ReplayDriver).
 class MainWindow : public QWidget, public game::Host {
     Q_OBJECT
 public:
-    static constexpr QSize kClientSize{792, 532};
+    static constexpr QSize kClientSize = ZoomStage::kContentSize;
 
     // `appDir`: the game folder with its trailing separator.
     explicit MainWindow(std::string appDir, QWidget* parent = nullptr);
@@ -67,7 +67,7 @@ public:
     // player's clicks do nothing and the pointer is never held. Call before the
     // window shows.
     void showRecording(replay::Recording recording, const QString& name);
-    [[nodiscard]] bool replayEnded() const noexcept { return replay_ && replayStep_ >= replay_->end.step; }
+    [[nodiscard]] bool replayEnded() const noexcept { return replay_ && replay_->ended(); }
     // Once the start-up has run, goes to level `level` in Free Level mode the
     // way a player does: the Free Level button, then the spinner's up arrow
     // until the level display shows it. The score table must let the spinner
@@ -105,13 +105,13 @@ public:
     // shows it at the largest whole zoom that fits, centred on black. The
     // game goes on where it was.
     void showZoomed(int zoom, bool fullScreen);
-    [[nodiscard]] int zoom() const noexcept { return zoom_; }
-    [[nodiscard]] bool fullScreen() const noexcept { return fullScreen_; }
+    [[nodiscard]] int zoom() const noexcept { return stage_->zoom(); }
+    [[nodiscard]] bool fullScreen() const noexcept { return stage_->fullScreen(); }
     // The largest zoom whose window fits the screen's available area.
-    [[nodiscard]] int largestZoom() const;
+    [[nodiscard]] int largestZoom() const { return stage_->largestZoom(); }
     // Where the playfield's top-left pixel is in the window, and its zoom.
-    [[nodiscard]] QPoint playfieldOrigin() const;
-    [[nodiscard]] int shownZoom() const noexcept { return shownZoom_; }
+    [[nodiscard]] QPoint playfieldOrigin() const { return stage_->playfieldOrigin(); }
+    [[nodiscard]] int shownZoom() const noexcept { return stage_->shownZoom(); }
 
     // The window stopped being the active window of the desktop, or was
     // minimised: a game in play pauses as a right click pauses it, so that the
@@ -121,14 +121,14 @@ public:
     // Lets the gamepads play beside the keys and the mouse (the window program
     // does; the tests that need it ask). Without SDL's game controllers the
     // game plays on without them and says so on standard error.
-    void useGamepads();
+    void useGamepads() { input_->useGamepads(); }
     // The same, once a controller may be plugged in (sdl/Devices.h): at once
     // when one may be, else when the input devices' folder changes. Until
     // then SDL is not loaded for them; a machine with no input devices'
     // folder has no controllers to wait for.
-    void useGamepadsWhenPlugged(const sdl::DevicePlaces& places);
-    [[nodiscard]] const Gamepads* gamepads() const noexcept { return gamepads_.get(); }
-    [[nodiscard]] bool waitingForController() const noexcept { return controllerWatch_ != nullptr; }
+    void useGamepadsWhenPlugged(const sdl::DevicePlaces& places) { input_->useGamepadsWhenPlugged(places); }
+    [[nodiscard]] const Gamepads* gamepads() const noexcept { return input_->gamepads(); }
+    [[nodiscard]] bool waitingForController() const noexcept { return input_->waitingForController(); }
 
     // Runs `work` once the window has been painted for the first time (at
     // once if it has been): what the player needs only later (the sound
@@ -175,9 +175,6 @@ protected:
 
 private:
     void buildLayout();
-    // Puts the window's content on a stage that shows it scaled.
-    void buildStage();
-    void placeStage();
     // The window's own keys: zoom and full screen.
     bool windowKey(QKeyEvent* event);
     // The player chose: remembered in the settings file.
@@ -192,12 +189,8 @@ private:
     void replayStep();
     // The Free Level button and the spinner's arrows up to startLevel_.
     void goToStartLevel();
-    // The keys' and gamepad's pointer moved since the last firing: the game
-    // takes it as a pointer move before this firing's tick.
-    void sendDevicePointer();
-    // What the gamepads did since the last look.
-    void pollGamepads();
-    void gamepadPressed(Gamepads::Press press);
+    // The rest of the run's recording goes out (the window closes or goes).
+    void finishRecording();
     // Says once that the games cannot be recorded, when no tick is held up by it.
     void tellRecordingTrouble(std::optional<RunRecorder::Trouble> trouble);
     // Shows an error box, said on standard error too unless it was already.
@@ -206,11 +199,8 @@ private:
 
     std::unique_ptr<game::Game> game_;
     SidePanel* side_ = nullptr;
-    BevelPanel* content_ = nullptr;   // everything the window shows, 792 x 532
-    QGraphicsView* stage_ = nullptr;  // shows the content zoomed, once a zoom was asked
-    int zoom_ = 1;                    // the zoom asked for the window
-    int shownZoom_ = 1;               // the zoom shown now (full screen chooses its own)
-    bool fullScreen_ = false;
+    BevelPanel* content_ = nullptr;  // everything the window shows, 792 x 532
+    std::unique_ptr<ZoomStage> stage_;
     settings::Settings settings_;
     std::unique_ptr<sound::SoundPlayer> sound_;
     std::string settingsPath_;  // "" when the settings live in memory only
@@ -232,16 +222,9 @@ private:
     std::unique_ptr<RunRecorder> recorder_;
     std::optional<RunRecorder::Trouble> recordingTrouble_;  // not told yet
     bool recordingTroubleTold_ = false;
-    std::optional<replay::Recording> replay_;
+    std::optional<ReplayDriver> replay_;  // a recording shown in place of play
     QString replayName_;
-    DevicePointer devicePointer_;
-    QElapsedTimer sinceDevicePointer_;
-    std::unique_ptr<Gamepads> gamepads_;
-    QTimer gamepadTimer_;                            // looks at the gamepads while the game timer does not
-    QFileSystemWatcher* controllerWatch_ = nullptr;  // the input devices' folder, until a controller comes
-    std::optional<replay::StepRunner> replayRunner_;
-    long long replayStep_ = 0;
-    bool driftTold_ = false;
+    std::unique_ptr<PlayInput> input_;
 };
 
 }  // namespace vo::app

@@ -13,9 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/CoreTexts.h"
@@ -82,9 +85,10 @@ void startDevicesWhenShown(vo::app::MainWindow& window, bool gamepads) {
 }
 
 // Writes the window's client area as drawn, after the start-up with the name
-// question answered OK as prefilled. Returns the exit code.
-int takeScreenshot(vo::app::MainWindow& window, const QString& file, const vo::app::WindowCommandLine& cmd) {
-    window.useSettings("", false, vo::settings::Settings{}, {true, cmd.zoom, cmd.fullScreen});
+// question answered OK as prefilled; the player's settings file is left alone.
+// Returns the exit code.
+int takeScreenshot(vo::app::MainWindow& window, const QString& file, const vo::settings::Settings& oneRun) {
+    window.useSettings("", false, vo::settings::Settings{}, oneRun);
     window.setNameAnswer([](const std::string& prefill) { return prefill; });
     window.setMessageSink([](const QString& text, bool error) {
         std::fprintf(stderr, "%s: %s\n", error ? "error" : "message", qPrintable(text));
@@ -99,6 +103,17 @@ int takeScreenshot(vo::app::MainWindow& window, const QString& file, const vo::a
         return 1;
     }
     return 0;
+}
+
+// The player's settings file, and what the command line sets for this run.
+// Only a play run writes the file.
+void applySettings(vo::app::MainWindow& window, const vo::GameFolders& folders, const vo::settings::Settings& oneRun,
+                   bool mayWrite) {
+    vo::createSettingsFolder(folders);
+    const std::string path = folders.settingsDir + vo::settings::kSettingsFileName;
+    const vo::settings::LoadedSettings loaded = vo::settings::loadSettings(path);
+    if (loaded.trouble) window.tellTrouble(*loaded.trouble);
+    window.useSettings(path, mayWrite && loaded.mayWrite, loaded.settings, oneRun);
 }
 
 // An error box of a start that ends with it, said on standard error too;
@@ -124,20 +139,6 @@ QString recordingUnreadableText(const QString& file, int error) {
         .arg(file, QString::fromLocal8Bit(std::strerror(error)));
 }
 
-// Shows a recording in the window: the game's own levels (the recording's),
-// the recorded score table in a private folder that goes with the window, so
-// that no score file of the player's is written and nothing is recorded.
-// The player's settings file, and what the command line sets for this run.
-// A replay reads the settings but writes nothing.
-void applySettings(vo::app::MainWindow& window, const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd,
-                   bool mayWrite) {
-    vo::createSettingsFolder(folders);
-    const std::string path = folders.settingsDir + vo::settings::kSettingsFileName;
-    const vo::settings::LoadedSettings loaded = vo::settings::loadSettings(path);
-    if (loaded.trouble) window.tellTrouble(*loaded.trouble);
-    window.useSettings(path, mayWrite && loaded.mayWrite, loaded.settings, {!cmd.mute, cmd.zoom, cmd.fullScreen});
-}
-
 // The level file this start plays: the game's own, or the set --levels names.
 std::string levelFileOf(const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd) {
     if (cmd.levelFile.isEmpty()) return folders.dataDir + vo::levels::kLevelFileName;
@@ -151,18 +152,81 @@ std::string scoreFileNameOf(const vo::app::WindowCommandLine& cmd) {
     return vo::scores::levelSetScoreFileName(QFile::encodeName(QFileInfo(cmd.levelFile).fileName()).toStdString());
 }
 
-// Plays the set --levels names, keeping its scores in `scoreFileName`.
-void playLevelSet(vo::app::MainWindow& window, const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd,
-                  const std::string& scoreFileName) {
-    if (!cmd.levelFile.isEmpty()) window.game().playLevelSet(levelFileOf(folders, cmd), scoreFileName);
+// What this start runs, from its command line: which game, on which score
+// table, with which of the player's settings, and what it may write.
+struct StartPlan {
+    enum class Run {
+        Play,      // the player's game, on the player's score file, recorded
+        Replay,    // a recording shown in place of play: nothing of the player's is written
+        TryLevel,  // one level of a set in Free Level mode: nothing of the player's is written
+    };
+    Run run = Run::Play;
+    // A picture of the window after the start-up, written here in place of a
+    // run (play or try a level); "" for a run.
+    QString screenshotFile;
+    vo::GameFolders folders;
+    // The score table's folder (with its trailing '/') and file: the
+    // player's, or for a replay and a trial a private one that goes with the
+    // window.
+    std::string scoreFolder;
+    std::string scoreFileName;
+    std::unique_ptr<QTemporaryDir> privateScores;
+    // The level set --levels names, by its full path; "" for the game's own.
+    std::string levelSet;
+    int startLevel = 0;  // 0: the game starts as the start-up leaves it
+    std::optional<vo::replay::Recording> recording;
+    QString recordingName;
+    // What the command line sets for this run beside the player's settings.
+    vo::settings::Settings oneRun;
+    // One running game for each score file, held until this program ends.
+    std::optional<vo::scores::ScoreLock> lock;
+
+    [[nodiscard]] bool screenshot() const { return !screenshotFile.isEmpty(); }
+    [[nodiscard]] QString scoreFile() const { return QString::fromStdString(scoreFolder + scoreFileName); }
+};
+
+StartPlan planOf(const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd) {
+    using Action = vo::app::WindowCommandLine::Action;
+    StartPlan plan;
+    plan.folders = folders;
+    // A replay writes nothing of the player's: it takes no score file and
+    // runs beside a game that is being played. Neither does trying a level.
+    if (cmd.action == Action::Replay) {
+        plan.run = StartPlan::Run::Replay;
+    } else if (cmd.tryLevel > 0) {
+        plan.run = StartPlan::Run::TryLevel;
+        plan.startLevel = cmd.tryLevel;
+    }
+    if (cmd.action == Action::Screenshot) plan.screenshotFile = cmd.file;
+    plan.scoreFolder = folders.scoreDir;
+    plan.scoreFileName = plan.run == StartPlan::Run::Play ? scoreFileNameOf(cmd) : vo::scores::kScoreFileName;
+    if (!cmd.levelFile.isEmpty()) plan.levelSet = levelFileOf(folders, cmd);
+    // The screenshot shows the window as it comes, with the sound on.
+    plan.oneRun = {plan.screenshot() || !cmd.mute, cmd.zoom, cmd.fullScreen};
+    return plan;
 }
 
-int showReplay(const vo::GameFolders& folders, const QString& file, const vo::app::WindowCommandLine& cmd) {
+// A score folder of this start's own in the runtime folder, with its score
+// file laid by `lay` (given the file's path); it is removed with the folder
+// when the window ends. Throws with the reason when none can be made.
+std::unique_ptr<QTemporaryDir> privateScoreFolder(const QString& pattern,
+                                                  const std::function<void(const std::string&)>& lay) {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    auto folder = std::make_unique<QTemporaryDir>(runtime.isEmpty() ? QString() : runtime + "/" + pattern);
+    if (!folder->isValid()) throw std::runtime_error(folder->errorString().toStdString());
+    lay(folder->filePath(vo::scores::kScoreFileName).toStdString());
+    return folder;
+}
+
+// Reads the recording a replay shows and lays its recorded score table in a
+// private folder. Nothing when it can be shown; else the exit code, once the
+// player has been told why not.
+std::optional<int> prepareReplay(StartPlan& plan, const QString& file) {
     const QString name = QFileInfo(file).fileName();
-    const std::string levelFile = levelFileOf(folders, cmd);
-    vo::replay::Recording recording;
+    const std::string levelFile =
+        plan.levelSet.empty() ? plan.folders.dataDir + vo::levels::kLevelFileName : plan.levelSet;
     try {
-        recording = vo::replay::openRecording(file.toStdString(), levelFile);
+        plan.recording = vo::replay::openRecording(file.toStdString(), levelFile);
     } catch (const vo::replay::ReplayRefused& e) {
         switch (e.reason()) {
             case vo::replay::ReplayRefused::Reason::Unreadable:
@@ -182,12 +246,11 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
                                    .arg(name, vo::app::translatedCoreText(QString::fromLocal8Bit(e.what()))),
                                file);
     }
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QTemporaryDir scores(runtime.isEmpty() ? QString() : runtime + "/velmora-replay-XXXXXX");
+    plan.recordingName = name;
     try {
-        if (!scores.isValid()) throw std::runtime_error(scores.errorString().toStdString());
-        vo::replay::layRecordedScoreFile(scores.filePath(vo::scores::kScoreFileName).toStdString(),
-                                         recording.scoreLines);
+        plan.privateScores = privateScoreFolder("velmora-replay-XXXXXX", [&plan](const std::string& scoreFile) {
+            vo::replay::layRecordedScoreFile(scoreFile, plan.recording->scoreLines);
+        });
     } catch (const std::exception& e) {
         //: %1 is the recording's file, %2 why no room could be made.
         return refuseRecording(
@@ -195,47 +258,30 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
                 .arg(name, vo::app::translatedCoreText(QString::fromLocal8Bit(e.what()))),
             file);
     }
-    vo::app::MainWindow window(folders.dataDir);
-    window.game().setScoreFolder(scores.path().toStdString() + "/");
-    playLevelSet(window, folders, cmd, vo::scores::kScoreFileName);
-    startDevicesWhenShown(window, false);
-    applySettings(window, folders, cmd, false);
-    window.showRecording(std::move(recording), name);
-    window.show();
-    return QApplication::exec();
+    plan.scoreFolder = plan.privateScores->path().toStdString() + "/";
+    return std::nullopt;
 }
 
-// Tries one level of a set (the level editor's "Play it"): the game starts on
-// it in Free Level mode, with a score table in a private folder that goes with
-// the window, so that no score file of the player's is touched and nothing is
-// recorded. The name question is answered as prefilled.
-int tryLevel(const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd) {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    QTemporaryDir scores(runtime.isEmpty() ? QString() : runtime + "/velmora-try-XXXXXX");
+// Lays the score table a trial plays with, which lets the spinner reach the
+// level, in a private folder. Nothing when it could; else the exit code, once
+// the player has been told why not.
+std::optional<int> prepareTrial(StartPlan& plan) {
     try {
-        if (!scores.isValid()) throw std::runtime_error(scores.errorString().toStdString());
-        vo::scores::replaceFileAtomically(scores.filePath(vo::scores::kScoreFileName).toStdString(),
-                                          vo::scores::trialScoreFileContent(cmd.tryLevel));
+        plan.privateScores = privateScoreFolder("velmora-try-XXXXXX", [&plan](const std::string& scoreFile) {
+            vo::scores::replaceFileAtomically(scoreFile, vo::scores::trialScoreFileContent(plan.startLevel));
+        });
     } catch (const std::exception& e) {
         //: %1 is the level number, %2 why no room could be made.
         const QString why =
             QCoreApplication::translate("main", "Level %1 cannot be tried: no room for a score table (%2).")
-                .arg(cmd.tryLevel)
+                .arg(plan.startLevel)
                 .arg(vo::app::translatedCoreText(QString::fromLocal8Bit(e.what())));
         QMessageBox box(QMessageBox::Critical, vo::app::applicationTitle(), why, QMessageBox::Ok);
         box.exec();
         return 1;
     }
-    vo::app::MainWindow window(folders.dataDir);
-    window.game().setScoreFolder(scores.path().toStdString() + "/");
-    playLevelSet(window, folders, cmd, vo::scores::kScoreFileName);
-    window.startOnLevel(cmd.tryLevel);
-    if (cmd.action == vo::app::WindowCommandLine::Action::Screenshot) return takeScreenshot(window, cmd.file, cmd);
-    window.setNameAnswer([](const std::string& prefill) { return prefill; });
-    startDevicesWhenShown(window, true);
-    applySettings(window, folders, cmd, false);
-    window.show();
-    return QApplication::exec();
+    plan.scoreFolder = plan.privateScores->path().toStdString() + "/";
+    return std::nullopt;
 }
 
 void printVersion() { std::printf("%s\n", vo::versionText("velmora", VELMORA_VERSION).c_str()); }
@@ -374,6 +420,64 @@ void endWhenTurnedAway(QtMsgType type, const QMessageLogContext& context, const 
     std::_Exit(1);
 }
 
+// Holds the player's score file for this start alone. Nothing when it does;
+// else the exit code, once the player has been told (or the game already
+// running has been brought to the front).
+std::optional<int> holdScoreFile(StartPlan& plan) {
+    const QString scoreFile = plan.scoreFile();
+    vo::scores::ScoreLock lock = vo::scores::ScoreLock::take(scoreFile.toStdString(), "velmora");
+    // A screenshot is taken quietly: it says why on standard error alone.
+    const bool quiet = plan.screenshot();
+    if (lock.state() == vo::scores::ScoreLock::State::HeldByOther) {
+        return answerSecondStart(lock.holder(), scoreFile, quiet);
+    }
+    if (lock.state() == vo::scores::ScoreLock::State::Unavailable) {
+        if (const std::optional<int> answered = holdWithoutLockFile(lock, scoreFile, quiet)) return *answered;
+    }
+    plan.lock.emplace(std::move(lock));
+    return std::nullopt;
+}
+
+// Makes ready what the plan's run needs before its window: the recording, a
+// private score table, or the hold on the player's score file. Nothing when
+// the start goes on; else its exit code.
+std::optional<int> prepare(StartPlan& plan, const vo::app::WindowCommandLine& cmd) {
+    switch (plan.run) {
+        case StartPlan::Run::Replay:
+            return prepareReplay(plan, cmd.file);
+        case StartPlan::Run::TryLevel:
+            return prepareTrial(plan);
+        case StartPlan::Run::Play:
+            return holdScoreFile(plan);
+    }
+    return std::nullopt;
+}
+
+// Builds the window the plan asks for and runs it to its end. Returns the
+// exit code.
+int runWindow(StartPlan& plan) {
+    using Run = StartPlan::Run;
+    vo::app::MainWindow window(plan.folders.dataDir);
+    window.game().setScoreFolder(plan.scoreFolder);
+    if (!plan.levelSet.empty()) window.game().playLevelSet(plan.levelSet, plan.scoreFileName);
+    if (plan.startLevel > 0) window.startOnLevel(plan.startLevel);
+    if (plan.screenshot()) return takeScreenshot(window, plan.screenshotFile, plan.oneRun);
+    if (plan.run == Run::Play) window.recordInto(plan.scoreFolder);
+    if (plan.run == Run::TryLevel) window.setNameAnswer([](const std::string& prefill) { return prefill; });
+    startDevicesWhenShown(window, plan.run != Run::Replay);
+    applySettings(window, plan.folders, plan.oneRun, plan.run == Run::Play);
+    if (plan.recording) window.showRecording(std::move(*plan.recording), plan.recordingName);
+    // A second start of the game on this score file brings this window to the front.
+    std::optional<vo::app::RunningGame> running;
+    if (plan.run == Run::Play) {
+        running.emplace(plan.scoreFile());
+        QObject::connect(&*running, &vo::app::RunningGame::frontAsked, &window,
+                         [&window] { vo::app::bringToFront(window); });
+    }
+    window.show();
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -408,33 +512,7 @@ int main(int argc, char* argv[]) {
     // The game folder beside the executable (build tree, unpacked folder), or an
     // installed game's share/velmora/ with the score file in the player's data folder.
     const vo::GameFolders folders = vo::gameFoldersOfThisProgram();
-    // A replay writes nothing of the player's: it takes no score file and
-    // runs beside a game that is being played.
-    if (cmd.action == Action::Replay) return showReplay(folders, cmd.file, cmd);
-    // Neither does trying a level.
-    if (cmd.tryLevel > 0) return tryLevel(folders, cmd);
-
-    // One running game for each score file, held until this program ends.
-    const QString scoreFile = QString::fromStdString(folders.scoreDir + scoreFileNameOf(cmd));
-    vo::scores::ScoreLock lock = vo::scores::ScoreLock::take(scoreFile.toStdString(), "velmora");
-    const bool screenshot = cmd.action == Action::Screenshot;
-    if (lock.state() == vo::scores::ScoreLock::State::HeldByOther) {
-        return answerSecondStart(lock.holder(), scoreFile, screenshot);
-    }
-    if (lock.state() == vo::scores::ScoreLock::State::Unavailable) {
-        if (const std::optional<int> answered = holdWithoutLockFile(lock, scoreFile, screenshot)) return *answered;
-    }
-
-    vo::app::MainWindow window(folders.dataDir);
-    window.game().setScoreFolder(folders.scoreDir);
-    playLevelSet(window, folders, cmd, scoreFileNameOf(cmd));
-    if (screenshot) return takeScreenshot(window, cmd.file, cmd);
-    window.recordInto(folders.scoreDir);
-    startDevicesWhenShown(window, true);
-    applySettings(window, folders, cmd, true);
-    const vo::app::RunningGame running(scoreFile);
-    QObject::connect(&running, &vo::app::RunningGame::frontAsked, &window,
-                     [&window] { vo::app::bringToFront(window); });
-    window.show();
-    return QApplication::exec();
+    StartPlan plan = planOf(folders, cmd);
+    if (const std::optional<int> ended = prepare(plan, cmd)) return *ended;
+    return runWindow(plan);
 }
