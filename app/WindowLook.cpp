@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 
-#ifndef VELMORA_WEBSITE
-#error "VELMORA_WEBSITE must be defined by the build"
+#ifndef VELMORA_HOMEPAGE
+#error "VELMORA_HOMEPAGE must be defined by the build"
 #endif
 
 namespace vo::app {
 
-QString webSite() { return QStringLiteral(VELMORA_WEBSITE); }
+QString webSite() { return QStringLiteral(VELMORA_HOMEPAGE); }
 
 QString windowCaption() {
     //: In the window's caption, after the game's name and version; %1 is the number of levels (100).

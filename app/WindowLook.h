@@ -10,7 +10,8 @@
 
 namespace vo::app {
 
-// The maker's web address: ends the caption, opened by the web-site button.
+// The game's home page, as the build was configured (the desktop entry and the
+// AppStream file name it too): ends the caption, opened by the web-site button.
 [[nodiscard]] QString webSite();
 // " Velmora Ostrany 1.02 (100 levels) - " and the web address.
 [[nodiscard]] QString windowCaption();
