@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "common/Geometry.h"
+
 namespace vo::app {
 
 // The pointer that the keys and the gamepad move, beside the mouse. The game
@@ -14,14 +16,14 @@ namespace vo::app {
 // zone, the speed follows how far it is pushed, without a ramp.
 class DevicePointer {
 public:
-    static constexpr double kFullSpeed = 630.0 / 0.8;  // playfield pixels a second
+    static constexpr double kFullSpeed = kPlayfieldWidth / 0.8;  // playfield pixels a second
     static constexpr double kRampMs = 300;
     // The part of the stick's reach (0..1) that moves nothing: worn sticks
     // rest a little off their middle.
     static constexpr double kDeadZone = 0.25;
     // Where the pointer can go: the rectangle the game holds the mouse in.
-    static constexpr int kLeftmost = -1;
-    static constexpr int kRightmost = 619;
+    static constexpr int kLeftmost = kPointerHoldLeft;
+    static constexpr int kRightmost = kPointerHoldRight;
 
     enum class Direction { None, Left, Right };
 

@@ -34,5 +34,8 @@ inline constexpr int kPointerHoldLeft = -1;
 inline constexpr int kPointerHoldTop = 25;
 inline constexpr int kPointerHoldWidth = 621;
 inline constexpr int kPointerHoldHeight = 492;
+// The last column and row the held pointer reaches.
+inline constexpr int kPointerHoldRight = kPointerHoldLeft + kPointerHoldWidth - 1;
+inline constexpr int kPointerHoldBottom = kPointerHoldTop + kPointerHoldHeight - 1;
 
 }  // namespace vo

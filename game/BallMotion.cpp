@@ -12,9 +12,6 @@ using display::FloatRect;
 
 namespace {
 
-// Where a ball waits above the paddle for its launch.
-constexpr FloatRect kBallStart{310, 492, 321, 503};
-
 // The collision rules. The direction has already been turned to bounce; a
 // ball that flies on gets the pass-through direction back, but only where the
 // pass-through condition keeps it from being sent through a wall.

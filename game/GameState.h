@@ -20,6 +20,11 @@ inline constexpr float kPaddleBottom = 523;
 // waits, and where it stands after the start-up: two rules, two places.
 inline constexpr float kPaddleLeftAtLevelStart = 270;
 inline constexpr float kPaddleLeftAtStartUp = 291;
+// Where a ball waits above the paddle for its launch, at a level's set-up.
+inline constexpr display::FloatRect kBallStart{310, 492, 321, 503};
+// Where the replacement ball after a lost life waits, 16 pixels wide, above the
+// paddle: it climbs from there until its first paddle rebound.
+inline constexpr display::FloatRect kReplacementBall{316, 492, 331, 503};
 
 // The game timer's interval in milliseconds while a player plays, and in Demo mode.
 inline constexpr int kNormalInterval = 20;

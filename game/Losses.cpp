@@ -12,7 +12,7 @@ constexpr const char* kGameOver = "GAME OVER";
 // its first paddle rebound gives it steps from its class.
 void replacementBall(GameState& s, int slot) {
     BallTable& b = s.balls;
-    b.ballRect[slot] = {316, 492, 331, 503};
+    b.ballRect[slot] = kReplacementBall;
     b.ballDirY[slot] = -1.0f;
     b.ballStepX[slot] = 1.0f;
     b.ballStepY[slot] = 4.0f;
@@ -48,8 +48,8 @@ void lossProcedure(Rules& r, int slot, display::FloatRect& copy) {
     r.happened.cue(Cue::LifeLost, x);
     replacementBall(s, slot);
     s.resetPaddle();
-    copy.top = 492;
-    copy.left = 316;
+    copy.top = kReplacementBall.top;
+    copy.left = kReplacementBall.left;
 }
 
 }  // namespace vo::game

@@ -10,6 +10,7 @@
 #include "display/Compositor.h"
 #include "display/ImageFiles.h"
 #include "display/Playfield.h"
+#include "game/GameState.h"
 #include "levels/LevelSetup.h"
 
 namespace vo::levels {
@@ -38,11 +39,12 @@ display::Picture drawLevel(const LevelData& level, const std::string& gameDir) {
     const int width = levels::paddleWidthFromCode(level.levelHeader[kHeaderPaddleWidth]);
     const int paddle = playfield.createLayer();
     playfield.assignPicture(paddle, assets::storedPicture(7));
-    playfield.setLocation(paddle, {270, 504, static_cast<float>(270 + width - 1), 523});
+    playfield.setLocation(paddle, {game::kPaddleLeftAtLevelStart, game::kPaddleTop,
+                                   game::kPaddleLeftAtLevelStart + static_cast<float>(width - 1), game::kPaddleBottom});
 
     const int ball = playfield.createLayer();
     playfield.assignPicture(ball, assets::storedPicture(1));
-    playfield.setLocation(ball, {310, 492, 321, 503});
+    playfield.setLocation(ball, game::kBallStart);
 
     return display::composeReference(playfield);
 }

@@ -10,14 +10,14 @@ namespace vo::levels {
 
 namespace {
 
-constexpr float kBallSize = 12;
-constexpr float kBallTopAtPaddle = 492;  // a ball this low meets the paddle on its way down
+constexpr float kBallSize = game::kBallStart.right - game::kBallStart.left + 1;
+constexpr float kBallTopAtPaddle = game::kBallStart.top;  // a ball this low meets the paddle on its way down
 constexpr float kBallTopPastPaddle = 502;
 // The pointer cannot leave the rectangle the game holds it in while a game is
-// played; the players keep it from the playfield's left edge to the
-// rectangle's right edge.
+// played; the players keep it from the playfield's left edge to the last
+// column the held pointer reaches, as the keys' pointer does.
 constexpr double kPointerLeft = 0;
-constexpr double kPointerRight = kPointerHoldLeft + kPointerHoldWidth;
+constexpr double kPointerRight = kPointerHoldRight;
 
 }  // namespace
 
