@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "common/Errors.h"
+#include "tests/common/TempFolder.h"
 #include "tests/common/WithoutRootRights.h"
 
 namespace vo {
@@ -96,8 +97,8 @@ TEST(ErrorDetail, NamesTheFileAndTheSystemsReason) {
 // why. A file that was only read is named as it is.
 TEST(ErrorDetail, NamesTheFolderThatCouldNotBeMade) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("vo-errdetail-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const vo::test::TempFolder folder("errdetail");
+    const fs::path dir = folder.path();
     fs::create_directories(dir / "share");
     fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
                              fs::perms::others_exec);
@@ -126,7 +127,6 @@ TEST(ErrorDetail, NamesTheFolderThatCouldNotBeMade) {
     fs::permissions(dir / "share", fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(detailOf(share + "/gone/score.vo2"), share + "/gone/score.vo2: No such file or directory")
         << "nothing stops writing above it";
-    fs::remove_all(dir);
 }
 
 TEST(ErrorDetail, LeavesTheGamesTextAndCodeAsTheyWere) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/GameFolders.h"
+#include "tests/common/TempFolder.h"
 #include "tests/common/WithoutRootRights.h"
 
 namespace vo {
@@ -17,17 +18,7 @@ namespace fs = std::filesystem;
 // A fresh folder per test in which the game's layouts are laid out.
 class GameFoldersTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("vo-folders-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    void TearDown() override {
-        for (const auto& entry : fs::recursive_directory_iterator(root_))
-            if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(root_);
-    }
+    void SetUp() override { root_ = folder_.path(); }
 
     // Makes `dir` under the test folder with an (empty) level file; returns it
     // with its trailing '/'.
@@ -44,6 +35,7 @@ protected:
         return PlayerEnvironment{std::move(xdg), std::move(home), std::nullopt};
     }
 
+    vo::test::TempFolder folder_{"folders"};
     fs::path root_;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/ImageFiles.h"
+#include "tests/common/TempFolder.h"
 
 namespace vo::display {
 namespace {
@@ -16,15 +17,9 @@ namespace fs = std::filesystem;
 
 class ImageFiles : public ::testing::Test {
 protected:
+    vo::test::TempFolder folder_{"image-files"};
     fs::path dir;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("velmora-image-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { dir = folder_.path(); }
     std::string path(const char* name) const { return (dir / name).string(); }
 
     void writeBytes(const std::string& p, const std::vector<unsigned char>& bytes) const {

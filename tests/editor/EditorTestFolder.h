@@ -1,34 +1,20 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
+
+#include "tests/common/TempFolder.h"
 
 namespace vo::editor::test {
 
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TestFolder {
+// A fresh folder of the test's own (see TempFolder) whose entries the editor's
+// tests name as strings.
+class TestFolder : public vo::test::TempFolder {
 public:
-    TestFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "velmora-editor-test-XXXXXX").string();
-        if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make a test folder");
-        path_ = name;
-    }
-    ~TestFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
-    [[nodiscard]] std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
+    TestFolder() : TempFolder("editor") {}
+    [[nodiscard]] std::string operator/(const std::string& name) const { return (path() / name).string(); }
 };
 
 inline std::string readFile(const std::filesystem::path& path) {

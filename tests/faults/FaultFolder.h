@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "tests/common/TempFolder.h"
 #include "tests/sim/FixtureLevels.h"
 
 namespace vo::faults {
@@ -134,18 +135,13 @@ inline void fillDisk(const fs::path& dir) {
 class FaultFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base_ = fs::temp_directory_path() /
-                ("vo-faults-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(base_);
+        base_ = folder_.path();
         dir_ = base_ / "game";
         fs::create_directories(dir_);
     }
     void TearDown() override {
         game_.reset();
         mount_.reset();
-        std::error_code ignored;
-        fs::remove_all(base_, ignored);
     }
 
     // The game folder on a tmpfs of `bytes` (skips the test where mounting is
@@ -215,6 +211,7 @@ protected:
         EXPECT_EQ(playfield().updateCount(), 0);
     }
 
+    vo::test::TempFolder folder_{"faults"};
     fs::path base_;
     fs::path dir_;
     FaultHost host_;

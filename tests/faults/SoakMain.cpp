@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/common/TempFolder.h"
 #include "tests/faults/Soak.h"
 
 int main(int argc, char** argv) {
@@ -34,8 +35,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const fs::path dir = fs::temp_directory_path() / ("vo-soak-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    vo::test::TempFolder folder("soak");
+    const fs::path dir = folder.path();
     if (!levelFile.empty()) {
         fs::copy_file(levelFile, dir / vo::levels::kLevelFileName);
         std::printf("soak: levels from %s\n", levelFile.c_str());
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     }
     options.dir = dir.string() + "/";
     const vo::faults::SoakReport report = vo::faults::SoakRun(options).run();
-    fs::remove_all(dir);
+    folder.remove();
     vo::faults::printSoakReport(report, stdout);
     const long growth = report.maxRssAtMarkKb > 0 ? report.maxRssAtEndKb - report.maxRssAtMarkKb : 0;
     const bool ok = report.violationCount == 0 && report.errors.empty() && growth <= slackKb;

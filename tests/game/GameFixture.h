@@ -14,6 +14,7 @@
 #include "game/Game.h"
 #include "game/LevelFlow.h"
 #include "levels/LevelData.h"
+#include "tests/common/TempFolder.h"
 
 namespace vo::game::testing {
 
@@ -70,17 +71,10 @@ inline levels::LevelData oneBrickLevel() {
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() / ("vo-game-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = folder_.path();
         levels_.assign(levels::kLevelCount, oneBrickLevel());
     }
-    void TearDown() override {
-        game_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { game_.reset(); }
 
     void writeLevels() {
         std::ofstream out(dir_ / levels::kLevelFileName, std::ios::binary | std::ios::trunc);
@@ -115,6 +109,7 @@ protected:
     void putBall(int slot, float left, float top) { state().balls.ballRect[slot] = {left, top, left + 11, top + 11}; }
     std::string scoreFile() const { return (dir_ / "score.vo2").string(); }
 
+    vo::test::TempFolder folder_{"game"};
     std::filesystem::path dir_;
     std::vector<levels::LevelData> levels_;
     RecordingHost host_;

@@ -11,6 +11,7 @@
 #include "common/Geometry.h"
 #include "levels/LevelData.h"
 #include "levels/LevelFile.h"
+#include "tests/common/TempFolder.h"
 #include "tests/common/WithoutRootRights.h"
 
 namespace vo::levels {
@@ -29,19 +30,14 @@ std::vector<std::uint8_t> patternedFile(std::size_t size) {
 class LevelFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vo-levels-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = folder_.path();
         path_ = (dir_ / kLevelFileName).string();
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
     }
     void writeFile(const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(path_, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
+    vo::test::TempFolder folder_{"levels"};
     fs::path dir_;
     std::string path_;
 };

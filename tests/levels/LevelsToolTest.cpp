@@ -11,6 +11,7 @@
 #include "common/Geometry.h"
 #include "display/Background.h"
 #include "display/BrickPainter.h"
+#include "tests/common/TempFolder.h"
 #include "tools/levels/LevelCheck.h"
 #include "tools/levels/LevelSet.h"
 #include "tools/levels/LevelShow.h"
@@ -41,14 +42,8 @@ NamedLevel plainLevel(const std::string& name, std::initializer_list<std::pair<i
 
 class TempDir : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("velmora-levels-test-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    vo::test::TempFolder folder_{"levels-tool"};
+    fs::path dir_ = folder_.path();
 };
 
 // ---- the lints --------------------------------------------------------------

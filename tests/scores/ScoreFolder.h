@@ -10,6 +10,7 @@
 #include <string>
 
 #include "scores/HighScores.h"
+#include "tests/common/TempFolder.h"
 
 namespace vo::scores::test {
 
@@ -17,16 +18,8 @@ namespace vo::scores::test {
 class ScoreFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() / ("vo-scores-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = folder_.path();
         path_ = (dir_ / kScoreFileName).string();
-    }
-    void TearDown() override {
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
-        std::filesystem::remove_all(dir_);
     }
 
     void writeBytes(const std::string& bytes) const { writeBytes(path_, bytes); }
@@ -48,6 +41,7 @@ protected:
         return names;
     }
 
+    vo::test::TempFolder folder_{"scores"};
     std::filesystem::path dir_;
     std::string path_;
 };

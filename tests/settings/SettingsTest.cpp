@@ -10,6 +10,7 @@
 
 #include "common/Errors.h"
 #include "settings/Settings.h"
+#include "tests/common/TempFolder.h"
 #include "tests/common/WithoutRootRights.h"
 
 namespace vo::settings {
@@ -63,15 +64,8 @@ TEST(SettingsText, RefusesDamageNamingTheLine) {
 class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vo-settings-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = folder_.path();
         fs::permissions(dir_, fs::perms::all);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
     }
     std::string path() const { return (dir_ / kSettingsFileName).string(); }
     void write(const std::string& text) const { std::ofstream(path(), std::ios::binary) << text; }
@@ -81,6 +75,7 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
+    vo::test::TempFolder folder_{"settings"};
     fs::path dir_;
 };
 

@@ -23,6 +23,7 @@
 #include "replay/RecordingFile.h"
 #include "replay/ReplayRunner.h"
 #include "replay/StepClock.h"
+#include "tests/common/TempFolder.h"
 #include "tests/sim/FixtureLevels.h"
 #include "tests/sim/RunSim.h"
 #include "tools/sim/Simulation.h"
@@ -135,15 +136,12 @@ private:
 class RecordingRoundTrip : public ::testing::Test {
 protected:
     void SetUp() override {
-        base_ = fs::temp_directory_path() / ("vo-rec-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(base_);
+        base_ = folder_.path();
         for (const char* d : {"window", "sim"}) {
             fs::create_directories(base_ / d);
             sim::testing::writeFixtureLevels((base_ / d / "VO.lev").string());
         }
     }
-    void TearDown() override { fs::remove_all(base_); }
 
     // Plays in the window's folder, replays the recording in the other one
     // (which starts as the window's did), and checks both ends and score files.
@@ -181,6 +179,7 @@ protected:
     }
     fs::path window() const { return base_ / "window"; }
     fs::path simDir() const { return base_ / "sim"; }
+    vo::test::TempFolder folder_{"rec"};
     fs::path base_;
     std::string text_;
 };
@@ -428,8 +427,8 @@ TEST(RecordingReadTest, ReadsWhatTheRecorderWrites) {
 // The folder of recordings: named by the start, a second run in the same
 // second beside the first, the newest kept, other files left alone.
 TEST(RecordingFileTest, NamesTheRunsAndKeepsTheNewest) {
-    const fs::path dir = fs::temp_directory_path() / ("vo-recfile-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const vo::test::TempFolder folder("recfile");
+    const fs::path dir = folder.path();
     fs::create_directories(dir / "replays");
     writeFile(dir / "replays" / "notes.txt", "mine");
     writeFile(dir / "replays" / "2020-01-01_00-00-00.vorec.bak", "mine too");
@@ -450,14 +449,13 @@ TEST(RecordingFileTest, NamesTheRunsAndKeepsTheNewest) {
     EXPECT_TRUE(fs::exists(dir / "replays" / "2020-01-01_00-00-00.vorec.bak"));
     const std::string name = recordingFileName(t0);
     EXPECT_EQ(name.size(), std::string("YYYY-MM-DD_HH-MM-SS.vorec").size());
-    fs::remove_all(dir);
 }
 
 // The level file's CRC, read a block at a time, is the CRC of all its bytes:
 // across block edges, for an empty file, and for one that is not there.
 TEST(RecordingFileTest, LevelFileCrcCoversEveryByte) {
-    const fs::path dir = fs::temp_directory_path() / ("vo-reccrc-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const vo::test::TempFolder folder("reccrc");
+    const fs::path dir = folder.path();
     fs::create_directories(dir);
     std::string bytes;
     for (int i = 0; i < 65536 * 3 + 17; ++i) bytes += static_cast<char>((i * 7919) >> 3);
@@ -466,15 +464,14 @@ TEST(RecordingFileTest, LevelFileCrcCoversEveryByte) {
         EXPECT_EQ(fileCrc((dir / "VO.lev").string()), crcOf(bytes.substr(0, size))) << size << " bytes";
     }
     EXPECT_EQ(fileCrc((dir / "none.lev").string()), crcOf(std::string()));
-    fs::remove_all(dir);
 }
 
 // A recording outlives its file and its folder being removed during the run:
 // the next piece makes them again and writes the recording whole. Where the
 // folder cannot be made again, the piece fails and names it.
 TEST(RecordingFileTest, MakesItsFileAgainWhenRemoved) {
-    const fs::path dir = fs::temp_directory_path() / ("vo-recgone-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const vo::test::TempFolder folder("recgone");
+    const fs::path dir = folder.path();
     fs::create_directories(dir);
     const std::time_t t0 = 1'700'000'000;
     struct Case {
@@ -535,14 +532,13 @@ TEST(RecordingFileTest, ReplayNeverWritesOverOtherScores) {
     EXPECT_EQ(readFile(path), "a\nb") << "untouched";
     writeFile(path, "");
     EXPECT_EQ(scoreFileLines(path), std::vector<std::string>{""}) << "an empty file is not a missing one";
-    fs::remove_all(dir);
 }
 
 // velmora-sim --replay: a good recording runs to its end and lays the score
 // file first; what cannot be used is exit 2 with its reason, and writes nothing.
 TEST(SimProgramReplay, RunsGoodRecordingsAndRefusesTheRest) {
-    const fs::path dir = fs::temp_directory_path() / ("vo-simreplay-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const vo::test::TempFolder folder("simreplay");
+    const fs::path dir = folder.path();
     fs::create_directories(dir / "game");
     sim::testing::writeFixtureLevels((dir / "game" / "VO.lev").string());
     const std::uint32_t crc = fileCrc((dir / "game" / "VO.lev").string());
@@ -609,7 +605,6 @@ TEST(SimProgramReplay, RunsGoodRecordingsAndRefusesTheRest) {
         headerText(9, "Ann", crc, table) + "1 free\n2 left\n" + checkLine({20, 12345}) + endLine(end);
     EXPECT_EQ(runSim("--replay " + recording("checked.vorec", checked), output), 1) << output;
     EXPECT_NE(output.find("drifts from the recording at step 20"), std::string::npos) << output;
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "replay/InputScript.h"
+#include "tests/common/TempFolder.h"
 #include "tests/sim/FixtureLevels.h"
 #include "tools/sim/Simulation.h"
 
@@ -86,9 +87,8 @@ class ReplayTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(ReplayTest, PlaysAsRecorded) {
     const fs::path file = GetParam();
     const Replay replay = readReplay(file);
-    const fs::path dir = fs::temp_directory_path() / ("vo-replay-" + std::to_string(::getpid()) + "-" + replay.name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    vo::test::TempFolder folder("replay");
+    const fs::path dir = folder.path();
     testing::writeFixtureLevels((dir / "VO.lev").string());
 
     std::ostringstream trace;
@@ -100,7 +100,7 @@ TEST_P(ReplayTest, PlaysAsRecorded) {
     o.events = parseInputScript(replay.script);
     o.trace = &trace;
     runSimulation(o);
-    fs::remove_all(dir);
+    folder.remove();
 
     std::vector<std::string> lines;
     std::istringstream t(trace.str());

@@ -17,6 +17,7 @@
 #include "replay/InputScript.h"
 #include "scores/LevelSetScores.h"
 #include "scores/ScoreLock.h"
+#include "tests/common/TempFolder.h"
 #include "tests/sim/FixtureLevels.h"
 #include "tests/sim/RunSim.h"
 #include "tools/sim/Simulation.h"
@@ -73,13 +74,9 @@ TEST(TraceFormatTest, TextsAndNumbers) {
 class SimRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vo-sim-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = folder_.path();
         testing::writeFixtureLevels((dir_ / "VO.lev").string());
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::string run(std::uint32_t seed, long long steps, const std::string& script, std::ostream* cues = nullptr) {
         fs::remove(dir_ / "score.vo2");
@@ -94,6 +91,7 @@ protected:
         runSimulation(o);
         return trace.str();
     }
+    vo::test::TempFolder folder_{"sim"};
     fs::path dir_;
 };
 
@@ -209,7 +207,8 @@ TEST_F(SimRun, DamagedScoreFileOfAnotherSetIsKeptUnderItsOwnName) {
 
 // The program itself: exit status 2 and a message for what cannot be used.
 TEST(SimProgram, UnusableCommandLinesAndScriptsExitWithTwo) {
-    const fs::path script = fs::temp_directory_path() / ("vo-sim-bad-" + std::to_string(::getpid()) + ".txt");
+    const vo::test::TempFolder folder("sim-bad");
+    const fs::path script = folder / "bad.txt";
     {
         std::ofstream out(script);
         out << "1 left\n# fine\n3 fly\n";
@@ -227,7 +226,6 @@ TEST(SimProgram, UnusableCommandLinesAndScriptsExitWithTwo) {
         EXPECT_EQ(run.status, 2) << args << ": " << run.output;
         EXPECT_NE(run.output.find(expected), std::string::npos) << args << ": " << run.output;
     }
-    fs::remove(script);
 }
 
 // With a game running on the folder's score file, nothing runs and no file is
