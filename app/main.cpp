@@ -276,8 +276,7 @@ std::optional<int> prepareTrial(StartPlan& plan) {
             QCoreApplication::translate("main", "Level %1 cannot be tried: no room for a score table (%2).")
                 .arg(plan.startLevel)
                 .arg(vo::app::translatedCoreText(QString::fromLocal8Bit(e.what())));
-        QMessageBox box(QMessageBox::Critical, vo::app::applicationTitle(), why, QMessageBox::Ok);
-        box.exec();
+        tellBeforeEnding(why);
         return 1;
     }
     plan.scoreFolder = plan.privateScores->path().toStdString() + "/";
