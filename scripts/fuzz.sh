@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer programs (build preset "fuzz": the fuzz targets of the
-# sanitizer build, clang-14, in build-sanitize/) and runs each for a bounded
+# Builds the libFuzzer programs (target "fuzzers" of the sanitizer build,
+# preset "sanitize", clang-14, in build-sanitize/) and runs each for a bounded
 # time, JOBS of them at once (each on a processor of its own: give no more jobs
 # than the machine has processors free). Any crash, leak, sanitizer report, or
 # input that runs longer than one second fails the run; the input is left in
@@ -26,7 +26,7 @@ if [ ${#targets[@]} -eq 0 ]; then
            command_lines locale_environment)
 fi
 
-flock /tmp/velmora-build.lock ./scripts/build.sh fuzz
+flock /tmp/velmora-build.lock ./scripts/build.sh sanitize --target fuzzers
 
 out=build-sanitize/fuzz
 rm -rf "$out/seeds"

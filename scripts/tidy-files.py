@@ -7,8 +7,10 @@ and remembers the files it found nothing in.
 A file is checked again only when something clang-tidy reads for it changed:
 its compile command, the text of the file or of any header it includes (our
 own, Qt's, the system's), the .clang-tidy configuration or clang-tidy itself.
-What a file includes is asked of clang-14's preprocessor with the file's own
-command; a file whose includes cannot be listed is always checked. Only clean
+What a file includes is what the build last found (ninja's record of each
+object's headers) while its object is newer than all of them; else it is asked
+of clang-14's preprocessor with the file's own command. A file whose includes
+cannot be listed is always checked. Only clean
 results are kept, as empty marker files named by that fingerprint, in
 $VELMORA_TIDY_CACHE (default ~/.cache/velmora/clang-tidy); markers unused for 30
 days are removed. VELMORA_TIDY_CACHE=off checks every file.
@@ -57,8 +59,51 @@ def compile_args(entry):
     return out
 
 
-def includes(entry):
+def output_of(entry):
+    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    for i, a in enumerate(args[:-1]):
+        if a == "-o":
+            return os.path.normpath(os.path.join(entry["directory"], args[i + 1]))
+    return None
+
+
+def built_includes(folders):
+    """Each object's headers as ninja recorded them when it last compiled it:
+    {object: [file, ...]} for the objects whose record ninja holds valid."""
+    found = {}
+    for folder in folders:
+        try:
+            run = subprocess.run(["ninja", "-C", folder, "-t", "deps"], stdout=subprocess.PIPE,
+                                 stderr=subprocess.DEVNULL, timeout=120)
+        except (OSError, subprocess.TimeoutExpired):
+            continue
+        if run.returncode != 0:
+            continue
+        current = None
+        for line in run.stdout.decode("utf-8", "replace").splitlines():
+            if line.startswith("    ") and current is not None:
+                current.append(os.path.normpath(os.path.join(folder, line.strip())))
+            elif "#deps" in line and line.endswith("(VALID)"):
+                current = found.setdefault(os.path.normpath(os.path.join(folder, line.split(": #deps")[0])), [])
+            else:
+                current = None
+    return found
+
+
+def up_to_date(obj, files):
+    """True when the object was compiled after every file it was made from."""
+    try:
+        made = os.stat(obj).st_mtime_ns
+        return all(os.stat(f).st_mtime_ns <= made for f in files)
+    except OSError:
+        return False
+
+
+def includes(entry, built):
     """Every file the preprocessor reads for the entry, or None."""
+    obj = output_of(entry)
+    if obj in built and built[obj] and up_to_date(obj, built[obj]):
+        return built[obj]
     args = [a for a in compile_args(entry) if a != "-c"]
     try:
         run = subprocess.run([CLANG, *args, "-M", "-MF", "-", "-w"], cwd=entry["directory"],
@@ -72,8 +117,8 @@ def includes(entry):
     return [os.path.normpath(os.path.join(entry["directory"], w)) for w in words]
 
 
-def fingerprint(entry, root, common, memo):
-    files = includes(entry)
+def fingerprint(entry, root, common, memo, built):
+    files = includes(entry, built)
     if files is None:
         return None
     h = hashlib.sha256(common)
@@ -95,9 +140,10 @@ def main():
     config = open(os.path.join(root, ".clang-tidy"), "rb").read()
     common = version + b"\0" + config + b"\0" + os.path.basename(__file__).encode()
     memo = {}
+    built = built_includes(sorted({e["directory"] for e in entries})) if use_cache else {}
 
     def check(entry):
-        key = fingerprint(entry, root, common, memo) if use_cache else None
+        key = fingerprint(entry, root, common, memo, built) if use_cache else None
         if key and os.path.exists(os.path.join(cache, key)):
             os.utime(os.path.join(cache, key))
             return entry, key, None, True
