@@ -94,12 +94,15 @@ SidePanel::SidePanel(QWidget* parent) : BevelPanel(Edge::Raised, QColor(0, 79, 1
 }
 
 void SidePanel::addDisplays() {
-    level_ = place(new SevenSegmentDisplay(settingsFor(game::kLevelRange, SegmentStyle::Cells13x24, kPaleLow, true), this),
-                   "levelDisplay", {68, 12, 53, 33});
-    score_ = place(new SevenSegmentDisplay(settingsFor(game::kScoreRange, SegmentStyle::Cells13x24, kNavy, false), this),
-                   "scoreDisplay", {12, 52, 133, 29});
-    lifes_ = place(new SevenSegmentDisplay(settingsFor(game::kLifesRange, SegmentStyle::Cells13x24, kPaleLow, true), this),
-                   "livesDisplay", {80, 260, 53, 33});
+    level_ =
+        place(new SevenSegmentDisplay(settingsFor(game::kLevelRange, SegmentStyle::Cells13x24, kPaleLow, true), this),
+              "levelDisplay", {68, 12, 53, 33});
+    score_ =
+        place(new SevenSegmentDisplay(settingsFor(game::kScoreRange, SegmentStyle::Cells13x24, kNavy, false), this),
+              "scoreDisplay", {12, 52, 133, 29});
+    lifes_ =
+        place(new SevenSegmentDisplay(settingsFor(game::kLifesRange, SegmentStyle::Cells13x24, kPaleLow, true), this),
+              "livesDisplay", {80, 260, 53, 33});
 }
 
 void SidePanel::addLabels() {
@@ -152,16 +155,17 @@ void SidePanel::addButtons() {
 }
 
 void SidePanel::addHighScoreRows() {
-    const std::array<const char*, kHighScoreRows> labels{"highScoreName1",  "highScoreName2",  "highScoreName3",  "highScoreName4", "highScoreName5",
-                                                         "highScoreName6", "highScoreName7", "highScoreName8", "highScoreName9", "highScoreName10"};
+    const std::array<const char*, kHighScoreRows> labels{
+        "highScoreName1", "highScoreName2", "highScoreName3", "highScoreName4", "highScoreName5",
+        "highScoreName6", "highScoreName7", "highScoreName8", "highScoreName9", "highScoreName10"};
     for (int row = 0; row < kHighScoreRows; ++row) {
         const auto k = static_cast<std::size_t>(row);
         const int top = 363 + 16 * row;
         names_[k] = label(this, labels[k], {4, top, 84, 15}, "Anso Brumfeld", 12, kAqua, Qt::AlignHCenter);
         const QByteArray displayName = "highScore" + QByteArray::number(row + 1);
-        highScores_[k] =
-            place(new SevenSegmentDisplay(settingsFor(game::kHighScoreRange, SegmentStyle::Cells7x13, kNavy, true), this),
-                  displayName.constData(), {89, top + 2, 61, 13});
+        highScores_[k] = place(
+            new SevenSegmentDisplay(settingsFor(game::kHighScoreRange, SegmentStyle::Cells7x13, kNavy, true), this),
+            displayName.constData(), {89, top + 2, 61, 13});
     }
 }
 

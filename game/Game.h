@@ -105,8 +105,8 @@ private:
     void pointerPressed(MouseButton button);
     void pointerMoved(int x);
     void championshipClicked();  // Championship
-    void freeLevelClicked();  // Free Level
-    void demoClicked();  // Demo mode
+    void freeLevelClicked();     // Free Level
+    void demoClicked();          // Demo mode
     void levelUpClicked();
     void levelDownClicked();
     void webSiteClicked();  // the web-site button

@@ -79,7 +79,8 @@ TEST_F(SidePanelDrawingTest, ScoreZeroIsSevenBlankCellsAndALitZeroOnBlack) {
     const QPoint origin = score->mapTo(f.window.get(), score->firstCellOrigin());
     const auto black = [](QPoint) { return 0u; };
     for (int i = 0; i < 7; ++i) {
-        expectCell(img, origin + QPoint(15 * i, 0), SegmentStyle::Cells13x24, SegmentCells::kBlank, black, QColor(kNavy));
+        expectCell(img, origin + QPoint(15 * i, 0), SegmentStyle::Cells13x24, SegmentCells::kBlank, black,
+                   QColor(kNavy));
     }
     expectCell(img, origin + QPoint(105, 0), SegmentStyle::Cells13x24, 0, black, QColor(kNavy));
     // By hand: the zero's top bar is lit, its middle bar a navy checkerboard.
