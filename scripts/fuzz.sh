@@ -1,27 +1,34 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer programs (preset "fuzz", clang-14) and runs each for a
-# bounded time. Any crash, leak, sanitizer report, or input that runs longer
-# than one second fails the run; the input is left in
-# build-fuzz/fuzz/artifacts/<target>/ to be kept under tests/fuzz/regressions/<target>/.
+# Builds the libFuzzer programs (target "fuzzers" of the sanitizer build,
+# preset "sanitize", clang-14, in build-sanitize/) and runs each for a bounded
+# time, JOBS of them at once (each on a processor of its own: give no more jobs
+# than the machine has processors free). Any crash, leak, sanitizer report, or
+# input that runs longer than one second fails the run; the input is left in
+# build-sanitize/fuzz/artifacts/<target>/ to be kept under tests/fuzz/regressions/<target>/.
 #
-#   scripts/fuzz.sh [-t SECONDS] [TARGET...]     (default: 60 s each, all targets)
+#   scripts/fuzz.sh [-t SECONDS] [-j JOBS] [TARGET...]   (default: 60 s each, 1 job, all targets)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-60}"
-if [ "${1:-}" = "-t" ]; then
-  seconds="$2"
-  shift 2
-fi
+jobs=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -t) seconds=$2; shift 2 ;;
+    -j) jobs=$2; shift 2 ;;
+    -*) echo "usage: scripts/fuzz.sh [-t SECONDS] [-j JOBS] [TARGET...]" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(level_record score_load jpeg_load png_load level_source input_script playtest_curve recording settings_load
            command_lines locale_environment)
 fi
 
-flock /tmp/velmora-build.lock ./scripts/build.sh fuzz
+flock /tmp/velmora-build.lock ./scripts/build.sh sanitize --target fuzzers
 
-out=build-fuzz/fuzz
+out=build-sanitize/fuzz
 rm -rf "$out/seeds"
 "$out/fuzz_seeds" "$out/seeds"
 
@@ -32,15 +39,15 @@ extra_seeds() {
   esac
 }
 
-failed=()
-summary=""
-for t in "${targets[@]}"; do
-  work="$out/corpus/$t"
-  artifacts="$out/artifacts/$t/"
+# fuzz_one TARGET: runs one target for its time; its output goes to
+# $out/TARGET.log, and its line of the summary to $out/TARGET.summary.
+fuzz_one() {
+  local t=$1 status
+  local work="$out/corpus/$t"
+  local artifacts="$out/artifacts/$t/"
   # A target without generated seeds starts from its committed corpus alone.
   mkdir -p "$work" "$artifacts" "tests/fuzz/corpus/$t" "$out/seeds/$t"
-  log="$out/$t.log"
-  echo "== $t: ${seconds} s"
+  local log="$out/$t.log"
   # shellcheck disable=SC2046
   if "$out/${t}_fuzzer" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$artifacts" \
@@ -48,17 +55,41 @@ for t in "${targets[@]}"; do
     status=ok
   else
     status=FAILED
-    failed+=("$t")
-    grep -E "ERROR|SUMMARY|Test unit written|fuzz check failed" "$log" | head -20 || true
   fi
+  local execs rate cov
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2 || true)
-  summary+=$(printf '%-14s %-7s %12s execs %8s /s  cov %s' "$t" "$status" "${execs:-?}" "${rate:-?}" "${cov:-?}")$'\n'
-done
+  printf '%-18s %-7s %12s execs %8s /s  cov %s\n' "$t" "$status" "${execs:-?}" "${rate:-?}" "${cov:-?}" \
+    >"$out/$t.summary"
+  echo "== $t: $status"
+}
 
+running=0
+for t in "${targets[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  rm -f "$out/$t.summary"
+  echo "== $t: ${seconds} s"
+  fuzz_one "$t" &
+  running=$((running + 1))
+done
+wait || true
+
+failed=()
 echo
-echo "$summary"
+for t in "${targets[@]}"; do
+  if [ -f "$out/$t.summary" ]; then cat "$out/$t.summary"; else echo "$t: no result"; fi
+  if ! grep -qE "^$t +ok " "$out/$t.summary" 2>/dev/null; then
+    failed+=("$t")
+  fi
+done
+for t in "${failed[@]}"; do
+  echo "== $t"
+  grep -E "ERROR|SUMMARY|Test unit written|fuzz check failed" "$out/$t.log" | head -20 || true
+done
 if [ ${#failed[@]} -ne 0 ]; then
   echo "fuzzing found problems in: ${failed[*]} (logs in $out/<target>.log, inputs in $out/artifacts/)" >&2
   exit 1

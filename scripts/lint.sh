@@ -4,7 +4,10 @@
 #   tidy    clang-tidy-14 finds nothing (.clang-tidy: names and bug-prone code),
 #           run over the compile commands of the default build, so the build
 #           (scripts/build.sh default) comes first: the checks need the headers
-#           it generates. Files the build generates are not checked.
+#           it generates. Files the build generates are not checked. A file
+#           found clean is checked again only once it, a header it includes,
+#           its compile command, .clang-tidy or clang-tidy changed (see
+#           scripts/tidy-files.py; VELMORA_TIDY_CACHE=off checks every file).
 # With no word, both. Each names every file that does not pass, and fails.
 #
 #   scripts/lint.sh [format|tidy] [-j JOBS] [FILE...]   (default: 2 jobs, every file)
@@ -69,7 +72,7 @@ EOF
   exec 9</tmp/velmora-build.lock
   flock 9
   local started=$SECONDS
-  run-clang-tidy-14 -j "$jobs" -quiet -p "$work" >"$work/log" 2>&1 || status=$?
+  python3 "$root/scripts/tidy-files.py" "$work" "$root" "$jobs" >"$work/log" 2>&1 || status=$?
   flock -u 9
   # Only what clang-tidy found: the lines of the findings and their context,
   # without its counts of what it left out.

@@ -14,7 +14,7 @@ packages=(
   fonts-liberation
   xvfb xauth xdotool python3
   openbox weston xwayland
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev lld-14
   clang-format-14 clang-tidy-14
   desktop-file-utils appstream
   qt6-l10n-tools qt6-tools-dev gettext
