@@ -6,13 +6,19 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,12 +27,19 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "display/BrickPainter.h"
 #include "editor/GridView.h"
+#include "editor/ValueNames.h"
+#include "editor/model/RecoveryCopy.h"
 #include "levels/Bonus.h"
 #include "levels/LevelSetup.h"
+#include "scores/AtomicFile.h"
 #include "tools/levels/LevelSet.h"
 
 namespace vo::editor {
@@ -42,34 +55,55 @@ QImage toImage(const display::Picture& picture) {
     return image;
 }
 
-QString figuresText(const PlayerFigures& f) {
-    if (f.runs == 0) return QStringLiteral("-");
-    return QObject::tr("%1 of %2 cleared, %3 ticks, %4 balls lost")
-        .arg(f.clears)
-        .arg(f.runs)
-        .arg(f.medianTicks)
-        .arg(f.ballsLost, 0, 'f', 1);
+// How long after a change the recovery copy is written at the latest: the
+// copy is never more than these few seconds behind the author.
+constexpr int kRecoveryDelay = 5000;  // milliseconds
+
+// A level with no bricks at all: nothing is lost when it drops off the set.
+bool emptyGrid(const levels::LevelSource& level) {
+    for (const std::uint8_t code : level.data.brickMap.bytes)
+        if (code != 0) return false;
+    return true;
+}
+
+// An empty level with the settings of `like`: its tile, paddle, speed and floor.
+levels::LevelSource blankLevel(const levels::LevelSource& like) {
+    levels::LevelSource level;
+    for (const HeaderField field :
+         {HeaderField::Background, HeaderField::PaddleWidth, HeaderField::SpeedClass, HeaderField::Floor})
+        setHeaderField(level.data, field, headerField(like.data, field));
+    return level;
+}
+
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) throw std::runtime_error("cannot read " + path);
+    return text.str();
 }
 
 }  // namespace
 
+QString EditorWindow::figuresText(const PlayerFigures& f) {
+    if (f.runs == 0) return QStringLiteral("-");
+    //: %1 runs that cleared the level of %2 runs; %3 the median ticks (50 a second) of those that cleared;
+    //: %4 spare balls lost per run.
+    return tr("%1 of %2 cleared, %3 ticks, %4 spare balls lost")
+        .arg(f.clears)
+        .arg(f.runs)
+        .arg(f.medianTicks)
+        .arg(f.spareBallsLost, 0, 'f', 1);
+}
+
 EditorWindow::EditorWindow(LevelSet set, const std::string& gameDir, CheckOptions checks, QWidget* parent)
-    : QMainWindow(parent),
-      set_(std::move(set)),
-      session_(std::make_unique<EditSession>(set_.levels)),
-      picture_(gameDir),
-      thumbnails_(gameDir),
-      checks_(std::make_unique<CheckRunner>(checks)) {
+    : QMainWindow(parent), picture_(gameDir), thumbnails_(gameDir), checks_(std::make_unique<CheckRunner>(checks)) {
     buildMenus();
 
     list_ = new QListWidget;
     list_->setIconSize(QSize(kPlayfieldWidth / kThumbnailScale / kThumbnailShown,
                              kPlayfieldHeight / kThumbnailScale / kThumbnailShown));
     list_->setUniformItemSizes(true);
-    for (int i = 0; i < session_->levelCount(); ++i) {
-        list_->addItem(QString::number(i + 1));
-        showThumbnail(i);
-    }
     list_->setFixedWidth(list_->iconSize().width() + 80);
 
     grid_ = new GridView;
@@ -83,6 +117,9 @@ EditorWindow::EditorWindow(LevelSet set, const std::string& gameDir, CheckOption
     layout->addWidget(scroll_, 1);
     layout->addWidget(buildSidePanel());
     setCentralWidget(centre);
+    // The status line is there from the start: made at its first message, it
+    // would move the grid up under the author's pointer.
+    statusBar();
 
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row != current_) selectLevel(row);
@@ -98,8 +135,11 @@ EditorWindow::EditorWindow(LevelSet set, const std::string& gameDir, CheckOption
     connect(checks_.get(), &CheckRunner::twinsMeasured, this, &EditorWindow::showTwins);
     connect(checks_.get(), &CheckRunner::playtestDone, this, &EditorWindow::showPlaytest);
 
-    list_->setCurrentRow(0);
-    showLevel();
+    recoveryTimer_.setSingleShot(true);
+    recoveryTimer_.setInterval(kRecoveryDelay);
+    connect(&recoveryTimer_, &QTimer::timeout, this, &EditorWindow::writeRecovery);
+
+    loadSet(std::move(set));
     QSize size = sizeHint().expandedTo(QSize(1280, 660));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size());
@@ -113,10 +153,51 @@ EditorWindow::~EditorWindow() {
     }
 }
 
+// The set in the window: the list of its levels, a new history, level 1.
+void EditorWindow::loadSet(LevelSet set) {
+    checks_->cancel();
+    thumbnailsShown_.clear();
+    recoveryTimer_.stop();
+    recoveryWritten_.clear();
+    set_ = std::move(set);
+    session_ = std::make_unique<EditSession>(set_.levels, set_.headings);
+    current_ = 0;
+    selection_.reset();
+    grid_->setSelection(std::nullopt);
+    listLevels();
+    list_->setCurrentRow(0);
+    showLevel();
+}
+
+// Redraws the thumbnails of the levels that differ from what they show.
+void EditorWindow::listLevels() {
+    const QSignalBlocker quiet(list_);
+    while (list_->count() > session_->levelCount()) delete list_->takeItem(list_->count() - 1);
+    while (list_->count() < session_->levelCount()) list_->addItem(QString());
+    thumbnailsShown_.resize(static_cast<std::size_t>(session_->levelCount()));
+    for (int i = 0; i < session_->levelCount(); ++i) showThumbnail(i);
+}
+
 void EditorWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(
+            this, tr("Open a level set"), QFileInfo(QString::fromStdString(set_.levelFile)).absolutePath(),
+            tr("Level files (*.lev);;Level sources (level001.txt)"));
+        if (path.isEmpty()) return;
+        const QFileInfo chosen(path);
+        (void)openSet(chosen.suffix() == QStringLiteral("txt") ? chosen.absolutePath() : path);
+    });
     QAction* saveAction = file->addAction(tr("&Save"), this, [this] { (void)save(); });
     saveAction->setShortcut(QKeySequence::Save);
+    file->addAction(tr("Save &as..."), QKeySequence::SaveAs, this, [this] {
+        QString path = QFileDialog::getSaveFileName(this, tr("Save the level set as"),
+                                                    QFileInfo(QString::fromStdString(set_.levelFile)).absolutePath(),
+                                                    tr("Level files (*.lev)"));
+        if (path.isEmpty()) return;
+        if (!path.endsWith(QStringLiteral(".lev"))) path += QStringLiteral(".lev");
+        (void)saveAs(path);
+    });
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
@@ -171,9 +252,26 @@ void EditorWindow::buildMenus() {
     marks->setCheckable(true);
     marks->setChecked(true);
     connect(marks, &QAction::toggled, this, [this](bool on) { grid_->setMarksShown(on); });
+    QAction* hits = view->addAction(tr("Show &hits"));
+    hits->setCheckable(true);
+    hits->setChecked(true);
+    connect(hits, &QAction::toggled, this, [this](bool on) { grid_->setHitsShown(on); });
 
     QMenu* level = menuBar()->addMenu(tr("&Level"));
+    level->addAction(tr("&New level"), QKeySequence(Qt::CTRL | Qt::Key_N), this, &EditorWindow::newLevel);
+    level->addAction(tr("&Clear level"), this, &EditorWindow::clearLevel);
+    level->addAction(tr("&Delete level"), this, &EditorWindow::deleteLevel);
+    level->addSeparator();
     playAction_ = level->addAction(tr("&Play it"), QKeySequence(Qt::Key_F5), this, &EditorWindow::playLevel);
+    level->addAction(tr("Play the &set"), QKeySequence(Qt::SHIFT | Qt::Key_F5), this, &EditorWindow::playSet);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("The level editor's &guide"), QKeySequence::HelpContents, this, &EditorWindow::showGuide);
+    help->addAction(tr("&About the level editor"), this, [this] {
+        QMessageBox::about(this, tr("Velmora Level Editor"),
+                           tr("Velmora Level Editor %1\nMakes and changes level sets of Velmora Ostrany.")
+                               .arg(QCoreApplication::applicationVersion()));
+    });
 }
 
 QWidget* EditorWindow::buildSidePanel() {
@@ -194,9 +292,7 @@ QWidget* EditorWindow::buildSidePanel() {
     hits_->setRange(1, 255);
     brickForm->addRow(tr("Hits"), hits_);
     bonus_ = new QComboBox;
-    bonus_->addItem(tr("none"));
-    for (int code = 1; code <= levels::kBonusKinds; ++code)
-        bonus_->addItem(QString::fromStdString(std::string(levels::bonusName(code))));
+    for (int code = 0; code <= levels::kBonusKinds; ++code) bonus_->addItem(ValueNames::bonus(code));
     brickForm->addRow(tr("Bonus"), bonus_);
     invisible_ = new QCheckBox(tr("Invisible"));
     brickForm->addRow(QString(), invisible_);
@@ -220,8 +316,7 @@ QWidget* EditorWindow::buildSidePanel() {
     levelForm->addRow(tr("Paddle width"), paddle_);
     speed_ = new QComboBox;
     const FieldRange speeds = fieldRange(HeaderField::SpeedClass);
-    for (int c = speeds.lowest; c <= speeds.highest; ++c)
-        speed_->addItem(QString::fromStdString(std::string(levels::speedClassName(c))), c);
+    for (int c = speeds.lowest; c <= speeds.highest; ++c) speed_->addItem(ValueNames::speed(c), c);
     connect(speed_, &QComboBox::activated, this,
             [this](int i) { setHeader(HeaderField::SpeedClass, speed_->itemData(i).toInt()); });
     levelForm->addRow(tr("Ball speed"), speed_);
@@ -236,20 +331,52 @@ QWidget* EditorWindow::buildSidePanel() {
     perfectLabel_ = new QLabel(QStringLiteral("-"));
     humanLabel_ = new QLabel(QStringLiteral("-"));
     verdictLabel_ = new QLabel;
-    for (QLabel* label : {twinLabel_, perfectLabel_, humanLabel_, verdictLabel_}) label->setWordWrap(true);
+    warningLabel_ = new QLabel;
+    for (QLabel* label : {twinLabel_, perfectLabel_, humanLabel_, verdictLabel_, warningLabel_})
+        label->setWordWrap(true);
     twinLabel_->setObjectName(QStringLiteral("twin"));
     perfectLabel_->setObjectName(QStringLiteral("perfect"));
     humanLabel_->setObjectName(QStringLiteral("human"));
     verdictLabel_->setObjectName(QStringLiteral("verdict"));
-    checkForm->addRow(tr("Nearest twin"), twinLabel_);
-    checkForm->addRow(tr("Perfect player"), perfectLabel_);
-    checkForm->addRow(tr("Human-like player"), humanLabel_);
+    warningLabel_->setObjectName(QStringLiteral("warning"));
+    warningLabel_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+    // What each figure means, where the author reads it.
+    const QString twinTip =
+        tr("The level of this set whose layout is most like this one, and how alike the two are, from 0 to 1. "
+           "Shifting a layout or turning it over does not make it new; at 0.9 or more the two count as the same "
+           "level.");
+    const QString perfectTip =
+        tr("The computer plays the level a few times as the demo's paddle does: it never misses the ball it "
+           "follows, but it follows one ball at a time and lets the other balls of a multi-ball fall (they cost "
+           "no spare ball). It tells whether the level can be cleared: the runs that cleared it, the median ticks "
+           "they took (50 a second) and the spare balls lost per run.");
+    const QString humanTip =
+        tr("The computer plays the level as a person might: it sees the balls a moment late, moves the pointer "
+           "at a limited speed, aims roughly and now and then misjudges a ball. It keeps every ball it can in "
+           "play. The runs that cleared the level, the median ticks they took (50 a second) and the spare balls "
+           "lost per run: how hard the level is.");
+    twinLabel_->setToolTip(twinTip);
+    perfectLabel_->setToolTip(perfectTip);
+    humanLabel_->setToolTip(humanTip);
+    auto* twinName = new QLabel(tr("Nearest twin"));
+    auto* perfectName = new QLabel(tr("Perfect player"));
+    auto* humanName = new QLabel(tr("Human-like player"));
+    twinName->setToolTip(twinTip);
+    perfectName->setToolTip(perfectTip);
+    humanName->setToolTip(humanTip);
+    checkForm->addRow(warningLabel_);
+    checkForm->addRow(twinName, twinLabel_);
+    checkForm->addRow(perfectName, perfectLabel_);
+    checkForm->addRow(humanName, humanLabel_);
     checkForm->addRow(verdictLabel_);
     column->addWidget(checkBox);
 
     auto* play = new QPushButton(tr("Play it (F5)"));
     connect(play, &QPushButton::clicked, this, &EditorWindow::playLevel);
     column->addWidget(play);
+    auto* playAll = new QPushButton(tr("Play the set (Shift+F5)"));
+    connect(playAll, &QPushButton::clicked, this, &EditorWindow::playSet);
+    column->addWidget(playAll);
     column->addStretch(1);
     panel->setFixedWidth(320);
     setBrick(brick_);
@@ -302,20 +429,28 @@ void EditorWindow::levelChanged() {
 void EditorWindow::showLevel() {
     const levels::LevelSource& level = session_->level(current_);
     grid_->setPicture(picture_.draw(level.data));
-    std::vector<Cell> invisible, bonus;
+    std::vector<CellMark> marks;
     for (int row = 0; row < kGridRows; ++row)
         for (int column = 0; column < kGridColumns; ++column) {
             Brick b;
             if (!brickAt(level.data, {column, row}, b)) continue;
-            if (b.invisible) invisible.push_back({column, row});
-            if (b.bonus != 0) bonus.push_back({column, row});
+            if (b.invisible || b.bonus != 0 || b.hits >= 2)
+                marks.push_back({{column, row}, b.invisible, b.bonus, b.hits});
         }
-    grid_->setMarks(std::move(invisible), std::move(bonus));
+    grid_->setMarks(std::move(marks));
     showHeader();
     showTitle();
     undoAction_->setEnabled(session_->canUndo());
     redoAction_->setEnabled(session_->canRedo());
+    // Known before any playtest: a level with nothing to break is over at once.
+    warningLabel_->setText(endsAtOnce(level.data)
+                               ? tr("No brick to break: the game counts this level cleared at its first tick.")
+                               : QString());
+    warningLabel_->setVisible(!warningLabel_->text().isEmpty());
     if (!session_->inStroke()) checks_->check(session_->levels(), current_);
+    // The recovery copy follows within its delay: written while changes are
+    // unsaved, removed once none are.
+    if ((session_->modified() || !recoveryWritten_.empty()) && !recoveryTimer_.isActive()) recoveryTimer_.start();
 }
 
 void EditorWindow::showHeader() {
@@ -335,10 +470,14 @@ void EditorWindow::showHeader() {
 }
 
 void EditorWindow::showThumbnail(int index) {
-    const QImage small = toImage(thumbnail(thumbnails_.draw(session_->level(index).data)));
     QListWidgetItem* item = list_->item(index);
-    item->setIcon(
-        QIcon(QPixmap::fromImage(small.scaled(list_->iconSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
+    std::optional<levels::LevelData>& shown = thumbnailsShown_.at(static_cast<std::size_t>(index));
+    if (!shown || !(*shown == session_->level(index).data)) {
+        const QImage small = toImage(thumbnail(thumbnails_.draw(session_->level(index).data)));
+        item->setIcon(QIcon(
+            QPixmap::fromImage(small.scaled(list_->iconSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
+        shown = session_->level(index).data;
+    }
     item->setText(session_->levelModified(index) ? QStringLiteral("%1 *").arg(index + 1) : QString::number(index + 1));
 }
 
@@ -444,14 +583,34 @@ void EditorWindow::onReleased(Cell cell) {
 
 bool EditorWindow::save() {
     session_->endStroke();
-    set_.levels = session_->levels();
+    return writeSet(set_, session_->modifiedLevels());
+}
+
+bool EditorWindow::saveAs(const QString& levelFile) {
+    session_->endStroke();
+    const QFileInfo file(levelFile);
+    LevelSet other;
+    other.levelFile = file.absoluteFilePath().toStdString();
+    other.sourcesDir =
+        QDir(file.absolutePath()).filePath(file.completeBaseName() + QStringLiteral("-sources")).toStdString();
+    return writeSet(std::move(other), {});  // a new place: every source is written
+}
+
+// Writes the levels as they stand into `set`'s files, which the window then
+// edits. The recovery copy of the set edited so far goes: its files now hold
+// the changes, or they live on in the set just written.
+bool EditorWindow::writeSet(LevelSet set, const std::vector<int>& changed) {
+    set.levels = session_->levels();
+    set.headings = session_->headings();
     try {
-        saveLevelSet(set_, session_->modifiedLevels());
+        saveLevelSet(set, changed);
     } catch (const std::exception& e) {
         QMessageBox::critical(this, tr("Velmora Level Editor"),
                               tr("The level set could not be saved:\n%1").arg(QString::fromLocal8Bit(e.what())));
         return false;
     }
+    discardRecovery();
+    set_ = std::move(set);
     session_->markSaved();
     for (int i = 0; i < session_->levelCount(); ++i) list_->item(i)->setText(QString::number(i + 1));
     showTitle();
@@ -461,18 +620,72 @@ bool EditorWindow::save() {
     return true;
 }
 
+bool EditorWindow::openSet(const QString& path) {
+    if (game_ != nullptr || !askToSave()) return false;
+    try {
+        loadSet(openLevelSet(path.toStdString()));
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, tr("Velmora Level Editor"),
+                              tr("The level set cannot be opened:\n%1").arg(QString::fromLocal8Bit(e.what())));
+        return false;
+    }
+    offerRecovery();
+    return true;
+}
+
+// A change of the set's order or of several levels at once: every thumbnail
+// follows, and level `index` is shown.
+void EditorWindow::setChanged(int index) {
+    listLevels();
+    index = std::clamp(index, 0, session_->levelCount() - 1);
+    if (index != current_)
+        selectLevel(index);
+    else
+        showLevel();
+}
+
+void EditorWindow::newLevel() {
+    session_->endStroke();
+    const int last = session_->levelCount() - 1;
+    const int at = std::min(current_ + 1, last);
+    if (!emptyGrid(session_->level(last))) {
+        const auto answer = QMessageBox::question(
+            this, tr("Velmora Level Editor"),
+            tr("A set holds %1 levels: a new level pushes level %1 off its end. Insert a new level anyway? (Undo "
+               "brings level %1 back.)")
+                .arg(session_->levelCount()),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Yes) return;
+    }
+    session_->insertLevel(at, blankLevel(session_->level(current_)));
+    setChanged(at);
+}
+
+void EditorWindow::clearLevel() {
+    if (session_->edit(current_, [](levels::LevelSource& level) {
+            level.data.brickMap = {};
+            level.data.hitMap = {};
+            level.data.bonusMap = {};
+            level.solidInvisible = false;
+        }))
+        levelChanged();
+}
+
+void EditorWindow::deleteLevel() {
+    session_->deleteLevel(current_, blankLevel(session_->level(current_)));
+    setChanged(current_);
+}
+
 void EditorWindow::undo() {
     const int level = session_->undo();
     if (level < 0) return;
-    if (level != current_) selectLevel(level);
-    levelChanged();
+    setChanged(level);
 }
 
 void EditorWindow::redo() {
     const int level = session_->redo();
     if (level < 0) return;
-    if (level != current_) selectLevel(level);
-    levelChanged();
+    setChanged(level);
 }
 
 void EditorWindow::copySelection() {
@@ -508,13 +721,21 @@ QString EditorWindow::gameProgram() {
 // level file of its own; it keeps a throwaway score table, so the player's
 // scores are never touched. The editor waits until the game's window closes.
 void EditorWindow::playLevel() {
+    startGame(current_ + 1, tr("Playing level %1; close the game to come back").arg(current_ + 1));
+}
+
+// The whole set from level 1, as "Play it" plays one level: clearing a level
+// goes on to the next.
+void EditorWindow::playSet() { startGame(1, tr("Playing the set from level 1; close the game to come back")); }
+
+void EditorWindow::startGame(int level, const QString& what) {
     if (game_ != nullptr) return;
     session_->endStroke();
     if (!playFolder_.isValid()) return;
     const std::string file = QDir(playFolder_.path()).filePath(QStringLiteral("play.lev")).toStdString();
     try {
         std::vector<levels::NamedLevel> named;
-        for (const levels::LevelSource& level : session_->levels()) named.push_back({"", level});
+        for (const levels::LevelSource& source : session_->levels()) named.push_back({"", source});
         levels::writeLevelFile(file, named);
     } catch (const std::exception& e) {
         QMessageBox::critical(this, tr("Velmora Level Editor"),
@@ -541,9 +762,37 @@ void EditorWindow::playLevel() {
     });
     centralWidget()->setEnabled(false);
     menuBar()->setEnabled(false);
-    statusBar()->showMessage(tr("Playing level %1; close the game to come back").arg(current_ + 1));
+    statusBar()->showMessage(what);
     game_->start(gameProgram(), {QStringLiteral("--levels"), QString::fromStdString(file),
-                                 QStringLiteral("--try-level"), QString::number(current_ + 1)});
+                                 QStringLiteral("--try-level"), QString::number(level)});
+}
+
+QUrl EditorWindow::guideUrl() {
+    const QString program = QCoreApplication::applicationDirPath();
+    QStringList places;
+    // An editor run from its build folder reads the guide of its own sources.
+    if (QFileInfo(program) == QFileInfo(QStringLiteral(VELMORA_EDITOR_BUILD_FOLDER)))
+        places << QStringLiteral(VELMORA_EDITOR_SOURCE_GUIDE);
+    places << QDir(program).filePath(QStringLiteral("../share/doc/velmora/PLAYING.md"))
+           << QStringLiteral(VELMORA_EDITOR_INSTALLED_GUIDE) << QStringLiteral(VELMORA_EDITOR_SOURCE_GUIDE);
+    for (const QString& place : places) {
+        if (!QFileInfo::exists(place)) continue;
+        QUrl url = QUrl::fromLocalFile(QFileInfo(place).canonicalFilePath());
+        url.setFragment(QStringLiteral("making-your-own-levels"));
+        return url;
+    }
+    return {};
+}
+
+void EditorWindow::showGuide() {
+    const QUrl url = guideUrl();
+    if (url.isEmpty() || !QDesktopServices::openUrl(url))
+        QMessageBox::information(
+            this, tr("Velmora Level Editor"),
+            url.isEmpty() ? tr("The player's guide is not installed. Its part \"Making your own levels\" tells how "
+                               "the editor works.")
+                          : tr("No program opens the player's guide here. It is %1, part \"Making your own levels\".")
+                                .arg(url.toLocalFile()));
 }
 
 void EditorWindow::showTwins(int index, const TwinCheck& twins) {
@@ -562,9 +811,17 @@ void EditorWindow::showPlaytest(int index, const PlaytestCheck& playtest) {
     if (index != current_) return;
     perfectLabel_->setText(figuresText(playtest.perfect));
     humanLabel_->setText(figuresText(playtest.human));
-    if (playtest.unclearable) {
+    const QString alarm = QStringLiteral("color: #c00000; font-weight: bold");
+    if (playtest.endsAtOnce) {
+        verdictLabel_->setText(tr("Not played: the level is over before it begins."));
+        verdictLabel_->setStyleSheet(alarm);
+    } else if (playtest.unclearable) {
         verdictLabel_->setText(tr("The perfect player cannot clear this level."));
-        verdictLabel_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+        verdictLabel_->setStyleSheet(alarm);
+    } else if (playtest.quick) {
+        verdictLabel_->setText(tr("The perfect player clears this level within %1 seconds: it is over almost at once.")
+                                   .arg(kQuickClearTicks / 50));
+        verdictLabel_->setStyleSheet(alarm);
     } else {
         verdictLabel_->setText(tr("The perfect player clears this level."));
         verdictLabel_->setStyleSheet(QString());
@@ -577,18 +834,111 @@ bool EditorWindow::askToSave() {
     const auto answer = QMessageBox::question(
         this, tr("Velmora Level Editor"), tr("The level set has changes that are not saved. Save them?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Cancel) return false;
+    if (ending_ || answer == QMessageBox::Cancel) return false;  // a session that ends keeps its recovery copy
     if (answer == QMessageBox::Save) return save();
+    discardRecovery();
     return true;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    if (game_ != nullptr || !askToSave()) {
+    if (!ending_ && (game_ != nullptr || !askToSave())) {
         event->ignore();
         return;
     }
     checks_->cancel();
+    recoveryTimer_.stop();
     event->accept();
+}
+
+void EditorWindow::endForSession() {
+    if (ending_) return;
+    ending_ = true;
+    session_->endStroke();
+    if (!offering_) writeRecovery();  // a copy still on offer stays as it is
+    checks_->cancel();
+    if (game_ != nullptr) game_->terminate();  // the game writes out its own state on SIGTERM
+    // Leaves every event loop, an open question box's too: nothing is asked.
+    QCoreApplication::exit(0);
+}
+
+void EditorWindow::writeRecovery() {
+    recoveryTimer_.stop();
+    const std::string path = recoveryPath(set_);
+    if (!session_->modified()) {
+        discardRecovery();
+        return;
+    }
+    std::vector<RecoveredLevel> changed;
+    for (const int i : session_->modifiedLevels())
+        changed.push_back({i, session_->headings().at(static_cast<std::size_t>(i)), session_->level(i)});
+    std::string text = vo::editor::writeRecovery(changed);
+    if (text == recoveryWritten_) return;
+    try {
+        scores::replaceFileAtomically(path, text);
+        recoveryWritten_ = std::move(text);
+    } catch (const std::exception& e) {
+        // The work goes on; the next change tries again.
+        statusBar()->showMessage(tr("The recovery copy could not be written: %1").arg(QString::fromLocal8Bit(e.what())),
+                                 5000);
+    }
+}
+
+void EditorWindow::discardRecovery() {
+    recoveryTimer_.stop();
+    std::error_code ignored;
+    std::filesystem::remove(recoveryPath(set_), ignored);
+    recoveryWritten_.clear();
+}
+
+void EditorWindow::offerRecovery() {
+    const std::string path = recoveryPath(set_);
+    if (!std::filesystem::exists(path)) return;
+    std::vector<RecoveredLevel> recovered;
+    try {
+        recovered = readRecovery(readWhole(path), session_->levelCount());
+    } catch (const std::exception& e) {
+        // Kept aside rather than thrown away: it may hold the author's work.
+        const std::string aside = path + ".damaged";
+        std::error_code ignored;
+        std::filesystem::rename(path, aside, ignored);
+        QMessageBox::warning(this, tr("Velmora Level Editor"),
+                             tr("The recovery copy of this set cannot be read (%1). It is kept as %2.")
+                                 .arg(QString::fromLocal8Bit(e.what()), QString::fromStdString(aside)));
+        return;
+    }
+    std::vector<levels::LevelSource> levels = session_->levels();
+    std::vector<std::string> headings = session_->headings();
+    applyRecovery(recovered, levels, headings);
+    if (levels == session_->levels() && headings == session_->headings()) {
+        discardRecovery();  // the set's files already hold what it kept
+        return;
+    }
+    const QDateTime when = QFileInfo(QString::fromStdString(path)).lastModified();
+    QStringList numbers;
+    for (const RecoveredLevel& level : recovered) numbers << QString::number(level.index + 1);
+    QMessageBox ask(QMessageBox::Question, tr("Velmora Level Editor"),
+                    //: %1 the date and time the recovery copy was written; %2 the numbers of the levels it keeps.
+                    tr("The editor stopped on %1 with changes to this set that were not saved (levels %2). "
+                       "Restore them?")
+                        .arg(QLocale().toString(when, QLocale::ShortFormat), numbers.join(QStringLiteral(", "))),
+                    QMessageBox::NoButton, this);
+    QPushButton* restore = ask.addButton(tr("&Restore"), QMessageBox::AcceptRole);
+    QPushButton* throwAway = ask.addButton(tr("&Throw away"), QMessageBox::DestructiveRole);
+    ask.setDefaultButton(restore);
+    offering_ = true;
+    ask.exec();
+    offering_ = false;
+    if (ending_) return;  // unanswered: the copy stays for the next start
+    // Only the button throws the changes away; a box closed otherwise
+    // restores them, which Undo takes back.
+    if (ask.clickedButton() == throwAway) {
+        discardRecovery();
+        return;
+    }
+    const int first = recovered.empty() ? 0 : recovered.front().index;
+    (void)session_->replaceLevels(std::move(levels), std::move(headings), first);
+    setChanged(first);
+    writeRecovery();
 }
 
 }  // namespace vo::editor

@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -48,8 +50,22 @@ public:
     [[nodiscard]] const Brick& brick() const noexcept { return brick_; }
     void setSelection(std::optional<CellRect> selection);
 
+    [[nodiscard]] const LevelSet& levelSet() const noexcept { return set_; }
+
     // The actions of the menus, for the keys and for tests.
     bool save();
+    // Saves the set as the level file `levelFile`, its sources in the folder
+    // NAME-sources/ beside it; the window then edits that set.
+    bool saveAs(const QString& levelFile);
+    // Opens another set (a folder of sources or a level file) in place of
+    // this one, after asking to save this one's changes.
+    bool openSet(const QString& path);
+    // A new empty level after the one being edited, with its settings; the
+    // set keeps its 100 levels, so the last one drops off the end (after
+    // asking, when it holds bricks).
+    void newLevel();
+    void clearLevel();
+    void deleteLevel();
     void undo();
     void redo();
     void copySelection();
@@ -58,10 +74,28 @@ public:
     void shiftLevel(int columns, int rows);
     void setHeader(HeaderField field, int value);
     void playLevel();
+    void playSet();
+    void showGuide();
+
+    // Offers the recovery copy of the set, when there is one, to be restored
+    // or thrown away.
+    void offerRecovery();
+    // Writes the recovery copy now (or removes it when nothing is unsaved).
+    void writeRecovery();
+    // How long after a change the recovery copy is written at the latest.
+    void setRecoveryDelay(int milliseconds) { recoveryTimer_.setInterval(milliseconds); }
+    // The session is ending (SIGTERM, SIGHUP, SIGINT): the unsaved changes go
+    // into the recovery copy, offered at the next start, and the editor
+    // closes without asking.
+    void endForSession();
+    [[nodiscard]] bool ending() const noexcept { return ending_; }
 
     // The program that "Play it" starts: $VELMORA_EDITOR_GAME when set, else
     // velmora beside the editor.
     [[nodiscard]] static QString gameProgram();
+    // The player's guide at its part on the editor: the installed guide, or
+    // the source tree's for an editor run from its build folder.
+    [[nodiscard]] static QUrl guideUrl();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +103,13 @@ protected:
 private:
     void buildMenus();
     QWidget* buildSidePanel();
+    void loadSet(LevelSet set);
+    void listLevels();
+    void setChanged(int index);
+    void startGame(int level, const QString& what);
+    void discardRecovery();
+    bool writeSet(LevelSet set, const std::vector<int>& changed);
+    [[nodiscard]] static QString figuresText(const PlayerFigures& figures);
     void levelChanged();
     void showLevel();
     void showHeader();
@@ -86,6 +127,7 @@ private:
     std::unique_ptr<EditSession> session_;
     LevelPicture picture_;
     LevelPicture thumbnails_;
+    std::vector<std::optional<levels::LevelData>> thumbnailsShown_;  // what each thumbnail shows
     int current_ = 0;
     Tool tool_ = Tool::Paint;
     Brick brick_;
@@ -112,6 +154,7 @@ private:
     QLabel* perfectLabel_ = nullptr;
     QLabel* humanLabel_ = nullptr;
     QLabel* verdictLabel_ = nullptr;
+    QLabel* warningLabel_ = nullptr;
     QActionGroup* tools_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
@@ -120,6 +163,11 @@ private:
     std::unique_ptr<CheckRunner> checks_;
     QProcess* game_ = nullptr;
     QTemporaryDir playFolder_;
+
+    QTimer recoveryTimer_;
+    std::string recoveryWritten_;  // what the recovery file holds, empty for none
+    bool ending_ = false;
+    bool offering_ = false;  // the recovery copy is on offer
 };
 
 }  // namespace vo::editor

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cstring>
 
@@ -23,14 +24,18 @@ void GridView::setPicture(const display::Picture& playfield) {
     update();
 }
 
-void GridView::setMarks(std::vector<Cell> invisible, std::vector<Cell> bonus) {
-    invisible_ = std::move(invisible);
-    bonus_ = std::move(bonus);
-    if (marksShown_) update();
+void GridView::setMarks(std::vector<CellMark> marks) {
+    marks_ = std::move(marks);
+    update();
 }
 
 void GridView::setMarksShown(bool shown) {
     marksShown_ = shown;
+    update();
+}
+
+void GridView::setHitsShown(bool shown) {
+    hitsShown_ = shown;
     update();
 }
 
@@ -76,18 +81,8 @@ void GridView::paintEvent(QPaintEvent*) {
     } else {
         painter.drawImage(QRect(0, 0, image_.width() * zoom_, image_.height() * zoom_), image_);
     }
-    if (marksShown_) {
-        painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
-        for (const Cell cell : invisible_) painter.drawRect(cellRect(cell).adjusted(1, 1, -2, -2));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::yellow);
-        const int dot = std::max(3, zoom_ * 3);
-        for (const Cell cell : bonus_) {
-            const QRect r = cellRect(cell);
-            painter.drawEllipse(QRect(r.center().x() - dot / 2, r.center().y() - dot / 2, dot, dot));
-        }
-    }
+    for (const CellMark& mark : marks_) drawMark(painter, mark);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
     if (!preview_.empty()) {
         painter.setPen(QPen(Qt::white, 1));
@@ -98,6 +93,52 @@ void GridView::paintEvent(QPaintEvent*) {
         const QRect to = cellRect({selection_->right(), selection_->bottom()});
         painter.setPen(QPen(Qt::cyan, 1, Qt::DashLine));
         painter.drawRect(from.united(to).adjusted(0, 0, -1, -1));
+    }
+}
+
+// Each mark is white drawn over black, so that one of the two stands out on
+// any brick: an invisible brick's dashed square, a bonus's disc in the cell's
+// upper left corner, the hits as a number in its lower right.
+void GridView::drawMark(QPainter& painter, const CellMark& mark) const {
+    const QRect r = cellRect(mark.cell);
+    const int size = r.width();
+    const int line = std::max(1, zoom_);
+    if (marksShown_ && mark.invisible) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
+        const QRect square = r.adjusted(line, line, -line - 1, -line - 1);
+        painter.setPen(QPen(Qt::black, line));
+        painter.drawRect(square);
+        painter.setPen(QPen(Qt::white, line, Qt::DashLine));
+        painter.drawRect(square);
+    }
+    if (marksShown_ && mark.bonus != 0) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const int disc = std::max(6, size * 2 / 5);
+        painter.setPen(QPen(Qt::black, line));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRect(r.left() + line, r.top() + line, disc, disc));
+    }
+    if (hitsShown_ && mark.hits >= 2) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QFont font = painter.font();
+        font.setPixelSize(std::max(8, size * 3 / 5));
+        font.setBold(true);
+        const QString text = QString::number(mark.hits);
+        QPainterPath path;
+        path.addText(0, 0, font, text);
+        const QRectF bounds = path.boundingRect();
+        // A number too wide for the cell (three figures at the smallest zoom)
+        // is drawn narrower rather than over the next cell.
+        const double room = size - 2.0 * line;
+        const double scale = bounds.width() > room ? room / bounds.width() : 1.0;
+        QTransform place;
+        place.translate(r.right() + 1 - line - bounds.width() * scale, r.bottom() + 1 - line - bounds.bottom());
+        place.scale(scale, 1.0);
+        place.translate(-bounds.left(), 0);
+        const QPainterPath placed = place.map(path);
+        painter.strokePath(placed, QPen(Qt::black, 1.5 * line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(placed, Qt::white);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -10,20 +11,32 @@
 
 namespace vo::editor {
 
+// What the grid marks in a cell over the game's picture, which shows none of
+// it: an invisible brick, the bonus a brick releases, the hits it takes.
+struct CellMark {
+    Cell cell;
+    bool invisible = false;
+    int bonus = 0;
+    int hits = 1;
+};
+
 // The level's playfield as the game composes it, shown k times larger by
-// repeating pixels, with the author's marks over it: invisible bricks and
-// bricks with a bonus (which the game's picture does not show), the selection
-// and the shape being drawn. Presses, drags and releases over the brick grid
-// come out as cells.
+// repeating pixels, with the author's marks over it (drawn by the view, never
+// into the game's picture): invisible bricks, bricks with a bonus and bricks
+// of more than one hit, the selection and the shape being drawn. The marks
+// are black and white, so that they show on every brick colour; they grow with
+// the zoom. Presses, drags and releases over the brick grid come out as cells.
 class GridView : public QWidget {
     Q_OBJECT
 public:
     explicit GridView(QWidget* parent = nullptr);
 
     void setPicture(const display::Picture& playfield);
-    // The cells to mark: bricks the game does not paint, and bricks with a bonus.
-    void setMarks(std::vector<Cell> invisible, std::vector<Cell> bonus);
+    // The cells to mark: bricks the game does not paint, bricks with a bonus,
+    // bricks of more than one hit.
+    void setMarks(std::vector<CellMark> marks);
     void setMarksShown(bool shown);
+    void setHitsShown(bool shown);
     void setSelection(std::optional<CellRect> selection);
     void setPreview(std::vector<Cell> cells);
 
@@ -53,13 +66,14 @@ protected:
 
 private:
     [[nodiscard]] QRect cellRect(Cell cell) const;
+    void drawMark(QPainter& painter, const CellMark& mark) const;
 
     QImage image_;
     int zoom_ = 1;
     bool marksShown_ = true;
     bool dragging_ = false;
-    std::vector<Cell> invisible_;
-    std::vector<Cell> bonus_;
+    bool hitsShown_ = true;
+    std::vector<CellMark> marks_;
     std::optional<CellRect> selection_;
     std::vector<Cell> preview_;
 };

@@ -17,6 +17,7 @@
 #include "common/GameFolders.h"
 #include "common/ProgramVersion.h"
 #include "editor/EditorWindow.h"
+#include "editor/SessionEndSignals.h"
 #include "editor/model/LevelSetFiles.h"
 #include "levels/LevelData.h"
 
@@ -133,6 +134,11 @@ int main(int argc, char* argv[]) {
     if (!set) return 1;
 
     vo::editor::EditorWindow window(*set, folders.dataDir);
+    // A logout, a shutdown or Ctrl+C closes the editor as its window's close
+    // does, its unsaved changes kept in the recovery copy.
+    const vo::editor::SessionEndSignals sessionEnd([&window](int) { window.endForSession(); });
     window.show();
+    window.offerRecovery();
+    if (window.ending()) return 0;  // ended while the recovery copy was offered
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "editor/model/LevelChecks.h"
 
+#include "editor/model/Editing.h"
+
 namespace vo::editor {
 
 TwinCheck checkTwins(const std::vector<levels::LevelSource>& set, int index) {
@@ -20,9 +22,23 @@ PlayerFigures figuresOf(const std::vector<levels::PlaytestRun>& runs) {
     figures.clears = summary.clears;
     figures.medianTicks = summary.medianTicks;
     int lost = 0;
-    for (const levels::PlaytestRun& run : runs) lost += run.ballsLost;
-    if (!runs.empty()) figures.ballsLost = static_cast<double>(lost) / static_cast<double>(runs.size());
+    int spare = 0;
+    for (const levels::PlaytestRun& run : runs) {
+        lost += run.ballsLost;
+        spare += run.lastBallsLost;
+    }
+    if (!runs.empty()) {
+        figures.ballsLost = static_cast<double>(lost) / static_cast<double>(runs.size());
+        figures.spareBallsLost = static_cast<double>(spare) / static_cast<double>(runs.size());
+    }
     return figures;
+}
+
+bool endsAtOnce(const levels::LevelData& level) noexcept {
+    // The game counts bricks of a colour (codes 1..64) alone.
+    for (const std::uint8_t code : level.brickMap.bytes)
+        if (code >= 1 && code <= kBrickColours) return false;
+    return true;
 }
 
 PlaytestCheck checkPlaytest(const levels::LevelSource& level, const CheckOptions& options,
@@ -30,6 +46,10 @@ PlaytestCheck checkPlaytest(const levels::LevelSource& level, const CheckOptions
     std::vector<levels::PlaytestRun> perfect;
     std::vector<levels::PlaytestRun> human;
     PlaytestCheck check;
+    if (endsAtOnce(level.data)) {
+        check.endsAtOnce = true;
+        return check;
+    }
     const std::vector<levels::NamedLevel> one{{"edited level", level}};
     for (int k = 0; k < options.seeds; ++k) {
         if (cancel.load()) {
@@ -47,6 +67,7 @@ PlaytestCheck checkPlaytest(const levels::LevelSource& level, const CheckOptions
     check.perfect = figuresOf(perfect);
     check.human = figuresOf(human);
     check.unclearable = !check.cancelled && check.perfect.runs > 0 && check.perfect.clears == 0;
+    check.quick = !check.cancelled && check.perfect.clears > 0 && check.perfect.medianTicks <= kQuickClearTicks;
     return check;
 }
 

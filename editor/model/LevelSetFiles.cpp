@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
+#include "editor/model/EditSession.h"
 #include "scores/AtomicFile.h"
 
 namespace vo::editor {
@@ -12,14 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string defaultHeading(std::size_t index) { return "Level " + std::to_string(index + 1); }
-
 // The first line of a source when it is a comment, without its "# ".
 std::string headingOf(const fs::path& source, std::size_t index) {
     std::ifstream in(source);
     std::string first;
     if (in && std::getline(in, first) && first.rfind("# ", 0) == 0 && first.size() > 2) return first.substr(2);
-    return defaultHeading(index);
+    return defaultHeading(static_cast<int>(index));
 }
 
 std::string withoutSeparator(std::string path) {
@@ -45,9 +45,11 @@ LevelSet openLevelSet(const std::string& path) {
     set.levelFile = path;
     set.sourcesDir = (file.parent_path() / (file.stem().string() + "-sources")).string();
     for (levels::NamedLevel& level : levels::readLevelFile(path)) {
-        set.headings.push_back(defaultHeading(set.levels.size()));
+        set.headings.push_back(defaultHeading(static_cast<int>(set.levels.size())));
         set.levels.push_back(std::move(level.source));
     }
+    // An empty file is a whole number of records too, but no set to edit.
+    if (set.levels.empty()) throw std::runtime_error(path + ": the level file holds no level");
     return set;
 }
 
@@ -80,7 +82,7 @@ LevelSet startSetFromCopy(const std::string& folder, const std::string& gameLeve
     set.sourcesDir = withoutSeparator(folder);
     set.levelFile = (fs::path(set.sourcesDir) / levels::kLevelFileName).string();
     for (levels::NamedLevel& level : levels::readLevelFile(gameLevelFile)) {
-        set.headings.push_back(defaultHeading(set.levels.size()));
+        set.headings.push_back(defaultHeading(static_cast<int>(set.levels.size())));
         set.levels.push_back(std::move(level.source));
     }
     saveLevelSet(set, {});

@@ -13,11 +13,18 @@ F5 hands the level to the game (through a stand-in that writes down its
 arguments and runs the real game, which draws its window as it starts):
 the game shows the painted bricks, and the editor answers again once it has
 closed. Undo gives the level back.
-A damaged source is refused with its file and line, and nothing is written."""
+A damaged source is refused with its file and line, and nothing is written.
+Killed (SIGKILL) with a change unsaved, the editor has kept it in its
+recovery copy within 10 seconds; started again it offers the change, which
+comes back with Restore and is saved. Ended with SIGTERM right after a
+change, it writes the copy at once and ends with status 0; Throw away at the
+next start leaves the set as saved."""
 
 import argparse
 import os
+import re
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -155,6 +162,7 @@ def run(editor):
 
     window = editor.start(editor.set)
     frame, width = editor.sim_frame()
+    editor.sim_frame_cached = (frame, width)
     grid = wait_until(lambda: editor.find_grid(window, frame, width), 15, "the grid on the screen")
     check("the grid shows velmora-sim's pixels for level 1", grid is not None)
     gx, gy = grid
@@ -202,7 +210,9 @@ def run(editor):
 
     # F5: the game gets level 1 of the set as it stands, and comes back.
     editor.key(window, "F5")
-    wait_until(lambda: os.path.exists(editor.args_file), 10, "the game to start")
+    # The stand-in makes its file before it has written the arguments into it.
+    wait_until(lambda: os.path.exists(editor.args_file) and open(editor.args_file).read().count("\n") >= 4, 10,
+               "the game to start")
     args = open(editor.args_file).read().split("\n")
     check("the game starts on level 1 of a level file", args[0] == "--levels" and args[2:4] == ["--try-level", "1"],
           repr(args))
@@ -260,6 +270,83 @@ def run(editor):
         os.path.join(damaged, "VO.lev")))
 
 
+def recovery(editor):
+    """The editor killed with a change unsaved, then started again."""
+    copy = os.path.join(editor.set, "VO.recovery")
+    saved = bricks_of(os.path.join(editor.set, "VO.lev"), 1)
+    frame, width = editor.sim_frame_cached
+
+    def editor_window():
+        return wait_until(lambda: editor.x.find_window(r" - level [0-9]+ - " + CAPTION, editor.proc.pid), 20,
+                          "the editor's window")[0]
+
+    def grid_of(window):
+        return wait_until(lambda: editor.find_grid(window, frame, width), 15, "the grid on the screen")
+
+    def offered():
+        """The question about the recovery copy, a box of its own."""
+        return wait_until(lambda: editor.x.find_window("^" + re.escape(CAPTION) + "$", editor.proc.pid), 20,
+                          "the question about the recovery copy")[0]
+
+    window = editor.start(editor.set)
+    window = editor_window()
+    gx, gy = grid_of(window)
+    cell = (12, 27)
+    at = (gx + cell[0] * CELL + CELL // 2, gy + cell[1] * CELL + CELL // 2)
+    before = editor.x.pixel(*at)
+    editor.click(*at)
+    wait_until(lambda: editor.x.pixel(*at) != before, 5, "the painted brick on the screen")
+    painted = time.monotonic()
+    wait_until(lambda: os.path.exists(copy), 12, "the recovery copy")
+    check("the recovery copy is written within 10 s of a change", time.monotonic() - painted <= 10.0)
+    editor.proc.send_signal(signal.SIGKILL)
+    editor.proc.wait(10)
+    check("a killed editor leaves its recovery copy", os.path.exists(copy))
+
+    editor.start(editor.set)
+    box = offered()
+    editor.key(box, "alt+r")  # Restore
+    window = editor_window()
+    gx, gy = grid_of(window)
+    at = (gx + cell[0] * CELL + CELL // 2, gy + cell[1] * CELL + CELL // 2)
+    wait_until(lambda: editor.x.pixel(*at) != before, 10, "the restored brick on the grid")
+    check("restored: the brick painted before the kill is back", True)
+    check("and it is unsaved", bool(editor.x.find_window(r"^\*", editor.proc.pid)))
+    editor.key(window, "ctrl+s")
+    wait_until(lambda: not os.path.exists(copy), 10, "the recovery copy to go with the save")
+    expected = bytearray(saved)
+    expected[cell[1] * 42 + cell[0]] = 1
+    check("the saved set holds the restored brick", bricks_of(os.path.join(editor.set, "VO.lev"), 1) == bytes(expected))
+    saved = bytes(expected)
+
+    # SIGTERM right after a change: the copy is written at once, status 0.
+    gx, gy = grid_of(window)  # where the grid is once the save's message shows
+    other = (14, 27)
+    at = (gx + other[0] * CELL + CELL // 2, gy + other[1] * CELL + CELL // 2)
+    before = editor.x.pixel(*at)
+    editor.click(*at)
+    wait_until(lambda: editor.x.pixel(*at) != before, 5, "the second brick on the screen")
+    editor.proc.send_signal(signal.SIGTERM)
+    editor.proc.wait(10)
+    check("SIGTERM ends the editor with status 0", editor.proc.returncode == 0, str(editor.proc.returncode))
+    check("SIGTERM writes the recovery copy at once", os.path.exists(copy))
+
+    editor.start(editor.set)
+    box = offered()
+    editor.key(box, "alt+t")  # Throw away
+    window = editor_window()
+    gx, gy = grid_of(window)
+    at = (gx + other[0] * CELL + CELL // 2, gy + other[1] * CELL + CELL // 2)
+    time.sleep(0.5)
+    check("thrown away: the grid shows the set as saved", editor.x.pixel(*at) == before,
+          f"{editor.x.pixel(*at)} != {before}")
+    check("and the recovery copy is gone", not os.path.exists(copy))
+    check("and the saved set is as it was", bricks_of(os.path.join(editor.set, "VO.lev"), 1) == saved)
+    editor.x.close_window(window)
+    editor.proc.wait(10)
+    check("the editor closes with nothing unsaved", editor.proc.returncode == 0)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game-dir", required=True)
@@ -272,6 +359,7 @@ def main():
     editor = Editor(os.path.abspath(args.game_dir), os.path.abspath(args.sources))
     try:
         run(editor)
+        recovery(editor)
     except TestFailure as e:
         print(f"FAIL  {e}")
         return 1

@@ -2,6 +2,7 @@
 // history gives back every level as it was.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,87 @@ TEST(EditHistory, ModifiedFollowsTheSavedLevelsNotTheNumberOfEdits) {
     EXPECT_TRUE(session.levelModified(1));
     session.redo();
     EXPECT_FALSE(session.modified());
+}
+
+// --- the set's own changes ---
+
+std::vector<LevelSource> fourLevels() { return {levelOf({"1"}), levelOf({".2"}), levelOf({"..3"}), levelOf({"...4"})}; }
+
+TEST(EditHistory, InsertingAndDeletingKeepTheSetsSizeAndUndoGivesItBack) {
+    EditSession session(fourLevels(), {"Level 1: start", "my own", "Level 3", ""});
+    EXPECT_EQ(session.headings()[3], "Level 4");
+    const LevelSource blank = levelOf({});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<LevelSource> levels;
+        std::vector<std::string> headings;
+    };
+    const std::vector<LevelSource> f = fourLevels();
+    const std::vector<Case> cases = {
+        {"insert at 1: the last drops off",
+         [&] { session.insertLevel(1, blank); },
+         {f[0], blank, f[1], f[2]},
+         {"Level 1: start", "Level 2", "my own", "Level 4"}},
+        {"insert at 3",
+         [&] { session.insertLevel(3, blank); },
+         {f[0], f[1], f[2], blank},
+         {"Level 1: start", "my own", "Level 3", "Level 4"}},
+        {"delete 0: an empty level comes last",
+         [&] { session.deleteLevel(0, blank); },
+         {f[1], f[2], f[3], blank},
+         {"my own", "Level 2", "Level 3", "Level 4"}},
+        {"delete the last",
+         [&] { session.deleteLevel(3, blank); },
+         {f[0], f[1], f[2], blank},
+         {"Level 1: start", "my own", "Level 3", "Level 4"}},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(session.levels(), c.levels) << c.what;
+        EXPECT_EQ(session.headings(), c.headings) << c.what;
+        EXPECT_TRUE(session.modified()) << c.what;
+        EXPECT_GE(session.undo(), 0) << c.what;
+        EXPECT_EQ(session.levels(), f) << c.what;
+        EXPECT_FALSE(session.modified()) << c.what;
+        session.redo();
+        EXPECT_EQ(session.levels(), c.levels) << c.what;
+        session.undo();
+    }
+}
+
+TEST(EditHistory, SetChangesAndLevelEditsShareOneHistory) {
+    EditSession session(fourLevels());
+    ASSERT_TRUE(session.edit(2, [](LevelSource& l) { paint(l, {9, 9}, Brick{9}); }));
+    const std::vector<LevelSource> painted = session.levels();
+    session.deleteLevel(0, levelOf({}));
+    // A moved level counts as changed in its new place and in its old one.
+    EXPECT_EQ(session.modifiedLevels(), (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_TRUE(session.edit(1, [](LevelSource& l) { erase(l, {9, 9}); }));
+    EXPECT_EQ(session.undo(), 1);
+    EXPECT_EQ(session.undo(), 0);
+    EXPECT_EQ(session.levels(), painted);
+    EXPECT_EQ(session.undo(), 2);
+    EXPECT_EQ(session.levels(), fourLevels());
+    // Replacing the set with itself is no step.
+    EXPECT_FALSE(session.replaceLevels(fourLevels(), session.headings(), 0));
+    EXPECT_TRUE(session.canRedo());
+}
+
+TEST(EditHistory, HeadingsThatNameTheirNumberAreRenumbered) {
+    const struct {
+        const char* heading;
+        int index;
+        const char* renumbered;
+    } cases[] = {
+        {"Level 12", 10, "Level 11"},
+        {"Level 12: the castle", 12, "Level 13: the castle"},
+        {"Level 7b", 0, "Level 1b"},
+        {"Level one", 4, "Level one"},
+        {"The castle (level 12)", 4, "The castle (level 12)"},
+        {"", 4, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(renumberedHeading(c.heading, c.index), c.renumbered) << c.heading;
 }
 
 }  // namespace

@@ -1,20 +1,25 @@
-// The editor's window on Qt's offscreen platform: the grid's pixels, painting
-// by pointer clicks, the history, the checks beside the grid, "Play it" and
+// The editor's window on Qt's offscreen platform: the grid's pixels and its
+// marks, painting by pointer clicks, the history, the set's own commands, the
+// checks beside the grid, "Play it" and "Play the set", the recovery copy and
 // closing with changes that are not saved.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "display/BrickPainter.h"
 #include "editor/EditorWindow.h"
 #include "editor/GridView.h"
+#include "editor/model/RecoveryCopy.h"
 #include "tests/editor/EditorTestFolder.h"
 #include "tools/levels/LevelSet.h"
 
@@ -58,14 +63,33 @@ int brickCode(const EditorWindow& window, Cell cell) {
     return window.session().level(window.currentLevel()).data.brickMap[cellNumber(cell)];
 }
 
+// Answers the next question box by the text of one of its buttons.
+void answerWith(const QString& button) {
+    QTimer::singleShot(0, [button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove('&') == button) b->click();
+    });
+}
+
+QAction* actionNamed(const QWidget& window, const QString& name) {
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->text().remove('&') == name) return a;
+    return nullptr;
+}
+
 class EditorWindowTest : public ::testing::Test {
 protected:
     TestFolder folder;
     EditorWindow window{threeLevels(folder), kGameDir, CheckOptions{.seeds = 1, .tickLimit = 3000}};
     void SetUp() override {
+        fs::create_directories(folder / "set");  // where a set opened from its files lives
         window.checks().setPause(0);
+        window.setRecoveryDelay(20);
         window.show();
     }
+    [[nodiscard]] std::string recoveryFile() const { return folder / "set/VO.recovery"; }
     void TearDown() override {
         // Nothing to ask: the tests leave their changes unsaved on purpose.
         window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -78,6 +102,7 @@ TEST_F(EditorWindowTest, TheGridShowsTheGamesPixelsAtEveryZoom) {
         if (a->isCheckable() && a->text().contains("bonuses")) marks = a;
     ASSERT_NE(marks, nullptr);
     marks->setChecked(false);
+    actionNamed(window, "Show hits")->setChecked(false);
     for (const int level : {0, 2}) {
         window.selectLevel(level);
         const QImage game = gamePicture(window.session().level(level).data);
@@ -202,6 +227,214 @@ TEST_F(EditorWindowTest, ClosingWithChangesAsksFirst) {
     EXPECT_FALSE(window.session().modified());
     EXPECT_EQ(levels::readLevelFile(folder / "set/VO.lev").at(0).source, window.session().level(0));
     EXPECT_TRUE(fs::exists(folder / "set/level003.txt"));
+}
+
+// Over every brick colour, at every zoom, a bonus's mark and a brick's hits
+// each hold pixels far from the brick's own colour in brightness.
+TEST_F(EditorWindowTest, BonusAndHitsMarksShowOnEveryBrickColourAtEveryZoom) {
+    window.selectLevel(2);
+    window.clearLevel();
+    for (int colour = 1; colour <= kBrickColours; ++colour) {
+        window.setBrick(Brick{colour, colour == 64 ? 255 : 2 + colour % 8, 1 + colour % 17, false});
+        click(window, {(colour - 1) % kGridColumns, 2 * ((colour - 1) / kGridColumns)});
+    }
+    QAction* marks = actionNamed(window, "Show invisible bricks and bonuses");
+    QAction* hits = actionNamed(window, "Show hits");
+    ASSERT_TRUE(marks && hits);
+    const auto lightness = [](QRgb c) { return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000; };
+    for (int zoom = 1; zoom <= GridView::kLargestZoom; ++zoom) {
+        window.grid()->setZoom(zoom);
+        marks->setChecked(false);
+        hits->setChecked(false);
+        const QImage bare = grabGrid(window);
+        marks->setChecked(true);
+        hits->setChecked(true);
+        const QImage marked = grabGrid(window);
+        const int size = kCellSize * zoom;
+        for (int colour = 1; colour <= kBrickColours; ++colour) {
+            const int face = lightness(display::brickShades(colour).face);
+            const int x0 = ((colour - 1) % kGridColumns) * size;
+            const int y0 = 2 * ((colour - 1) / kGridColumns) * size;
+            // The bonus in the upper left half of the cell, the hits in its lower right quarter.
+            const auto standsOut = [&](int left, int top, int right, int bottom) {
+                for (int y = y0 + top; y < y0 + bottom; ++y)
+                    for (int x = x0 + left; x < x0 + right; ++x)
+                        if (marked.pixel(x, y) != bare.pixel(x, y) &&
+                            std::abs(lightness(marked.pixel(x, y)) - face) >= 100)
+                            return true;
+                return false;
+            };
+            EXPECT_TRUE(standsOut(0, 0, size / 2, size / 2)) << "bonus on colour " << colour << " at zoom " << zoom;
+            EXPECT_TRUE(standsOut(size / 2, size / 2, size, size))
+                << "hits on colour " << colour << " at zoom " << zoom;
+        }
+    }
+    window.grid()->setZoom(1);
+}
+
+TEST_F(EditorWindowTest, BonusesAndSpeedsAreNamedForThePlayer) {
+    auto* bonus = window.findChildren<QComboBox*>().at(0);
+    auto* speed = window.findChildren<QComboBox*>().at(1);
+    ASSERT_EQ(bonus->count(), 18);
+    EXPECT_EQ(bonus->itemText(3), "Extra life");
+    EXPECT_EQ(bonus->itemText(17), "Wandering balls become normal");
+    EXPECT_EQ(speed->itemText(0), "slow");
+    EXPECT_EQ(speed->itemText(2), "fast");
+}
+
+TEST_F(EditorWindowTest, NewClearAndDeleteLevelChangeTheSetAndUndoGivesItBack) {
+    const std::vector<levels::LevelSource> start = window.session().levels();
+    const auto bricksIn = [&](int level) {
+        int n = 0;
+        for (const auto code : window.session().level(level).data.brickMap.bytes) n += code != 0;
+        return n;
+    };
+    // Level 3 holds bricks: a new level pushes it off the set's end after asking.
+    answerWith("Cancel");
+    window.newLevel();
+    EXPECT_EQ(window.session().levels(), start);
+    answerWith("Yes");
+    window.newLevel();
+    ASSERT_EQ(window.session().levelCount(), 3);
+    EXPECT_EQ(window.currentLevel(), 1);
+    EXPECT_EQ(bricksIn(1), 0);
+    EXPECT_EQ(headerField(window.session().level(1).data, HeaderField::Background),
+              headerField(start[0].data, HeaderField::Background));
+    EXPECT_EQ(window.session().level(2), start[1]);
+    EXPECT_EQ(window.session().headings()[2], "Level 3");
+    answerWith("Yes");
+    window.newLevel();
+    EXPECT_EQ(window.currentLevel(), 2);
+    window.undo();
+    window.undo();
+    EXPECT_EQ(window.session().levels(), start);
+
+    window.selectLevel(1);
+    window.clearLevel();
+    EXPECT_EQ(bricksIn(1), 0);
+    window.deleteLevel();
+    EXPECT_EQ(window.session().level(1), start[2]);
+    EXPECT_EQ(bricksIn(2), 0);
+    window.undo();
+    window.undo();
+    EXPECT_EQ(window.session().levels(), start);
+    window.redo();
+    EXPECT_EQ(bricksIn(1), 0);
+    EXPECT_EQ(window.findChild<QListWidget*>()->count(), 3);
+}
+
+TEST_F(EditorWindowTest, SaveAsWritesTheSetAnywhereAndOpenReadsItBack) {
+    window.setBrick(Brick{33, 4, 3, false});
+    click(window, {0, 31});
+    ASSERT_TRUE(window.saveAs(QString::fromStdString(folder / "elsewhere/castles.lev")));
+    EXPECT_FALSE(window.session().modified());
+    EXPECT_EQ(window.levelSet().levelFile, folder / "elsewhere/castles.lev");
+    EXPECT_TRUE(window.windowTitle().contains("castles-sources")) << window.windowTitle().toStdString();
+    EXPECT_TRUE(fs::exists(folder / "elsewhere/castles-sources/level003.txt"));
+    EXPECT_FALSE(fs::exists(folder / "set/VO.lev")) << "the set it came from is left as it was";
+    const auto saved = levels::readLevelFile(folder / "elsewhere/castles.lev");
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[0].source.data, window.session().level(0).data);
+
+    // Open: this set's unsaved change is asked about first, then the other set is in the window.
+    click(window, {1, 31});
+    answerWith("Discard");
+    ASSERT_TRUE(window.openSet(QString::fromStdString(folder / "elsewhere/castles.lev")));
+    EXPECT_EQ(window.session().level(0).data, saved[0].source.data);
+    EXPECT_FALSE(window.session().canUndo());
+    answerWith("OK");
+    EXPECT_FALSE(window.openSet(QString::fromStdString(folder / "nowhere.lev")));
+    EXPECT_EQ(window.levelSet().levelFile, folder / "elsewhere/castles.lev")
+        << "a set that cannot be read leaves this one";
+}
+
+TEST_F(EditorWindowTest, TheRecoveryCopyFollowsUnsavedChangesAndGoesWithASave) {
+    window.setBrick(Brick{21, 3, 0, false});
+    click(window, {4, 30});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(recoveryFile()); }, 5000));
+    const auto kept = readRecovery(test::readFile(recoveryFile()), 3);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].index, 0);
+    EXPECT_EQ(kept[0].source, window.session().level(0));
+    window.undo();  // nothing unsaved: the copy goes
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fs::exists(recoveryFile()); }, 5000));
+    window.redo();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(recoveryFile()); }, 5000));
+    ASSERT_TRUE(window.save());
+    EXPECT_FALSE(fs::exists(recoveryFile()));
+    // A session that ends writes it at once, whatever the delay.
+    window.setRecoveryDelay(60000);
+    click(window, {5, 30});
+    window.endForSession();
+    EXPECT_TRUE(fs::exists(recoveryFile()));
+    EXPECT_TRUE(window.close()) << "an ending session closes without asking";
+}
+
+TEST_F(EditorWindowTest, ARecoveryCopyIsOfferedAndRestoredOrThrownAway) {
+    const std::vector<levels::LevelSource> start = window.session().levels();
+    levels::LevelSource changed = start[1];
+    paint(changed, {7, 7}, Brick{9, 2, 4, false});
+    const std::string copy = writeRecovery({{1, "Level 2: kept", changed}});
+
+    test::writeFile(recoveryFile(), copy);
+    answerWith("Throw away");
+    window.offerRecovery();
+    EXPECT_EQ(window.session().levels(), start);
+    EXPECT_FALSE(fs::exists(recoveryFile()));
+
+    test::writeFile(recoveryFile(), copy);
+    answerWith("Restore");
+    window.offerRecovery();
+    EXPECT_EQ(window.currentLevel(), 1);
+    EXPECT_EQ(window.session().level(1), changed);
+    EXPECT_EQ(window.session().headings()[1], "Level 2: kept");
+    EXPECT_TRUE(window.session().modified());
+    EXPECT_TRUE(fs::exists(recoveryFile())) << "restored changes are still unsaved";
+    window.undo();
+    EXPECT_EQ(window.session().levels(), start);
+
+    // A damaged copy is kept aside and said so; nothing is changed.
+    test::writeFile(recoveryFile(), copy.substr(0, copy.size() / 2));
+    answerWith("OK");
+    window.offerRecovery();
+    EXPECT_EQ(window.session().levels(), start);
+    EXPECT_FALSE(fs::exists(recoveryFile()));
+    EXPECT_EQ(test::readFile(recoveryFile() + ".damaged"), copy.substr(0, copy.size() / 2));
+}
+
+TEST_F(EditorWindowTest, ALevelWithNothingToBreakIsFlaggedAndNotPlayed) {
+    QLabel* warning = window.findChild<QLabel*>("warning");
+    QLabel* verdict = window.findChild<QLabel*>("verdict");
+    QLabel* perfect = window.findChild<QLabel*>("perfect");
+    ASSERT_TRUE(warning && verdict && perfect);
+    EXPECT_TRUE(warning->isHidden());
+    window.clearLevel();
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_TRUE(warning->text().contains("No brick to break")) << warning->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return verdict->text().contains("over before it begins"); }, 20000))
+        << verdict->text().toStdString();
+    EXPECT_EQ(perfect->text(), "-");
+    EXPECT_FALSE(perfect->toolTip().isEmpty());
+    window.undo();
+    EXPECT_TRUE(warning->isHidden());
+}
+
+TEST_F(EditorWindowTest, PlayTheSetStartsTheGameOnLevelOneAndHelpFindsTheGuide) {
+    const std::string script = folder / "game.sh";
+    test::writeFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > " + (folder / "args.txt") + "\n");
+    fs::permissions(script, fs::perms::owner_all);
+    qputenv("VELMORA_EDITOR_GAME", QByteArray::fromStdString(script));
+    window.selectLevel(2);
+    window.playSet();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.centralWidget()->isEnabled(); }, 10000));
+    qunsetenv("VELMORA_EDITOR_GAME");
+    EXPECT_NE(test::readFile(folder.path() / "args.txt").find("\n--try-level\n1\n"), std::string::npos);
+
+    const QUrl guide = EditorWindow::guideUrl();
+    ASSERT_TRUE(guide.isLocalFile()) << guide.toString().toStdString();
+    EXPECT_EQ(guide.fragment(), "making-your-own-levels");
+    EXPECT_NE(test::readFile(guide.toLocalFile().toStdString()).find("\n## Making your own levels\n"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -64,6 +64,43 @@ TEST(PlaytestCheck, ALevelThePerfectPlayerCannotClearIsFlagged) {
     EXPECT_FALSE(first.unclearable);
 }
 
+TEST(PlaytestCheck, ALevelWithNothingToBreakEndsAtOnceAndIsNotPlayed) {
+    levels::LevelSource empty = gameSet().front();
+    eraseRect(empty, {{0, 0}, {41, 31}});
+    levels::LevelSource invisibleOnly = empty;
+    fillRect(invisibleOnly, {{0, 0}, {41, 3}}, Brick{5, 3, 0, true});
+    levels::LevelSource oneBrick = invisibleOnly;
+    paint(oneBrick, {20, 10}, Brick{64});
+    const struct {
+        const char* what;
+        const levels::LevelSource& level;
+        bool endsAtOnce;
+    } cases[] = {
+        {"empty", empty, true}, {"invisible bricks only", invisibleOnly, true}, {"one brick", oneBrick, false}};
+    const std::atomic<bool> go{false};
+    for (const auto& c : cases) {
+        EXPECT_EQ(endsAtOnce(c.level.data), c.endsAtOnce) << c.what;
+        const PlaytestCheck check = checkPlaytest(c.level, {.seeds = 1, .tickLimit = 3000}, go);
+        EXPECT_EQ(check.endsAtOnce, c.endsAtOnce) << c.what;
+        EXPECT_EQ(check.perfect.runs, c.endsAtOnce ? 0 : 1) << c.what;
+        if (c.endsAtOnce) {
+            EXPECT_FALSE(check.unclearable || check.quick) << c.what;
+        }
+    }
+}
+
+// The game's level 1 has three rows and extra-ball bonuses. The perfect
+// player follows one ball at a time and lets the others fall: those balls
+// cost no spare ball, and the figure the editor shows counts spare balls.
+TEST(PlaytestCheck, ThePerfectPlayerLosesNoSpareBallOnTheFirstLevel) {
+    const std::atomic<bool> go{false};
+    const PlaytestCheck first = checkPlaytest(gameSet().front(), {.seeds = 3, .tickLimit = 60000}, go);
+    EXPECT_EQ(first.perfect.clears, 3);
+    EXPECT_EQ(first.perfect.spareBallsLost, 0.0);
+    EXPECT_GT(first.perfect.ballsLost, 0.0) << "the balls of a multi-ball that fell beside others";
+    EXPECT_FALSE(first.quick);
+}
+
 TEST(PlaytestCheck, ACancelledPlaytestGivesNoVerdict) {
     const std::atomic<bool> stop{true};
     const PlaytestCheck check = checkPlaytest(unclearable(), {.seeds = 3, .tickLimit = 2000}, stop);
@@ -74,8 +111,8 @@ TEST(PlaytestCheck, ACancelledPlaytestGivesNoVerdict) {
 
 TEST(PlaytestCheck, FiguresAreOverAllRunsAndTicksOverTheClearingOnes) {
     std::vector<levels::PlaytestRun> runs(4);
-    runs[0] = {.seed = 1, .cleared = true, .ticks = 300, .ballsLost = 1};
-    runs[1] = {.seed = 2, .cleared = false, .ticks = 9000, .ballsLost = 5};
+    runs[0] = {.seed = 1, .cleared = true, .ticks = 300, .ballsLost = 1, .lastBallsLost = 1};
+    runs[1] = {.seed = 2, .cleared = false, .ticks = 9000, .ballsLost = 5, .lastBallsLost = 3};
     runs[2] = {.seed = 3, .cleared = true, .ticks = 100, .ballsLost = 0};
     runs[3] = {.seed = 4, .cleared = true, .ticks = 200, .ballsLost = 2};
     const PlayerFigures f = figuresOf(runs);
@@ -83,6 +120,7 @@ TEST(PlaytestCheck, FiguresAreOverAllRunsAndTicksOverTheClearingOnes) {
     EXPECT_EQ(f.clears, 3);
     EXPECT_EQ(f.medianTicks, 200);
     EXPECT_DOUBLE_EQ(f.ballsLost, 2.0);
+    EXPECT_DOUBLE_EQ(f.spareBallsLost, 1.0);
     EXPECT_EQ(figuresOf({}).medianTicks, 0);
 }
 

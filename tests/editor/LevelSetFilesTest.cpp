@@ -108,6 +108,9 @@ TEST(LevelSetFiles, AMissingSourceOrAShortLevelFileIsRefused) {
     writeFile(shortFile, readFile(kGameLevelFile).substr(0, levels::kRecordSize + 10));
     EXPECT_THROW((void)openLevelSet(shortFile), std::runtime_error);
     EXPECT_FALSE(fs::exists(folder / "short-sources"));
+    // An empty file: no level to edit (the window would have none to show).
+    writeFile(folder / "empty.lev", "");
+    EXPECT_THROW((void)openLevelSet(folder / "empty.lev"), std::runtime_error);
 }
 
 TEST(LevelSetFiles, ThePlayersSetLivesInThePlayersDataFolder) {

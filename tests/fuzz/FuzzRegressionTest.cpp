@@ -27,6 +27,7 @@ int voFuzz_recording(const std::uint8_t* data, std::size_t size);
 int voFuzz_command_lines(const std::uint8_t* data, std::size_t size);
 int voFuzz_settings_load(const std::uint8_t* data, std::size_t size);
 int voFuzz_locale_environment(const std::uint8_t* data, std::size_t size);
+int voFuzz_recovery_copy(const std::uint8_t* data, std::size_t size);
 }
 
 namespace {
@@ -54,6 +55,7 @@ const Target kTargets[] = {
     {"command_lines", voFuzz_command_lines},
     {"settings_load", voFuzz_settings_load},
     {"locale_environment", voFuzz_locale_environment},
+    {"recovery_copy", voFuzz_recovery_copy},
 };
 
 std::vector<fs::path> keptInputs(const std::string& target) {
