@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "display/BrickPainter.h"
 #include "editor/EditorWindow.h"
 #include "editor/GridView.h"
+#include "editor/SessionEndSignals.h"
 #include "editor/model/RecoveryCopy.h"
 #include "tests/editor/EditorTestFolder.h"
 #include "tools/levels/LevelSet.h"
@@ -435,6 +437,24 @@ TEST_F(EditorWindowTest, PlayTheSetStartsTheGameOnLevelOneAndHelpFindsTheGuide) 
     EXPECT_EQ(guide.fragment(), "making-your-own-levels");
     EXPECT_NE(test::readFile(guide.toLocalFile().toStdString()).find("\n## Making your own levels\n"),
               std::string::npos);
+}
+
+// A logout's SIGHUP, a shutdown's SIGTERM and Ctrl+C's SIGINT each come to
+// the window's thread as a call, not as the end of the program.
+TEST(SessionEndSignals, EachSignalIsACallOnTheWindowsThread) {
+    std::vector<int> seen;
+    {
+        const SessionEndSignals sessionEnd([&seen](int number) { seen.push_back(number); });
+        for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+            ASSERT_EQ(std::raise(number), 0);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.empty() && seen.back() == number; }, 5000)) << number;
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<int>{SIGTERM, SIGHUP, SIGINT}));
+    // Gone, the signals take their own course again.
+    struct sigaction now {};
+    ASSERT_EQ(::sigaction(SIGTERM, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
 }  // namespace
