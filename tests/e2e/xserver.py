@@ -11,21 +11,7 @@ import shutil
 import subprocess
 import time
 
-
-class TestFailure(Exception):
-    pass
-
-
-def wait_until(predicate, timeout, what, interval=0.05):
-    """Polls predicate until it returns a true value; fails after timeout s."""
-    end = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise TestFailure(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(interval)
+from harness import TestFailure, wait_until  # noqa: F401  (the tests' own)
 
 
 class _XImage(ctypes.Structure):
