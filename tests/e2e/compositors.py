@@ -19,7 +19,6 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 from harness import Skip, TestFailure, stop_process, wait_until
@@ -29,7 +28,7 @@ SYSTEM_PYTHON = "/usr/bin/python3"     # Debian's, with python3-gi and python3-d
 
 # evdev codes (linux/input-event-codes.h)
 BUTTONS = {1: 0x110, 2: 0x112, 3: 0x111}     # left, middle, right
-KEYS = {"Escape": 1, "Return": 28, "a": 30, "p": 25, "space": 57, "F2": 60, "F11": 87,
+KEYS = {"Alt": 56, "F4": 62, "Escape": 1, "Return": 28, "a": 30, "p": 25, "space": 57, "F2": 60, "F11": 87,
         "Left": 105, "Right": 106, "Up": 103, "Down": 108, "Tab": 15}
 
 
@@ -277,6 +276,8 @@ class Desktop:
             env["QT_QPA_PLATFORM"] = "xcb"
             env["DISPLAY"] = compositor.x_display
             env.pop("WAYLAND_DISPLAY")
+            if getattr(compositor, "xauthority", None):
+                env["XAUTHORITY"] = compositor.xauthority
         return env
 
 
@@ -366,6 +367,12 @@ class Compositor:
         self.key_down(name)
         self.key_up(name)
 
+    def close_active_window(self):
+        """Alt+F4: both desktops close the active window with it."""
+        self.key_down("Alt")
+        self.key("F4")
+        self.key_up("Alt")
+
     def output(self):
         return self.program.output()
 
@@ -377,6 +384,11 @@ class Mutter(Compositor):
     With xwayland, mutter starts Xwayland for X11 clients."""
 
     name = "mutter"
+
+    def pointer_to(self, x, y):
+        # The remote desktop's absolute moves are in the stream's pixels: the
+        # monitor's device pixels.
+        self.input.send(f"abs {x * self.scale} {y * self.scale}")
 
     def __init__(self, test, desktop, size=(1280, 800), scale=1, xwayland=False,
                  input_now=True):
@@ -414,6 +426,11 @@ class Mutter(Compositor):
             found = wait_until(lambda: re.search(r"Using public X11 display (:\d+)",
                                                  self.output()), 20, "mutter's X11 display")
             self.x_display = found.group(1)
+            # Its X server takes clients with mutter's key only.
+            auth = wait_until(lambda: [f for f in os.listdir(desktop.runtime)
+                                       if f.startswith(".mutter-Xwaylandauth.")], 10,
+                              "mutter's Xwayland key")
+            self.xauthority = os.path.join(desktop.runtime, auth[0])
         self._node = None
         if input_now:
             self.connect_input()

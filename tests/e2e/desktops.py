@@ -117,15 +117,20 @@ class Session:
         check("the main window is a Wayland toplevel", top is not None)
         return msgs, top, main_surface(msgs, top)
 
-    def locate(self, at):
-        """Sends the pointer to `at` on the screen (logical pixels) and learns
-        from what the game receives where its surface lies."""
-        self.comp.pointer_to(*at)
-        seen = wait_quiet(self.log)
-        check("the game receives the pointer over its window", seen is not None,
-              f"the pointer sent to {at}")
-        self.offset = (at[0] - seen[0], at[1] - seen[1])
-        return self.offset
+    def locate(self, at=None):
+        """Sends the pointer over the game's window (the screen's middle, else
+        the middles of its quarters) and learns from what the game receives
+        where its surface lies on the screen (logical pixels)."""
+        w, h = self.comp.logical
+        tries = [at] if at else [(w // 2 + 3, h // 2 + 3)] + \
+            [(w * i // 4 + 3, h * j // 4 + 3) for j in (1, 2, 3) for i in (1, 2, 3)]
+        for point in tries:
+            self.comp.pointer_to(*point)
+            seen = wait_quiet(self.log)
+            if seen is not None:
+                self.offset = (point[0] - seen[0], point[1] - seen[1])
+                return self.offset
+        check("the game receives the pointer over its window", False, f"sent to {tries}")
 
 
 def held_rect(area, zoom):
@@ -187,41 +192,60 @@ def walk_targets(comp, rect_on_screen):
 
 def walk(s, target, step=24):
     """Moves the pointer towards `target` (logical screen pixels) as a player
-    moves a mouse: relative steps from where the game last saw it, or one
-    absolute jump where the compositor holds absolute moves too."""
+    moves a mouse: relative steps from where the game last saw it, the last
+    ones a pixel each, or one absolute jump where the compositor holds
+    absolute moves too."""
     if not s.comp.relative_walks:
         s.comp.pointer_to(*target)
         return wait_quiet(s.log)
-    pos = last_position(s.log)
-    here = (pos[0] + s.offset[0], pos[1] + s.offset[1]) if pos else target
-    dx, dy = target[0] - here[0], target[1] - here[1]
+
+    def here():
+        pos = last_position(s.log)
+        return (pos[0] + s.offset[0], pos[1] + s.offset[1]) if pos else target
+
+    now = here()
+    dx, dy = target[0] - now[0], target[1] - now[1]
     n = max(1, int(max(abs(dx), abs(dy)) // step) + 1)
     for _ in range(n):
         s.comp.pointer_by(dx / n, dy / n)
+    wait_quiet(s.log, quiet=0.2)
+    for _ in range(step + 2):
+        now = here()
+        sx = (target[0] > now[0]) - (target[0] < now[0])
+        sy = (target[1] > now[1]) - (target[1] < now[1])
+        if not sx and not sy:
+            break
+        s.comp.pointer_by(sx, sy)
     return wait_quiet(s.log)
 
 
 def check_pointer_held(s, rect, slack):
     """Walks the pointer to every edge and beyond: the game receives every
     position inside the rectangle (surface coordinates) and stops at the
-    edge facing the target, within `slack` pixels (kwin stops relative steps
-    up to one step short)."""
+    edge facing the target, within `slack` pixels. kwin holds the pointer to
+    the region's closed rectangle: a pixel step takes it onto the line of the
+    right and bottom edges (x = left + width), one pixel outside the region;
+    mutter and weston keep it inside."""
     rx, ry, rw, rh = rect
-    right, bottom = rx + rw, ry + rh
+    closed = 1 if s.comp.name == "kwin" else 0
+    right, bottom = rx + rw + closed, ry + rh + closed
+
+    def inside(p):
+        return rx <= p[0] < right and ry <= p[1] < bottom
+
     on_screen = (rx + s.offset[0], ry + s.offset[1], rw, rh)
     since = len(s.log.messages())
     for target in walk_targets(s.comp, on_screen):
         pos = walk(s, target)
         tx, ty = target[0] - s.offset[0], target[1] - s.offset[1]
-        near = pos is not None and rx <= pos[0] < right and ry <= pos[1] < bottom and \
+        near = pos is not None and inside(pos) and \
             (rx <= tx < right or abs(pos[0] - clamp(tx, rx, right - 1)) <= slack) and \
             (ry <= ty < bottom or abs(pos[1] - clamp(ty, ry, bottom - 1)) <= slack)
         check(f"screen point {target}: the game's pointer stops at the rectangle's edge",
               near, f"received {pos}, rectangle {rx},{ry} {rw} x {rh}")
     events = pointer_events(s.log, since)
     outside = [m for _, m in events if m[3] == "leave" or
-               (m[3] == "motion" and not (rx <= ProtocolLog.numbers(m[4])[-2] < right and
-                                          ry <= ProtocolLog.numbers(m[4])[-1] < bottom))]
+               (m[3] == "motion" and not inside(ProtocolLog.numbers(m[4])[-2:]))]
     check(f"every one of {len(events)} positions received while playing is inside",
           events and not outside, f"outside: {outside[:3]}")
 
@@ -317,7 +341,7 @@ def windowed(test, compositor, scale=1, size=(1280, 800), strict=False):
               any(m[0] and m[1] == "wl_surface" and m[2] == surface and
                   m[3] == "set_buffer_scale" and m[4] == str(scale) for m in msgs))
     w, h = s.comp.logical
-    s.locate((w // 2 + 3, h // 2 + 3))
+    s.locate()
     area = client_area(s.log.messages(), surface)
     check("the game declares its client area", area is not None)
     # The picture while paused, the pointer left over the side panel.
@@ -326,7 +350,7 @@ def windowed(test, compositor, scale=1, size=(1280, 800), strict=False):
     where = ((s.offset[0] + area[0] + PLAYFIELD[0]) * scale,
              (s.offset[1] + area[1] + PLAYFIELD[1]) * scale)
     check_picture(s, reference, scale, where)
-    rect = play_and_hold(s, 1, area, slack=24 if s.comp.relative_walks else 1, strict=strict)
+    rect = play_and_hold(s, 1, area, slack=1, strict=strict)
     check_pointer_free(s, rect)
 
 
@@ -347,7 +371,7 @@ def full_screen(test, compositor, size=(1920, 1080), scale=1, strict=False):
           sizes[-1] == f"{logical[0]}, {logical[1]}", f"configures: {sizes}")
     zoom = min(logical[0] // PICTURE[0], logical[1] // PICTURE[1], MAX_ZOOM)
     check("a zoom that fits the screen", zoom >= 1, f"{logical}")
-    s.locate((logical[0] // 2 + 3, logical[1] // 2 + 3))
+    s.locate()
     area = wait_until(lambda: client_area(s.log.messages(), surface), 5, "the client area")
     check(f"the client area is the whole screen, {logical[0]} x {logical[1]}",
           area[2:] == logical, f"{area}")
@@ -357,12 +381,13 @@ def full_screen(test, compositor, size=(1920, 1080), scale=1, strict=False):
     top_y = area[1] + (area[3] - PICTURE[1] * zoom) // 2 + PLAYFIELD[1] * zoom
     where = ((s.offset[0] + left) * scale, (s.offset[1] + top_y) * scale)
     check_picture(s, reference, zoom * scale, where)
-    play_and_hold(s, zoom, area, slack=24 if s.comp.relative_walks else 1, strict=strict)
+    play_and_hold(s, zoom, area, slack=1, strict=strict)
 
 
 def xwayland(test, compositor):
-    from xserver import XServer
     s = Session(test, compositor, xwayland=True)
+    if getattr(s.comp, "xauthority", None):
+        os.environ["XAUTHORITY"] = s.comp.xauthority   # for this test's own X connection
     x = test.x_server(display=s.comp.x_display, connect_timeout=30)
     env = s.desktop.client_env(s.comp, wayland=False)
     s.folder = test.game_folder()
@@ -431,9 +456,9 @@ def late_pointer(test, compositor):
     s.answer_name()
     msgs, top, surface = s.main_window()
     w, h = s.comp.logical
-    s.locate((w // 2 + 3, h // 2 + 3))
+    s.locate()
     area = client_area(s.log.messages(), surface)
-    rect = play_and_hold(s, 1, area, slack=24 if s.comp.relative_walks else 1)
+    rect = play_and_hold(s, 1, area, slack=1)
     check_pointer_free(s, rect)
 
 
@@ -451,7 +476,7 @@ def mixed(test, compositor):
     s.answer_name()
     msgs, top, surface = s.main_window()
     w, h = s.comp.logical
-    s.locate((w // 2 + 3, h // 2 + 3))
+    s.locate()
     area = client_area(s.log.messages(), surface)
     # The Championship button on the side panel.
     s.comp.pointer_to(s.offset[0] + area[0] + 634 - 1 + 8 + 70,
@@ -473,15 +498,19 @@ def mixed(test, compositor):
     time.sleep(0.3)
     s.comp.key("p")
     time.sleep(0.2)
+    s.comp.pointer_to(s.offset[0] + area[0] + 300, s.offset[1] + area[1] + 300)
+    wait_quiet(s.log)
     s.comp.click(1)
     time.sleep(0.3)
     s.comp.click(3)
     time.sleep(0.3)
-    s.game.stop()
+    s.comp.close_active_window()
+    code = s.game.wait(15)
+    check("Alt+F4 closes the game", code == 0, f"status {code}")
     lines = recorded_lines(s.folder)
     championships = [line for line in lines if line[-1] == "championship"]
     check("Championship is chosen once, by the click", len(championships) == 1,
-          f"{len(championships)} times: {championships}")
+          f"{len(championships)} times, recorded: {[' '.join(line) for line in lines]}")
     lefts = [line for line in lines if line[-1] == "left"]
     check("each Space and the click start play once: three starts", len(lefts) == 3,
           f"{len(lefts)}: {lefts}")
@@ -500,10 +529,17 @@ def second_start(test, compositor):
         test.folder("velmora-e2e-second-"), "second.log"))
     code = second.wait(30)
     check("the second start ends with status 0", code == 0, f"status {code}")
-    s.game.wait_for_output(lambda out: any(
-        m[0] and m[1] == "xdg_activation_v1" and m[3] == "activate"
-        for m in s.log.messages()[mark:]), 10, "the running game to ask for activation")
-    check("the running game asks the compositor to activate its window", True)
+    token = '"velmora-e2e-token"'
+    try:
+        s.game.wait_for_output(lambda out: any(
+            m[0] and m[1] == "xdg_activation_v1" and m[3] == "activate" and token in m[4]
+            for m in s.log.messages()[mark:]), 10, "the running game to be activated")
+    except TestFailure:
+        pass
+    asked = [m[4] for m in s.log.messages()[mark:] if m[0] and m[1] == "xdg_activation_v1" and
+             m[3] == "activate"]
+    check("the running game asks the compositor to activate its window with the "
+          "launcher's token", any(token in a for a in asked), f"activate({asked})")
 
 
 SINK = "velmora_e2e"
@@ -533,7 +569,7 @@ def sound(test, compositor):
         s.answer_name()
         msgs, top, surface = s.main_window()
         w, h = s.comp.logical
-        s.locate((w // 2 + 3, h // 2 + 3))
+        s.locate()
         area = client_area(s.log.messages(), surface)
         s.comp.pointer_to(s.offset[0] + area[0] + 634 - 1 + 8 + 70,
                           s.offset[1] + area[1] + 2 - 1 + 168 + 28 * 2 + 14)

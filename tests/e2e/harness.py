@@ -25,7 +25,6 @@ import os
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -191,10 +190,9 @@ class Program:
 class Velmora(Program):
     """The game's window program in a game folder, its output captured."""
 
-    def __init__(self, folder, env, options=(), log_path=None, program="velmora"):
+    def __init__(self, folder, env, options, log_path, program="velmora"):
         self.folder = folder
-        super().__init__([os.path.join(folder, program), *options], env,
-                         log_path or os.path.join(folder, f"{program}.log"))
+        super().__init__([os.path.join(folder, program), *options], env, log_path)
 
     def named(self, name=b"Mister X"):
         """Whether the name question has been answered: the score file is
@@ -245,7 +243,11 @@ class Test:
         return p
 
     def velmora(self, folder, env, options=(), log_path=None, program="velmora"):
-        """Starts the game in `folder`; on a failure its last output is shown."""
+        """Starts the game in `folder`, its output kept outside it (the tests
+        look at every file the game writes there); on a failure its last
+        output is shown."""
+        if log_path is None:
+            log_path = os.path.join(self.folder("velmora-e2e-log-"), f"{program}.log")
         v = Velmora(folder, env, options, log_path, program)
         self._started(v)
         return v

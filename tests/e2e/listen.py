@@ -27,13 +27,13 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 import zlib
 from array import array
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
+import harness  # noqa: E402
+from harness import TestFailure, check, wait_until  # noqa: E402
 
 RATE = 48000
 DEMO_INTERVAL_MS = 15
@@ -57,12 +57,6 @@ REFRACTORY_MS = 25
 BURST_MS = 100
 # The loudest sample the game may ever play: -3 dBFS.
 CEILING = 10 ** (-3 / 20)
-
-
-def check(name, ok, detail=""):
-    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
-    if not ok:
-        raise TestFailure(name)
 
 
 class PulseServer:
@@ -100,13 +94,7 @@ class PulseServer:
                     PULSE_RUNTIME_PATH=self.dir, HOME=self.dir)
 
     def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait(5)
+        harness.stop_process(self.proc)
         self.log.close()
 
 
@@ -253,7 +241,9 @@ def match(groups, times):
     return latency, late, extra
 
 
-def scenario(x, game_dir, root):
+def scenario(args, test):
+    x = test.x_server()
+    game_dir, root = args.game_dir, test.folder("velmora-e2e-listen-")
     folder = os.path.join(root, "game")
     copy_game(game_dir, folder)
     recording = os.path.join(root, "demo.vorec")
@@ -262,25 +252,23 @@ def scenario(x, game_dir, root):
     check("the Demo recording has many cues", len(groups) >= 20, f"{len(groups)} steps with cues")
 
     pulse = PulseServer(root)
+    test.later(pulse.stop)
     capture = None
     try:
         capture = Capture(pulse, os.path.join(root, "capture.raw"))
+        test.later(capture.stop)
         env = pulse.client_env(x.env)
         env["SDL_AUDIODRIVER"] = "pulseaudio"
-        proc = subprocess.Popen([os.path.join(folder, "velmora"), "--replay", recording], env=env, cwd="/",
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        game = test.velmora(folder, env, ["--replay", recording])
+        proc = game.proc
         window = wait_until(lambda: x.find_window("Velmora Ostrany", proc.pid), 15, "the main window")[0]
         x.xdotool("windowfocus", window)  # the start-up runs when the window is first active
         wait_until(lambda: "ended" in x.xdotool("getwindowname", window), 60, "the replay to end")
         time.sleep(1.8)  # the last sounds, a jingle at most 1.5 s, played out
         capture.stop()
         x.close_window(window)
-        try:
-            code = proc.wait(15)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            code = None
-        said = proc.stdout.read().decode(errors="replace")
+        code = game.wait(15)
+        said = game.output()
         check("the window closes", code == 0, f"exit {code}")
         check("the window found the sound server", "no sound" not in said, said)
     finally:
@@ -309,26 +297,5 @@ def scenario(x, game_dir, root):
     check("no sound without a cue", not extra, str([round(t - latency, 3) for t in extra[:10]]))
 
 
-def main():
-    args, code = window_test_arguments()
-    if code is not None:
-        return code
-    for tool in ("pulseaudio", "parec"):
-        if not shutil.which(tool):
-            print(f"skipped: {tool} is not installed")
-            return 77
-    x = XServer()
-    root = tempfile.mkdtemp(prefix="velmora-e2e-listen-")
-    try:
-        scenario(x, args.game_dir, root)
-    except (TestFailure, subprocess.TimeoutExpired) as e:
-        print(f"FAIL  {e}")
-        return 1
-    finally:
-        x.stop()
-        shutil.rmtree(root, ignore_errors=True)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario, tools=("Xvfb", "xdotool", "pulseaudio", "parec")))
