@@ -35,7 +35,8 @@ Cases:
   second-start      a second start with an activation token brings the
                     running game to the front and ends with status 0
   sound             the game's cues through PipeWire (pipewire-pulse, a null
-                    sink recorded with parec): Demo mode's bursts are heard
+                    sink recorded with parec): a Demo recording replayed in
+                    the window, every burst of cues heard within 60 ms
 
 Exit 77 (skipped) when a compositor or tool cannot run here."""
 
@@ -44,9 +45,9 @@ import re
 import subprocess
 import sys
 import time
-from array import array
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cues  # noqa: E402
 import harness  # noqa: E402
 from compositors import (KWin, Mutter, Desktop, ProtocolLog, client_area, configures,  # noqa: E402
                          cursors_set, find_picture, last_position, main_surface,
@@ -546,47 +547,36 @@ SINK = "velmora_e2e"
 
 
 def sound(test, compositor):
-    """Demo mode's cues through the desktop's own sound server (PipeWire with
-    pipewire-pulse), into a null sink recorded with parec: sound is heard
-    while Demo plays, and never clips."""
+    """The game's cues through the desktop's own sound server (PipeWire with
+    pipewire-pulse), into a null sink recorded with parec: a Demo recording
+    replayed in the window, every burst of cues that velmora-sim reports for
+    it heard in time, nothing above -3 dBFS (the same measure as e2e_listen's
+    on PulseAudio)."""
     for tool in ("pactl", "parec"):
         if not harness.shutil.which(tool):
             raise Skip(f"{tool} is not installed")
     s = Session(test, compositor)
+    folder = test.game_folder()
+    recording = os.path.join(test.folder("velmora-e2e-sound-"), "demo.vorec")
+    cues.write_recording(folder, recording)
+    said, groups = cues.expected_cues(folder, recording)
+    check("the Demo recording has many cues", len(groups) >= 20, f"{len(groups)} steps with cues")
     s.desktop.run(["pactl", "load-module", "module-null-sink", f"sink_name={SINK}",
-                   "rate=48000", "channels=2"])
+                   f"rate={cues.RATE}", "channels=2"])
     s.desktop.run(["pactl", "set-default-sink", SINK])
-    raw = os.path.join(test.folder("velmora-e2e-sound-"), "sink.raw")
-    with open(raw, "wb") as out:
-        parec = subprocess.Popen(["parec", "-d", SINK + ".monitor", "--format=s16le",
-                                  "--rate=48000", "--channels=2", "--raw"],
-                                 env=s.desktop.env, stdout=out, stderr=subprocess.DEVNULL)
-        test.later(harness.stop_process, parec)
-        wait_until(lambda: parec.poll() is not None or os.path.getsize(raw) > 0, 10,
-                   "parec to record")
-        check("parec records the null sink", parec.poll() is None)
-        s.start_game()
-        s.answer_name()
-        msgs, top, surface = s.main_window()
-        w, h = s.comp.logical
-        s.locate()
-        area = client_area(s.log.messages(), surface)
-        s.comp.pointer_to(s.offset[0] + area[0] + 634 - 1 + 8 + 70,
-                          s.offset[1] + area[1] + 2 - 1 + 168 + 28 * 2 + 14)
-        wait_quiet(s.log)
-        s.comp.click(1)  # Demo mode
-        time.sleep(8)
-        harness.stop_process(parec)
-    samples = array("h")
-    data = open(raw, "rb").read()
-    samples.frombytes(data[: len(data) // 2 * 2])
-    check("the null sink recorded 8 s", len(samples) >= 2 * 48000 * 6, f"{len(samples)} samples")
-    peak = max((abs(v) for v in samples), default=0)
-    loud = sum(1 for i in range(0, len(samples), 480) if abs(samples[i]) > 300)
-    print(f"peak {peak}, {loud} of {len(samples) // 480} blocks with sound", flush=True)
-    check("Demo mode's cues are heard through PipeWire", peak > 1000 and loud > 0,
-          f"peak {peak}")
-    check("and never clip", peak < 32767, f"peak {peak}")
+    capture = cues.Capture(s.desktop.env, SINK, os.path.join(os.path.dirname(recording),
+                                                             "capture.raw"))
+    test.later(capture.stop)
+    s.start_game(["--replay", recording], folder=folder)
+    s.game.wait_for_output(lambda out: re.search(r'set_title\(".*ended', out), 90,
+                           "the replay to end (its caption)")
+    time.sleep(1.8)  # the last sounds, a jingle at most 1.5 s, played out
+    capture.stop()
+    s.comp.close_active_window()
+    code = s.game.wait(15)
+    check("the window closes", code == 0, f"exit {code}")
+    check("the window found the sound server", "no sound" not in s.game.output())
+    cues.check_heard(capture, said, groups)
 
 
 CASES = {
