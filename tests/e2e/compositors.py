@@ -35,22 +35,33 @@ KEYS = {"Alt": 56, "F4": 62, "Escape": 1, "Return": 28, "a": 30, "p": 25, "space
 # ------------------------------------------------------------ protocol log
 
 class ProtocolLog:
-    """The game's WAYLAND_DEBUG=client lines, read as they come from its output."""
+    """The game's WAYLAND_DEBUG=client lines, read as they come from its output
+    (only what was written since the last look is read and parsed)."""
 
     LINE = re.compile(r"^\[\s*[\d.]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
 
     def __init__(self, game):
         self.game = game
+        self._read = 0
+        self._rest = b""
+        self._messages = []
 
     def messages(self):
         """(sent, interface, id, message, arguments text) for every line."""
-        out = []
-        for line in self.game.output().splitlines():
-            m = self.LINE.match(line)
+        try:
+            with open(self.game.log_path, "rb") as f:
+                f.seek(self._read)
+                data = f.read()
+        except OSError:
+            data = b""
+        self._read += len(data)
+        *lines, self._rest = (self._rest + data).split(b"\n")
+        for raw in lines:
+            m = self.LINE.match(raw.decode(errors="replace"))
             if m:
-                out.append((bool(m.group(1)), m.group(2), int(m.group(3)), m.group(4),
-                            m.group(5)))
-        return out
+                self._messages.append((bool(m.group(1)), m.group(2), int(m.group(3)),
+                                       m.group(4), m.group(5)))
+        return list(self._messages)
 
     @staticmethod
     def numbers(args):
@@ -281,6 +292,12 @@ class Desktop:
         return env
 
 
+def system_python_has(module):
+    """Whether Debian's python3 is there with `module`."""
+    return os.path.exists(SYSTEM_PYTHON) and subprocess.run(
+        [SYSTEM_PYTHON, "-c", f"import {module}"], capture_output=True, timeout=30).returncode == 0
+
+
 class InputClient:
     """A helper process that stays connected to the compositor and sends it
     input, one command a line, each answered 'ok' once taken."""
@@ -298,24 +315,34 @@ class InputClient:
                 if line == "ok" or line.startswith("error")]
 
     def send(self, command, timeout=10):
+        self.send_many([command], timeout)
+
+    def send_many(self, commands, timeout=10):
+        """Sends the commands at once and waits until the compositor has taken
+        them all: one wait for a whole walk, not a round trip for each step."""
+        if not commands:
+            return
         try:
-            self.proc.stdin.write((command + "\n").encode())
+            self.proc.stdin.write("".join(c + "\n" for c in commands).encode())
             self.proc.stdin.flush()
         except BrokenPipeError:
             raise TestFailure(f"the input client has gone:\n{self.program.output()[-1500:]}")
-        want = self._answers + 1
+        want = self._answers + len(commands)
 
         def answered():
             if not self.program.running():
-                raise TestFailure(f"the input client ended during '{command}':\n"
+                raise TestFailure(f"the input client ended during '{commands[0]}':\n"
                                   f"{self.program.output()[-1500:]}")
             return len(self.answers()) >= want
 
-        wait_until(answered, timeout, f"the compositor to take '{command}'", interval=0.005)
-        answer = self.answers()[want - 1]
+        wait_until(answered, timeout + len(commands) * 0.2,
+                   f"the compositor to take '{commands[0]}'" +
+                   (f" and {len(commands) - 1} more" if len(commands) > 1 else ""),
+                   interval=0.005)
+        refused = [a for a in self.answers()[self._answers:want] if a != "ok"]
         self._answers = want
-        if answer != "ok":
-            raise TestFailure(f"'{command}' was answered {answer!r}")
+        if refused:
+            raise TestFailure(f"'{commands[0]}'...: answered {refused[0]!r}")
 
     def close(self):
         if self.proc.stdin:
@@ -349,6 +376,10 @@ class Compositor:
 
     def pointer_by(self, dx, dy):
         self.input.send(f"rel {dx} {dy}")
+
+    def pointer_steps(self, steps):
+        """Relative moves, one a step, sent at once."""
+        self.input.send_many([f"rel {dx} {dy}" for dx, dy in steps])
 
     def press(self, button, down):
         self.input.send(f"button {BUTTONS[button]} {1 if down else 0}")
@@ -396,7 +427,7 @@ class Mutter(Compositor):
             raise Skip("mutter is not installed")
         if not shutil.which("gst-launch-1.0"):
             raise Skip("gst-launch-1.0 (gstreamer1.0-tools) is not installed")
-        if subprocess.run([SYSTEM_PYTHON, "-c", "import gi"], capture_output=True).returncode:
+        if not system_python_has("gi"):
             raise Skip("python3-gi is not installed")
         self.test, self.desktop = test, desktop
         self.size, self.scale = size, scale
@@ -477,7 +508,7 @@ class KWin(Compositor):
         real = shutil.which("kwin_wayland")
         if not real:
             raise Skip("kwin_wayland is not installed")
-        if subprocess.run([SYSTEM_PYTHON, "-c", "import dbus"], capture_output=True).returncode:
+        if not system_python_has("dbus"):
             raise Skip("python3-dbus is not installed")
         self.test, self.desktop = test, desktop
         self.logical, self.scale = size, scale

@@ -40,6 +40,7 @@ Cases:
 
 Exit 77 (skipped) when a compositor or tool cannot run here."""
 
+import math
 import os
 import re
 import subprocess
@@ -207,16 +208,16 @@ def walk(s, target, step=24):
     now = here()
     dx, dy = target[0] - now[0], target[1] - now[1]
     n = max(1, int(max(abs(dx), abs(dy)) // step) + 1)
-    for _ in range(n):
-        s.comp.pointer_by(dx / n, dy / n)
+    s.comp.pointer_steps([(dx / n, dy / n)] * n)
     wait_quiet(s.log, quiet=0.2)
-    for _ in range(step + 2):
-        now = here()
-        sx = (target[0] > now[0]) - (target[0] < now[0])
-        sy = (target[1] > now[1]) - (target[1] < now[1])
-        if not sx and not sy:
-            break
-        s.comp.pointer_by(sx, sy)
+    # The last stretch a pixel a step in each direction the pointer has not
+    # reached: where it is held, it stops at most a step short of the edge.
+    now = here()
+    dx, dy = target[0] - now[0], target[1] - now[1]
+    nx, ny = min(step + 2, math.ceil(abs(dx))), min(step + 2, math.ceil(abs(dy)))
+    sx, sy = (dx > 0) - (dx < 0), (dy > 0) - (dy < 0)
+    s.comp.pointer_steps([(sx if i < nx else 0, sy if i < ny else 0)
+                          for i in range(max(nx, ny))])
     return wait_quiet(s.log)
 
 
@@ -422,8 +423,7 @@ def xwayland(test, compositor):
             here = x.pointer()
             dx, dy = target[0] - here[0], target[1] - here[1]
             n = max(1, int(max(abs(dx), abs(dy)) // 24) + 1)
-            for _ in range(n):
-                s.comp.pointer_by(dx / n, dy / n)
+            s.comp.pointer_steps([(dx / n, dy / n)] * n)
         else:
             s.comp.pointer_to(*target)
         seen = [None]

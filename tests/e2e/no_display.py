@@ -87,7 +87,7 @@ def scenario(args, test):
     os.chmod(runtime, 0o700)
     env = bare_environment(runtime)
     for what, options, status, words in BAD_COMMAND_LINES:
-        result = run(velmora, args, env)
+        result = run(velmora, options, env)
         check(f"no display, {what}: exit {status}", result.returncode == status,
               f"exit {result.returncode}: {result.stderr}")
         first = stderr_lines(result)[0] if stderr_lines(result) else ""

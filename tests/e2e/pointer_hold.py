@@ -70,6 +70,7 @@ class Game:
         self.program = test.velmora(self.folder, env, options,
                                     log_path=os.path.join(self.folder, "velmora.log"))
         self.proc = self.program.proc
+        self.log_path = self.program.log_path
         test.later(self.show_on_failure)
 
     def output(self):

@@ -119,12 +119,15 @@ def full_screen(test, one):
     px0, py0 = ox + 2 * (PLAYFIELD[0] + 300), oy + 2 * (PLAYFIELD[1] + 300)
     x.xdotool("mousemove", px0, py0)
     x.xdotool("click", 1)
-    # Play has started once the pointer is hidden.
-    wait_until(lambda: not x.cursor_visible(), 5, "the pointer to hide while playing")
     left = ox + 2 * (PLAYFIELD[0] - 1)
     top = oy + 2 * (PLAYFIELD[1] + 25)
-    x.xdotool("mousemove", 0, 0)
-    at = settled(x.pointer, (left, top))
+    # Once play has started the pointer is held: sent to the corner, it comes
+    # back to the rectangle's corner.
+    def sent_to_corner():
+        x.xdotool("mousemove", 0, 0)
+        return x.pointer()
+
+    at = settled(sent_to_corner, (left, top), 5)
     check("the pointer is held at the scaled rectangle's top left", at == (left, top),
           f"at {at}, rectangle from {(left, top)}")
     right, bottom = left + 2 * 621 - 1, top + 2 * 492 - 1
