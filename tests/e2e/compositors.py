@@ -362,6 +362,20 @@ class Compositor:
     relative_walks = False  # whether the pointer must be walked with relative steps
     input = None
 
+    def _start(self, test, args, env, name):
+        """Starts the compositor in its desktop and waits for its Wayland
+        socket; a compositor that cannot run here skips the test."""
+        self.program = test.program(args, env, os.path.join(self.desktop.root, name + ".log"),
+                                    group=True)
+        sock = os.path.join(self.desktop.runtime, self.socket)
+        try:
+            wait_until(lambda: not self.program.running() or os.path.exists(sock), 30,
+                       f"{name}'s socket")
+        except TestFailure:
+            raise Skip(f"{name} did not start:\n" + self.output()[-2000:])
+        if not self.program.running():
+            raise Skip(f"{name} cannot run here:\n" + self.output()[-2000:])
+
     def wake_devices(self):
         """The input client's pointer and keyboard join the seat at their first
         event: a move to the screen's middle and a Shift press make both
@@ -440,16 +454,7 @@ class Mutter(Compositor):
                 "--virtual-monitor", f"{size[0]}x{size[1]}"]
         if not xwayland:
             args.append("--no-x11")
-        self.program = test.program(args, desktop.env, os.path.join(desktop.root, "mutter.log"),
-                                    group=True)
-        sock = os.path.join(desktop.runtime, self.socket)
-        try:
-            wait_until(lambda: not self.program.running() or os.path.exists(sock), 30,
-                       "mutter's socket")
-        except TestFailure:
-            raise Skip("mutter did not start:\n" + self.output()[-2000:])
-        if not self.program.running():
-            raise Skip("mutter cannot run here:\n" + self.output()[-2000:])
+        self._start(test, args, desktop.env, "mutter")
         self.x_display = None
         if xwayland:
             # mutter starts Xwayland when the first X11 client connects; it
@@ -533,16 +538,7 @@ class KWin(Compositor):
             # KWin hands its X11 display to the programs it starts.
             args += ["--xwayland", "--exit-with-session",
                      f"/bin/sh -c 'echo $DISPLAY > {display_file}; exec sleep 100000'"]
-        self.program = test.program(args, env, os.path.join(desktop.root, "kwin.log"),
-                                    group=True)
-        sock = os.path.join(desktop.runtime, self.socket)
-        try:
-            wait_until(lambda: not self.program.running() or os.path.exists(sock), 30,
-                       "kwin's socket")
-        except TestFailure:
-            raise Skip("kwin_wayland did not start:\n" + self.output()[-2000:])
-        if not self.program.running():
-            raise Skip("kwin_wayland cannot run here:\n" + self.output()[-2000:])
+        self._start(test, args, env, "kwin_wayland")
         if xwayland:
             wait_until(lambda: os.path.exists(display_file) and
                        open(display_file).read().strip(), 30, "kwin's Xwayland")

@@ -94,9 +94,8 @@ class Session:
         return self.game
 
     def show_log_on_failure(self):
-        if sys.exc_info()[0] or os.environ.get("VELMORA_KEEP_LOG"):
+        if self.test.failed or os.environ.get("VELMORA_KEEP_LOG"):
             print_pointer_lines("the game's protocol log", self.game.output())
-            print(f"{self.comp.name} said:\n" + self.comp.output()[-1500:])
 
     def answer_name(self):
         """Answers the name question with Return once it shows: pressed again
@@ -426,15 +425,7 @@ def xwayland(test, compositor):
             s.comp.pointer_steps([(dx / n, dy / n)] * n)
         else:
             s.comp.pointer_to(*target)
-        seen = [None]
-
-        def still():
-            now = x.pointer()
-            same, seen[0] = now == seen[0], now
-            return same
-
-        wait_until(still, 5, "the X pointer to come to rest", interval=0.2)
-        got = x.pointer()
+        got = x.pointer_at_rest()
         check(f"sent to {target}, the X pointer stays in the rectangle",
               left <= got[0] < left + RECT[2] and top_y <= got[1] < top_y + RECT[3],
               f"it is at {got}")

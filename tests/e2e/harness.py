@@ -212,6 +212,7 @@ class Test:
         self.args = args
         self._stack = contextlib.ExitStack()
         self._programs = []
+        self.failed = False   # set before the clean-up when the test failed
 
     def later(self, fn, *args):
         """Calls fn(*args) at the end of the test, whatever happens."""
@@ -313,8 +314,12 @@ def main(scenario, tools=("Xvfb", "xdotool"), need_levels=True, options=None):
         return SKIP
     except (TestFailure, subprocess.TimeoutExpired, OSError, ValueError) as e:
         print(f"FAIL  {e}")
+        test.failed = True
         test.show_output()
         return 1
+    except BaseException:
+        test.failed = True
+        raise
     finally:
         test.close()
     if failed:

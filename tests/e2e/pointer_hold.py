@@ -71,17 +71,12 @@ class Game:
                                     log_path=os.path.join(self.folder, "velmora.log"))
         self.proc = self.program.proc
         self.log_path = self.program.log_path
-        test.later(self.show_on_failure)
 
     def output(self):
         return self.program.output()
 
     def named(self):
         return self.program.named()
-
-    def show_on_failure(self):
-        if sys.exc_info()[0]:
-            print("velmora said:\n" + self.output()[-3000:])
 
 
 def move(x, at):
@@ -148,15 +143,7 @@ def check_x_pointer_held(mover, x, origin, targets, exact):
                 wait_until(lambda: x.pointer() != before, 2, "the pointer to move")
             except TestFailure:
                 pass
-            seen = [x.pointer()]
-
-            def still():
-                now = x.pointer()
-                unchanged, seen[0] = now == seen[0], now
-                return unchanged
-
-            wait_until(still, 5, "the pointer to come to rest", interval=0.2)
-            got = x.pointer()
+            got = x.pointer_at_rest()
             check(f"sent to {target}, the pointer stays in the rectangle", inside(origin, got),
                   f"it is at {got}")
 

@@ -176,6 +176,19 @@ class XServer:
         values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
         return int(values["X"]), int(values["Y"])
 
+    def pointer_at_rest(self, timeout=5):
+        """The pointer's position once it has stopped moving (two looks 0.2 s
+        apart agree)."""
+        seen = [self.pointer()]
+
+        def still():
+            now = self.pointer()
+            unchanged, seen[0] = now == seen[0], now
+            return unchanged
+
+        wait_until(still, timeout, "the pointer to come to rest", interval=0.2)
+        return seen[0]
+
     def client_origin(self, window):
         """Where the window's client area starts on the screen (its frame, if
         a window manager gave it one, left out)."""
