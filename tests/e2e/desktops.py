@@ -430,6 +430,14 @@ def xwayland(test, compositor):
               left <= got[0] < left + RECT[2] and top_y <= got[1] < top_y + RECT[3],
               f"it is at {got}")
     check("the keyboard stays free while playing", x.keyboard_free())
+    # The pause clicked back in the middle of the rectangle (its edges are the
+    # no-arrow cases' matter).
+    here = x.pointer()
+    if s.comp.relative_walks:
+        s.comp.pointer_steps([((start[0] - here[0]) / 10, (start[1] - here[1]) / 10)] * 10)
+    else:
+        s.comp.pointer_to(*start)
+    x.pointer_at_rest()
     s.comp.click(3)
     wait_until(x.cursor_visible, 5, "the arrow after a right click")
     check("a right click pauses and shows the arrow", True)
