@@ -518,7 +518,7 @@ class KWin(Compositor):
         self.test, self.desktop = test, desktop
         self.logical, self.scale = size, scale
         self.size = (size[0] * scale, size[1] * scale)
-        self.fake_input = test.args.fake_input
+        self.fake_input = os.path.abspath(test.args.fake_input) if test.args.fake_input else None
         if not self.fake_input or not os.path.exists(self.fake_input):
             raise Skip("the fake input helper was not built (wayland-scanner and "
                        "plasma-wayland-protocols)")

@@ -12,16 +12,16 @@ the game's protocol log (WAYLAND_DEBUG=client) shows what it asked and got.
 Cases:
   windowed          the 792 x 532 window on a 1280 x 800 screen: the picture
                     sharp and whole at 1x; the pointer held in the playfield's
-                    rectangle on a walk to every edge, never an arrow while
-                    held; a right click pauses and frees it
+                    rectangle on a walk to every edge, hidden while playing;
+                    a right click pauses and frees it
   fullscreen        --fullscreen on a 1920 x 1080 screen: the compositor's
                     size, zoom 2, the picture centred, sharp and whole, the
                     pointer held in the rectangle at 2x
   scale2            the window on a screen at 200% (mutter: 3840 x 2160 with
                     GNOME's scaling factor 2; kwin: --scale 2): the window
                     stays 792 x 532 logical, drawn at 2x device pixels, sharp
-  scale2-fullscreen full screen on that screen: the zoom that fits the
-                    logical size, the whole playfield and side panel on it
+  scale2-fullscreen full screen on that screen: the largest zoom that fits the
+                    logical size, the playfield whole on it at that zoom
   no-arrow, no-arrow-fullscreen
                     windowed and fullscreen, the pause clicked where the walk
                     left the pointer, on the rectangle's edge, and no cursor
@@ -31,7 +31,8 @@ Cases:
   late-pointer      the input device (the seat's first pointer) appears after
                     the window: it is hidden and held once play starts
   mixed             mouse and keys mixed: Championship clicked, then Space
-                    starts play once; Space first, then a click
+                    starts play, recorded as one start and one Championship;
+                    then P, Space, P and a click on the playfield
   second-start      a second start with an activation token brings the
                     running game to the front and ends with status 0
   sound             the game's cues through PipeWire (pipewire-pulse, a null
@@ -116,7 +117,18 @@ class Session:
         msgs = self.log.messages()
         top = main_toplevel(msgs)
         check("the main window is a Wayland toplevel", top is not None)
-        return msgs, top, main_surface(msgs, top)
+        self.surface = main_surface(msgs, top)
+        return msgs, top, self.surface
+
+    def wait_main_window_focused(self):
+        """Waits until the compositor has given the main window the keyboard
+        (after the name question closed, it comes back to it)."""
+        def focused():
+            last = [m for m in self.log.messages() if not m[0] and m[1] == "wl_keyboard" and
+                    m[3] in ("enter", "leave")]
+            return last and last[-1][3] == "enter" and f"wl_surface@{self.surface}," in last[-1][4]
+
+        self.game.wait_for_output(lambda out: focused(), 10, "the keyboard on the main window")
 
     def locate(self, at=None):
         """Sends the pointer over the game's window (the screen's middle, else
@@ -275,11 +287,17 @@ def play_and_hold(s, zoom, area, slack, strict=False):
     start = (s.offset[0] + want[0] + want[2] // 2, s.offset[1] + want[1] + want[3] // 2)
     s.comp.pointer_to(*start)
     wait_quiet(s.log)
+    s.wait_main_window_focused()
     mark = len(s.log.messages())
     s.comp.click(1)
-    confine = s.game.wait_for_output(
-        lambda out: [m for m in s.log.messages()[mark:] if m[0] and m[3] == "confine_pointer"],
-        10, "confine_pointer")[0]
+    try:
+        confine = s.game.wait_for_output(
+            lambda out: [m for m in s.log.messages()[mark:] if m[0] and m[3] == "confine_pointer"],
+            10, "confine_pointer")[0]
+    except TestFailure:
+        buttons = [m[4] for m in s.log.messages()[mark:] if not m[0] and m[3] == "button"]
+        raise TestFailure(f"a left click in the playfield asked for no confinement; the game "
+                          f"received the buttons {buttons}")
     region = int(re.search(r"wl_region@(\d+)", confine[4]).group(1))
     adds = [m for m in s.log.messages()[mark:] if m[0] and m[1] == "wl_region" and
             m[2] == region and m[3] == "add"]
@@ -468,9 +486,11 @@ def recorded_lines(folder):
 
 
 def mixed(test, compositor):
-    """Mouse and keys mixed, in both orders, as a new player plays: the mouse
-    clicks Championship, then Space starts play (once: it is not also the
-    Championship button again); then Space pauses... and a click plays on."""
+    """Mouse and keys mixed, as a new player plays: the mouse clicks
+    Championship, then Space starts play (once: it is not the Championship
+    button again), P pauses; then the keys first and the mouse after: Space
+    plays on, P pauses, a click on the playfield plays on, a right click
+    pauses. The recording holds one Championship and three starts."""
     s = Session(test, compositor)
     s.start_game()
     s.answer_name()
