@@ -17,12 +17,11 @@
 
 #include "fake-input-client-protocol.h"
 
-static struct org_kde_kwin_fake_input *fake;
+static struct org_kde_kwin_fake_input* fake;
 static uint32_t fake_version;
 
-static void global_added(void *data, struct wl_registry *registry, uint32_t name,
-                         const char *interface, uint32_t version)
-{
+static void global_added(void* data, struct wl_registry* registry, uint32_t name, const char* interface,
+                         uint32_t version) {
     (void)data;
     if (strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0) {
         fake_version = version < 4 ? version : 4;
@@ -30,8 +29,7 @@ static void global_added(void *data, struct wl_registry *registry, uint32_t name
     }
 }
 
-static void global_removed(void *data, struct wl_registry *registry, uint32_t name)
-{
+static void global_removed(void* data, struct wl_registry* registry, uint32_t name) {
     (void)data;
     (void)registry;
     (void)name;
@@ -39,14 +37,13 @@ static void global_removed(void *data, struct wl_registry *registry, uint32_t na
 
 static const struct wl_registry_listener registry_listener = {global_added, global_removed};
 
-int main(void)
-{
-    struct wl_display *display = wl_display_connect(NULL);
+int main(void) {
+    struct wl_display* display = wl_display_connect(NULL);
     if (!display) {
         fprintf(stderr, "fake_input: no Wayland display\n");
         return 1;
     }
-    struct wl_registry *registry = wl_display_get_registry(display);
+    struct wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &registry_listener, NULL);
     wl_display_roundtrip(display);
     if (!fake) {
@@ -62,16 +59,14 @@ int main(void)
     while (fgets(line, sizeof line, stdin)) {
         double a = 0, b = 0;
         unsigned code = 0, state = 0;
-        const char *error = NULL;
+        const char* error = NULL;
         if (sscanf(line, "rel %lf %lf", &a, &b) == 2) {
-            org_kde_kwin_fake_input_pointer_motion(fake, wl_fixed_from_double(a),
-                                                   wl_fixed_from_double(b));
+            org_kde_kwin_fake_input_pointer_motion(fake, wl_fixed_from_double(a), wl_fixed_from_double(b));
         } else if (sscanf(line, "abs %lf %lf", &a, &b) == 2) {
             if (fake_version < 3)
                 error = "absolute motion needs version 3";
             else
-                org_kde_kwin_fake_input_pointer_motion_absolute(fake, wl_fixed_from_double(a),
-                                                                wl_fixed_from_double(b));
+                org_kde_kwin_fake_input_pointer_motion_absolute(fake, wl_fixed_from_double(a), wl_fixed_from_double(b));
         } else if (sscanf(line, "button %u %u", &code, &state) == 2) {
             org_kde_kwin_fake_input_button(fake, code, state);
         } else if (sscanf(line, "key %u %u", &code, &state) == 2) {
