@@ -14,6 +14,10 @@ packages=(
   fonts-liberation
   xvfb xauth xdotool python3
   openbox weston xwayland
+  mutter kwin-wayland plasma-wayland-protocols
+  pipewire pipewire-pulse wireplumber dbus-daemon dbus-x11
+  gstreamer1.0-tools gstreamer1.0-pipewire gstreamer1.0-plugins-base
+  gsettings-desktop-schemas dconf-service python3-gi python3-dbus
   clang-14 libclang-rt-14-dev lld-14
   clang-format-14 clang-tidy-14
   desktop-file-utils appstream

@@ -20,7 +20,6 @@ comes back with Restore and is saved. Ended with SIGTERM right after a
 change, it writes the copy at once and ends with status 0; Throw away at the
 next start leaves the set as saved."""
 
-import argparse
 import os
 import re
 import shutil
@@ -28,13 +27,14 @@ import signal
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+from harness import check, wait_until  # noqa: E402
 from pngread import read_png  # noqa: E402
-from xserver import TestFailure, XServer, wait_until  # noqa: E402
+from xserver import XServer  # noqa: E402
 
 CAPTION = "Velmora Level Editor"
 CELL = 15
@@ -44,12 +44,6 @@ BRICK_MAP = 100  # the brick map's offset in a level record
 PAINTED = [(5, 28), (6, 28), (20, 29)]
 
 
-def check(name, ok, detail=""):
-    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
-    if not ok:
-        raise TestFailure(name)
-
-
 def rgb(data):
     """BGRX screen bytes as RGB bytes."""
     out = bytearray(len(data) // 4 * 3)
@@ -57,13 +51,17 @@ def rgb(data):
     return bytes(out)
 
 
+class WideScreen(XServer):
+    """The editor's window wants a wider screen than the game's."""
+    WIDTH, HEIGHT = 1600, 900
+
+
 class Editor:
-    def __init__(self, game_dir, sources):
+    def __init__(self, test, game_dir, sources):
+        self.test = test
         self.game_dir = game_dir
-        # The editor's window wants a wider screen than the game's.
-        XServer.WIDTH, XServer.HEIGHT = 1600, 900
-        self.x = XServer()
-        self.root = tempfile.mkdtemp(prefix="velmora-editor-")
+        self.x = test.x_server(WideScreen)
+        self.root = test.folder("velmora-editor-")
         self.set = os.path.join(self.root, "set")
         shutil.copytree(sources, self.set, ignore=shutil.ignore_patterns("*.cmake", "*.md", "*.png"))
         self.args_file = os.path.join(self.root, "game-args.txt")
@@ -82,16 +80,9 @@ class Editor:
     def program(self, name):
         return os.path.join(self.game_dir, name)
 
-    def stop(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait(5)
-        self.x.stop()
-        shutil.rmtree(self.root, ignore_errors=True)
-
     def start(self, folder):
-        self.proc = subprocess.Popen([self.program("velmora-editor"), folder], env=self.env, cwd="/",
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.running = self.test.program([self.program("velmora-editor"), folder], self.env)
+        self.proc = self.running.proc
         return wait_until(lambda: self.x.find_window(CAPTION, self.proc.pid), 20, "the editor's window")[0]
 
     def sim_frame(self):
@@ -263,7 +254,7 @@ def run(editor):
     box = editor.start(damaged)
     editor.key(box, "Return")
     editor.proc.wait(10)
-    error = editor.proc.stderr.read()
+    error = editor.running.output()
     check("a damaged source is refused", editor.proc.returncode == 1)
     check("its error names the file and the line", f"level007.txt:{at + 1}:" in error, error.strip())
     check("nothing is written", open(path, "rb").read() == kept and not os.path.exists(
@@ -347,26 +338,15 @@ def recovery(editor):
     check("the editor closes with nothing unsaved", editor.proc.returncode == 0)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game-dir", required=True)
+def options(parser):
     parser.add_argument("--sources", required=True)
-    args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            print(f"skipped: {tool} is not installed")
-            return 77
-    editor = Editor(os.path.abspath(args.game_dir), os.path.abspath(args.sources))
-    try:
-        run(editor)
-        recovery(editor)
-    except TestFailure as e:
-        print(f"FAIL  {e}")
-        return 1
-    finally:
-        editor.stop()
-    return 0
+
+
+def scenario(args, test):
+    editor = Editor(test, args.game_dir, os.path.abspath(args.sources))
+    run(editor)
+    recovery(editor)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario, need_levels=False, options=options))

@@ -19,7 +19,6 @@ those cases are skipped and say why).
   changes: the recording is made again, whole, and velmora-sim replays it to
   its end. Where the folder cannot be made again, the player is told once."""
 
-import argparse
 import os
 import shutil
 import subprocess
@@ -28,18 +27,12 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import TestFailure, XServer, wait_until  # noqa: E402
-from window_recording import RECORD_SIZE, Window, replay_in_copy, the_recording  # noqa: E402
+import harness  # noqa: E402
+from harness import RECORD_SIZE, Skip, check, replay_in_copy, the_recording, wait_until  # noqa: E402
+from xserver import GameWindow  # noqa: E402
 
 MAIN = "Velmora Ostrany [0-9]"
 BOX = r"^Velmora Ostrany$"
-SKIP = 77
-
-
-def check(name, ok, detail=""):
-    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
-    if not ok:
-        raise TestFailure(name)
 
 
 class Mounts:
@@ -66,15 +59,18 @@ class Mounts:
             subprocess.run(["umount", "-l", where], capture_output=True)
 
 
-class Game(Window):
-    """The window program on a folder, its standard error kept in a file."""
+class Game(GameWindow):
+    """The window program on a folder, its standard error kept in a file of
+    its own (the boxes' lines are counted there), stopped with the test."""
 
-    def __init__(self, x, folder, env, err, args=(), user=()):  # noqa: super().__init__ starts another way
+    def __init__(self, test, x, folder, env, err, args=(), user=()):  # noqa: super().__init__ starts another way
         self.x = x
         self.err_path = err
         self.err = open(err, "wb")
+        test.later(self.err.close)
         self.proc = subprocess.Popen([*user, os.path.join(folder, "velmora"), *args], env=env, cwd="/",
                                      stdout=subprocess.DEVNULL, stderr=self.err)
+        test.later(harness.stop_process, self.proc)
         self.window = wait_until(lambda: self.x.find_window(MAIN, self.proc.pid), 15, "the main window")[0]
         gx, gy, _, _ = self.x.geometry(self.window)
         self.origin = (gx, gy)
@@ -150,7 +146,7 @@ def second_start(g, x, folder, env, user=()):
     check("the first game plays on", g.proc.poll() is None)
 
 
-def read_only_case(x, game_dir, root, mounts):
+def read_only_case(test, x, game_dir, root, mounts):
     folder, runtime, closed = (os.path.join(root, n) for n in ("game", "runtime", "closed-runtime"))
     why = mounts.mount(folder, "size=64m") or mounts.mount(runtime, "size=1m,mode=0700") or \
         mounts.mount(closed, "size=1m,mode=0700")
@@ -160,7 +156,7 @@ def read_only_case(x, game_dir, root, mounts):
     mounts.read_only(folder)
     mounts.read_only(closed)
     env = environment(x, root, runtime)
-    g = Game(x, folder, env, os.path.join(root, "first.err"))
+    g = Game(test, x, folder, env, os.path.join(root, "first.err"))
     boxes = g.settle("Ann")
     err = g.stderr()
     show(err)
@@ -192,7 +188,7 @@ def read_only_case(x, game_dir, root, mounts):
     return None
 
 
-def no_permission_case(x, game_dir, root):
+def no_permission_case(test, x, game_dir, root):
     """A folder the player may not write: as a user without root's rights
     (root writes everywhere), or as the player when not root."""
     user = ()
@@ -212,7 +208,7 @@ def no_permission_case(x, game_dir, root):
         os.chmod(folder, 0o555)
     env = dict(environment(x, root, runtime), HOME=runtime, XDG_CONFIG_HOME=os.path.join(runtime, "config"),
                XDG_DATA_HOME=os.path.join(runtime, "data"))
-    g = Game(x, folder, env, os.path.join(root, "first.err"), user=user)
+    g = Game(test, x, folder, env, os.path.join(root, "first.err"), user=user)
     boxes = g.settle("Ann")
     err = g.stderr()
     show(err)
@@ -253,7 +249,7 @@ def fill(folder):
         os.close(fd)
 
 
-def full_case(x, game_dir, root, mounts):
+def full_case(test, x, game_dir, root, mounts):
     folder, runtime = os.path.join(root, "game"), os.path.join(root, "runtime")
     why = mounts.mount(folder, "size=40m") or mounts.mount(runtime, "size=1m,mode=0700")
     if why:
@@ -265,7 +261,7 @@ def full_case(x, game_dir, root, mounts):
         f.write(before)
     fill(folder)
     env = environment(x, root, runtime)
-    g = Game(x, folder, env, os.path.join(root, "first.err"))
+    g = Game(test, x, folder, env, os.path.join(root, "first.err"))
     boxes = g.settle("Kim")
     err = g.stderr()
     show(err)
@@ -283,7 +279,7 @@ def full_case(x, game_dir, root, mounts):
     return None
 
 
-def recordings_removed_case(x, game_dir, root):
+def recordings_removed_case(test, x, game_dir, root):
     # Levels without bricks: each left click clears a level, so the level changes.
     played, before = os.path.join(root, "played"), os.path.join(root, "before")
     os.makedirs(played)
@@ -292,7 +288,7 @@ def recordings_removed_case(x, game_dir, root):
     env = environment(x, root, tempfile.mkdtemp(dir=root))
     replays = os.path.join(played, "replays")
 
-    g = Game(x, played, env, os.path.join(root, "removed.err"))
+    g = Game(test, x, played, env, os.path.join(root, "removed.err"))
     g.settle()
     g.click_mode(0)
     g.click_playfield(1, 100)
@@ -313,7 +309,7 @@ def recordings_removed_case(x, game_dir, root):
     # A folder that cannot be made again: told once, and the game goes on.
     shutil.rmtree(replays)
     os.remove(os.path.join(played, "score.vo2"))
-    g = Game(x, played, env, os.path.join(root, "blocked.err"))
+    g = Game(test, x, played, env, os.path.join(root, "blocked.err"))
     g.settle()
     g.click_mode(0)
     g.click_playfield(1, 100)
@@ -335,44 +331,31 @@ def recordings_removed_case(x, game_dir, root):
     return None
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game-dir", required=True)
-    parser.add_argument("--case", required=True,
-                        choices=["read-only", "no-permission", "full", "recordings-removed"])
-    args = parser.parse_args()
-    game_dir = os.path.abspath(args.game_dir)
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            print(f"skipped: {tool} is not installed")
-            return SKIP
-    root = tempfile.mkdtemp(prefix="velmora-e2e-trouble-")
+CASES = {"read-only": True, "no-permission": False, "full": True, "recordings-removed": False}
+
+
+def options(parser):
+    parser.add_argument("--case", required=True, choices=list(CASES))
+
+
+def scenario(args, test):
+    root = test.folder("velmora-e2e-trouble-")
     mounts = Mounts()
-    x = XServer()
-    try:
-        if args.case == "read-only":
-            skipped = read_only_case(x, game_dir, root, mounts)
-        elif args.case == "no-permission":
-            skipped = no_permission_case(x, game_dir, root)
-            if skipped:
-                print(f"skipped: {skipped}")
-                return SKIP
-        elif args.case == "full":
-            skipped = full_case(x, game_dir, root, mounts)
-        else:
-            skipped = recordings_removed_case(x, game_dir, root)
+    test.later(mounts.clear)
+    x = test.x_server()
+    if args.case == "read-only":
+        skipped = read_only_case(test, x, args.game_dir, root, mounts)
+    elif args.case == "no-permission":
+        skipped = no_permission_case(test, x, args.game_dir, root)
         if skipped:
-            print(f"skipped: a tmpfs cannot be mounted here ({skipped}); the {args.case} case needs one")
-            return SKIP
-    except (TestFailure, subprocess.TimeoutExpired) as e:
-        print(f"FAIL  {e}")
-        return 1
-    finally:
-        x.stop()
-        mounts.clear()
-        shutil.rmtree(root, ignore_errors=True)
-    return 0
+            raise Skip(skipped)
+    elif args.case == "full":
+        skipped = full_case(test, x, args.game_dir, root, mounts)
+    else:
+        skipped = recordings_removed_case(test, x, args.game_dir, root)
+    if skipped:
+        raise Skip(f"a tmpfs cannot be mounted here ({skipped}); the {args.case} case needs one")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario, need_levels=False, options=options))

@@ -13,12 +13,12 @@ device played."""
 import os
 import shutil
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_recording import RECORD_SIZE, Window, check, copy_game, replay_in_copy, the_recording  # noqa: E402
-from xserver import TestFailure, XServer, window_test_arguments  # noqa: E402
+import harness  # noqa: E402
+from harness import RECORD_SIZE, check, copy_game, replay_in_copy, the_recording  # noqa: E402
+from xserver import GameWindow  # noqa: E402
 
 
 def hold(x, key, seconds):
@@ -27,14 +27,16 @@ def hold(x, key, seconds):
     x.xdotool("keyup", key)
 
 
-def scenario(x, game_dir, root):
+def scenario(args, test):
+    x = test.x_server()
+    game_dir, root = args.game_dir, test.folder("velmora-e2e-keys-")
     played, before = os.path.join(root, "played"), os.path.join(root, "before")
     copy_game(game_dir, played)
     with open(os.path.join(played, "VO.lev"), "wb") as f:
         f.write(bytes(RECORD_SIZE * 100))
     shutil.copytree(played, before)
 
-    w = Window(x, played)
+    w = GameWindow(test, x, played)
     x.xdotool("windowfocus", w.window)
     w.answer_name("")
     x.xdotool("windowfocus", "--sync", w.window)
@@ -65,22 +67,5 @@ def scenario(x, game_dir, root):
     check("levels were cleared with the keys", end["level"] >= 3, str(end))
 
 
-def main():
-    args, code = window_test_arguments()
-    if code is not None:
-        return code
-    x = XServer()
-    root = tempfile.mkdtemp(prefix="velmora-e2e-keys-")
-    try:
-        scenario(x, args.game_dir, root)
-    except (TestFailure, OSError, ValueError) as e:
-        print(f"FAIL  {e}")
-        return 1
-    finally:
-        x.stop()
-        shutil.rmtree(root, ignore_errors=True)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario))

@@ -21,23 +21,16 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
+import harness  # noqa: E402
+from harness import RECORD_SIZE, check, wait_until  # noqa: E402
 
-RECORD_SIZE = 4132
 SIDE = (634, 2)                # sidePanel's inside corner (its children's origin + 1)
 LEVEL_DISPLAY = (68, 12, 53, 33)  # in sidePanel's coordinates
 BRICKS = (2, 2, 630, 400)      # the playfield above the paddle and the ball
 TRIED = 7
-
-
-def check(name, ok, detail=""):
-    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
-    if not ok:
-        raise TestFailure(name)
 
 
 def score_file(name, best_level, rows=()):
@@ -60,10 +53,10 @@ def write(path, data):
 class Window:
     """velmora started in a folder with arguments, its main window found."""
 
-    def __init__(self, x, folder, args, env):
+    def __init__(self, test, x, folder, args, env):
         self.x = x
-        self.proc = subprocess.Popen([os.path.join(folder, "velmora"), *args], env=env, cwd="/",
-                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.game = test.velmora(folder, env, args)
+        self.proc = self.game.proc
         self.window = None
         self.origin = None
 
@@ -101,26 +94,21 @@ class Window:
 
     def close(self):
         self.x.close_window(self.window)
-        try:
-            return self.proc.wait(10)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            self.proc.wait(5)
-            return None
-
-    def kill(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait(5)
+        code = self.game.wait(10)
+        if code is None:
+            self.game.stop()
+        return code
 
     def output(self):
-        return self.proc.communicate(timeout=5)[0].decode(errors="replace") if self.proc.stdout else ""
+        return self.game.output()
 
 
 class Scene:
-    def __init__(self, game_dir):
-        self.x = XServer()
-        self.root = tempfile.mkdtemp(prefix="velmora-e2e-sets-")
+    def __init__(self, test):
+        game_dir = test.args.game_dir
+        self.test = test
+        self.x = test.x_server()
+        self.root = test.folder("velmora-e2e-sets-")
         self.runtime = os.path.join(self.root, "runtime")
         os.mkdir(self.runtime, 0o700)
         self.env = dict(self.x.env, XDG_RUNTIME_DIR=self.runtime)
@@ -152,19 +140,13 @@ class Scene:
         return folder
 
     def start(self, folder, *args):
-        w = Window(self.x, folder, list(args), self.env)
+        w = Window(self.test, self.x, folder, list(args), self.env)
         self.windows.append(w)
         return w.shown()
 
     def recordings(self):
         replays = os.path.join(self.folder, "replays")
         return sorted(os.listdir(replays)) if os.path.isdir(replays) else []
-
-    def stop(self):
-        for w in self.windows:
-            w.kill()
-        self.x.stop()
-        shutil.rmtree(self.root, ignore_errors=True)
 
 
 def answer_name(scene, w):
@@ -305,29 +287,13 @@ def refused_command_lines(scene):
         check(f"--try-level {what} says why on standard error", "--try-level" in result.stderr, result.stderr)
 
 
-def main():
-    args, code = window_test_arguments()
-    if code is not None:
-        return code
-    scene = Scene(args.game_dir)
-    try:
-        reached = play_the_set(scene)
-        try_a_level(scene, reached)
-        damaged_sets(scene)
-        refused_command_lines(scene)
-    except (TestFailure, subprocess.TimeoutExpired) as e:
-        print(f"FAIL  {e}")
-        for w in scene.windows:
-            if w.proc.poll() is None:
-                w.proc.kill()
-            out = w.output()
-            if out:
-                print("velmora said:\n" + out)
-        return 1
-    finally:
-        scene.stop()
-    return 0
+def scenario(args, test):
+    scene = Scene(test)
+    reached = play_the_set(scene)
+    try_a_level(scene, reached)
+    damaged_sets(scene)
+    refused_command_lines(scene)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario))

@@ -20,49 +20,18 @@ told apart, so only a burst's first step must have an onset of its own.
 
 VELMORA_LISTEN_DETAIL=1 prints every step with cues and its nearest onset."""
 
-import json
-import math
 import os
 import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
-import zlib
-from array import array
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
+import harness  # noqa: E402
+from cues import RATE, Capture, check_heard, expected_cues, write_recording  # noqa: E402
+from harness import TestFailure, check, wait_until  # noqa: E402
 
-RATE = 48000
-DEMO_INTERVAL_MS = 15
 SINK = "velmora_test"
-# How long the Demo recording lasts, in steps (twelve seconds).
-STEPS = 800
-SEED = 8
-# An onset must come within this many milliseconds of its cues' time.
-TOLERANCE_MS = 60
-# The energy envelope: 2.5 ms hops over 5 ms windows.
-HOP = RATE * 25 // 10000
-WINDOW = 2 * HOP
-# An onset: a window at least this many times louder (in energy) than the
-# loudest of the few windows before it, and above a floor far over the null
-# sink's silence (which is exact zero) but far under any of the game's sounds.
-RISE = 4.0
-FLOOR_RMS = 0.003
-# Two onsets closer than this are one (a sound's own attack).
-REFRACTORY_MS = 25
-# Steps with cues closer than this make one burst (a short sound lasts 120 ms).
-BURST_MS = 100
-# The loudest sample the game may ever play: -3 dBFS.
-CEILING = 10 ** (-3 / 20)
-
-
-def check(name, ok, detail=""):
-    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
-    if not ok:
-        raise TestFailure(name)
 
 
 class PulseServer:
@@ -100,50 +69,8 @@ class PulseServer:
                     PULSE_RUNTIME_PATH=self.dir, HOME=self.dir)
 
     def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait(5)
+        harness.stop_process(self.proc)
         self.log.close()
-
-
-class Capture:
-    """parec on the null sink's monitor, raw to a file."""
-
-    def __init__(self, pulse, path):
-        self.path = path
-        self.out = open(path, "wb")
-        self.proc = subprocess.Popen(
-            ["parec", "-d", SINK + ".monitor", "--format=s16le", f"--rate={RATE}", "--channels=2",
-             "--raw", "--latency-msec=10"],
-            env=pulse.client_env(os.environ), stdout=self.out, stderr=subprocess.PIPE)
-        # The monitor streams silence as soon as parec is connected.
-        wait_until(lambda: self.proc.poll() is not None or os.path.getsize(path) > 0, 10,
-                   "parec to record")
-        if self.proc.poll() is not None:
-            raise TestFailure("parec ended at once: " + self.proc.stderr.read().decode(errors="replace"))
-
-    def stop(self):
-        if self.proc.poll() is None:
-            self.proc.send_signal(signal.SIGINT)
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait(5)
-        self.out.close()
-
-    def samples(self):
-        data = array("h")
-        with open(self.path, "rb") as f:
-            raw = f.read()
-        data.frombytes(raw[: len(raw) // 4 * 4])
-        if sys.byteorder != "little":
-            data.byteswap()
-        return data
 
 
 def copy_game(game_dir, into):
@@ -158,102 +85,9 @@ def copy_game(game_dir, into):
             shutil.copy2(src, os.path.join(into, name))
 
 
-def write_recording(folder, path):
-    """A recording of Demo mode from the start, its end line as velmora-sim
-    finds the run's end."""
-    with open(os.path.join(folder, "VO.lev"), "rb") as f:
-        crc = zlib.crc32(f.read())
-    head = f'# velmora recording 1\n# seed {SEED}\n# name ""\n# levels {crc}\n1 demo\n'
-    end = {"step": STEPS, "score": 0, "level": 1, "lives": 0, "bricksLeft": 0, "brickMap": 0}
-    with open(path, "w") as f:
-        f.write(head + "# end " + json.dumps(end, separators=(",", ":")) + "\n")
-    out = subprocess.run([os.path.join(folder, "velmora-sim"), "--replay", path, "--dir", folder,
-                          "--trace", "-"], capture_output=True, text=True, timeout=120)
-    check("velmora-sim replays the Demo recording", out.returncode == 0, out.stderr)
-    states = [json.loads(line) for line in out.stdout.splitlines()]
-    last = [s for s in states if s.get("step") == STEPS and "score" in s]
-    check("the trace reaches the recording's last step", bool(last), out.stdout[-500:])
-    end = {k: last[-1][k] for k in end}
-    with open(path, "w") as f:
-        f.write(head + "# end " + json.dumps(end, separators=(",", ":")) + "\n")
-    for name in ("score.vo2", "replays"):
-        target = os.path.join(folder, name)
-        if os.path.isdir(target):
-            shutil.rmtree(target)
-        elif os.path.exists(target):
-            os.remove(target)
-
-
-def expected_cues(folder, recording):
-    out = subprocess.run([os.path.join(folder, "velmora-sim"), "--replay", recording, "--dir", folder,
-                          "--cues", "-"], capture_output=True, text=True, timeout=120)
-    check("velmora-sim --cues runs", out.returncode == 0, out.stderr)
-    check("the replay ends as the recording says", "ends otherwise" not in out.stderr, out.stderr)
-    score = os.path.join(folder, "score.vo2")
-    if os.path.exists(score):
-        os.remove(score)  # the window lays the recording's own, as velmora-sim did
-    cues = [json.loads(line) for line in out.stdout.splitlines() if line.strip()]
-    steps = {}
-    for c in cues:
-        steps.setdefault(c["step"], []).append(c["cue"])
-    return cues, sorted(steps.items())
-
-
-def onsets(samples):
-    """Times (s) where the sound's energy on either side rises sharply from
-    what came just before: the starts of sounds, heard over the end of the
-    sounds before them. Also the loudest sample, as a fraction of full
-    scale."""
-    n = len(samples) // 2
-    peak = max((abs(v) for v in samples), default=0) / 32768
-    scale = WINDOW * 32768.0 * 32768.0
-    sides = []
-    for side in (0, 1):
-        channel = samples[side::2]
-        sides.append([sum(v * v for v in channel[start: start + WINDOW]) / scale
-                      for start in range(0, n - WINDOW, HOP)])
-    floor = FLOOR_RMS * FLOOR_RMS
-    found = []
-    refractory = REFRACTORY_MS * RATE // 1000 // HOP
-    for i in range(len(sides[0])):
-        rising = False
-        for energies in sides:
-            e = energies[i]
-            before = max(energies[max(0, i - 4): max(0, i - 1)], default=0)
-            rising = rising or (e >= floor and e > RISE * before)
-        if rising and (not found or i - found[-1] > refractory):
-            found.append(i)
-    return [i * HOP / RATE for i in found], peak
-
-
-def bursts(groups):
-    """The steps with cues that start a burst: a sound that starts while the
-    sounds of a step less than BURST_MS before it still ring is heard over
-    them, but its start need not raise the energy enough to be told apart.
-    Only a burst's first step must have an onset of its own."""
-    interval = DEMO_INTERVAL_MS / 1000
-    first = []
-    last_time = -math.inf
-    for step, _ in groups:
-        if step * interval - last_time >= BURST_MS / 1000:
-            first.append(step)
-        last_time = step * interval
-    return first
-
-
-def match(groups, times):
-    """Holds the onsets against the cues: the latency from the first step with
-    cues, then how far each burst's first step is from its nearest onset, and
-    the onsets far from every step with cues."""
-    interval = DEMO_INTERVAL_MS / 1000
-    latency = times[0] - groups[0][0] * interval
-    late = {step: min(abs(t - (step * interval + latency)) for t in times) for step in bursts(groups)}
-    extra = [t for t in times
-             if min(abs(t - (step * interval + latency)) for step, _ in groups) > TOLERANCE_MS / 1000]
-    return latency, late, extra
-
-
-def scenario(x, game_dir, root):
+def scenario(args, test):
+    x = test.x_server()
+    game_dir, root = args.game_dir, test.folder("velmora-e2e-listen-")
     folder = os.path.join(root, "game")
     copy_game(game_dir, folder)
     recording = os.path.join(root, "demo.vorec")
@@ -262,25 +96,23 @@ def scenario(x, game_dir, root):
     check("the Demo recording has many cues", len(groups) >= 20, f"{len(groups)} steps with cues")
 
     pulse = PulseServer(root)
+    test.later(pulse.stop)
     capture = None
     try:
-        capture = Capture(pulse, os.path.join(root, "capture.raw"))
+        capture = Capture(pulse.client_env(os.environ), SINK, os.path.join(root, "capture.raw"))
+        test.later(capture.stop)
         env = pulse.client_env(x.env)
         env["SDL_AUDIODRIVER"] = "pulseaudio"
-        proc = subprocess.Popen([os.path.join(folder, "velmora"), "--replay", recording], env=env, cwd="/",
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        game = test.velmora(folder, env, ["--replay", recording])
+        proc = game.proc
         window = wait_until(lambda: x.find_window("Velmora Ostrany", proc.pid), 15, "the main window")[0]
         x.xdotool("windowfocus", window)  # the start-up runs when the window is first active
         wait_until(lambda: "ended" in x.xdotool("getwindowname", window), 60, "the replay to end")
         time.sleep(1.8)  # the last sounds, a jingle at most 1.5 s, played out
         capture.stop()
         x.close_window(window)
-        try:
-            code = proc.wait(15)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            code = None
-        said = proc.stdout.read().decode(errors="replace")
+        code = game.wait(15)
+        said = game.output()
         check("the window closes", code == 0, f"exit {code}")
         check("the window found the sound server", "no sound" not in said, said)
     finally:
@@ -288,47 +120,6 @@ def scenario(x, game_dir, root):
             capture.stop()
         pulse.stop()
 
-    samples = capture.samples()
-    seconds = len(samples) / 2 / RATE
-    times, peak = onsets(samples)
-    print(f"      {seconds:.1f} s recorded, {len(cues)} cues in {len(groups)} steps, "
-          f"{len(times)} onsets, loudest sample {20 * math.log10(peak) if peak else -math.inf:.2f} dBFS")
-    check("sound was heard", bool(times))
-    check("the loudest sample is at most -3 dBFS", peak <= CEILING + 1 / 32768, f"{peak:.4f}")
-    latency, late, extra = match(groups, times)
-    worst = max(late.values())
-    print(f"      latency {latency * 1000:.1f} ms (from the first cue), {len(late)} bursts, "
-          f"worst {worst * 1000:.1f} ms off, median {sorted(late.values())[len(late) // 2] * 1000:.1f} ms")
-    if os.environ.get("VELMORA_LISTEN_DETAIL"):
-        for step, names in groups:
-            near = min(times, key=lambda t: abs(t - (step * DEMO_INTERVAL_MS / 1000 + latency)))
-            off = (near - latency - step * DEMO_INTERVAL_MS / 1000) * 1000
-            print(f"      step {step} {names}{' (burst)' if step in late else ''}: nearest onset {off:+.1f} ms")
-    missing = [(step, round(off * 1000)) for step, off in late.items() if off > TOLERANCE_MS / 1000]
-    check(f"every burst of cues sounds within {TOLERANCE_MS} ms", not missing, str(missing[:10]))
-    check("no sound without a cue", not extra, str([round(t - latency, 3) for t in extra[:10]]))
-
-
-def main():
-    args, code = window_test_arguments()
-    if code is not None:
-        return code
-    for tool in ("pulseaudio", "parec"):
-        if not shutil.which(tool):
-            print(f"skipped: {tool} is not installed")
-            return 77
-    x = XServer()
-    root = tempfile.mkdtemp(prefix="velmora-e2e-listen-")
-    try:
-        scenario(x, args.game_dir, root)
-    except (TestFailure, subprocess.TimeoutExpired) as e:
-        print(f"FAIL  {e}")
-        return 1
-    finally:
-        x.stop()
-        shutil.rmtree(root, ignore_errors=True)
-    return 0
-
-
+    check_heard(capture, cues, groups)
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario, tools=("Xvfb", "xdotool", "pulseaudio", "parec")))

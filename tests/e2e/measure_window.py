@@ -10,14 +10,13 @@ and while paused, and its peak resident memory. Prints the medians.
 
 import argparse
 import os
-import shutil
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
 from window_play import Run  # noqa: E402
 from xserver import wait_until  # noqa: E402
 
@@ -40,7 +39,8 @@ def peak_rss_mib(pid):
 
 
 def one_run(game_dir, demo_seconds, pause_seconds):
-    run = Run(game_dir)
+    test = harness.Test(argparse.Namespace(game_dir=os.path.abspath(game_dir)))
+    run = Run(test)
     try:
         # The window is centred: the gradient's left edge is at a known place.
         gx = (run.x.WIDTH - 792) // 2 + 634
@@ -49,6 +49,7 @@ def one_run(game_dir, demo_seconds, pause_seconds):
         run.proc = subprocess.Popen([os.path.join(run.folder, "velmora")], env=run.x.env,
                                     cwd="/", stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL)
+        test.later(harness.stop_process, run.proc)
         shown = False
         while time.monotonic() - t0 < 10:
             if run.x.pixel(gx, gy) == GRADIENT_START or run.x.pixel(gx - 1, gy - 1) == GRADIENT_START:
@@ -84,7 +85,7 @@ def one_run(game_dir, demo_seconds, pause_seconds):
         rss = peak_rss_mib(run.proc.pid)
         return first_paint, rss, demo_cpu, paused_cpu
     finally:
-        run.stop()
+        test.close()
 
 
 def main():

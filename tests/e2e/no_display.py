@@ -15,17 +15,10 @@ import random
 import shutil
 import subprocess
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import TestFailure, XServer  # noqa: E402
-
-
-def check(name, ok, detail=""):
-    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
-    if not ok:
-        raise TestFailure(name)
+import harness  # noqa: E402
+from harness import TestFailure, check, wait_until  # noqa: E402
 
 
 def bare_environment(runtime):
@@ -55,7 +48,7 @@ BAD_COMMAND_LINES = [
 ]
 
 
-def turned_away(velmora, env, runtime):
+def turned_away(test, velmora, env, runtime):
     """An X server whose access control lets in only the holders of a cookie:
     the player's empty authority file holds none. The server is there (its
     socket answers), so only Qt's connection finds out."""
@@ -70,12 +63,13 @@ def turned_away(velmora, env, runtime):
     subprocess.run(["xauth", "-f", server_auth, "add", f":{n}", ".", "0123456789abcdef" * 2],
                    check=True, capture_output=True)
     open(player_auth, "w").close()
-    xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                             "-auth", server_auth], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xvfb = test.program(["Xvfb", f":{n}", "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                         "-auth", server_auth], env)
     try:
-        deadline = time.monotonic() + 10
-        while not os.path.exists(f"/tmp/.X11-unix/X{n}") and time.monotonic() < deadline:
-            time.sleep(0.05)
+        try:
+            wait_until(lambda: os.path.exists(f"/tmp/.X11-unix/X{n}"), 10, "Xvfb's socket")
+        except TestFailure:
+            pass  # the game's start below says what it finds
         result = run(velmora, [], dict(env, DISPLAY=f":{n}", XAUTHORITY=player_auth))
         check("an X server that turns the player away: exit 1, not an abort", result.returncode == 1,
               f"exit {result.returncode}: {result.stderr}")
@@ -84,14 +78,16 @@ def turned_away(velmora, env, runtime):
               bool(lines) and lines[-1] == f"velmora: No display to show the game on: the X display :{n} "
                                            "cannot be opened.", result.stderr)
     finally:
-        xvfb.terminate()
-        xvfb.wait(10)
+        xvfb.stop(10)
 
 
-def scenario(velmora, runtime):
+def scenario(args, test):
+    velmora = os.path.join(args.game_dir, "velmora")
+    runtime = test.folder("velmora-nodisplay-")
+    os.chmod(runtime, 0o700)
     env = bare_environment(runtime)
-    for what, args, status, words in BAD_COMMAND_LINES:
-        result = run(velmora, args, env)
+    for what, options, status, words in BAD_COMMAND_LINES:
+        result = run(velmora, options, env)
         check(f"no display, {what}: exit {status}", result.returncode == status,
               f"exit {result.returncode}: {result.stderr}")
         first = stderr_lines(result)[0] if stderr_lines(result) else ""
@@ -110,43 +106,27 @@ def scenario(velmora, runtime):
     check("displays that cannot be opened: one line naming both",
           len(lines) == 1 and ":93" in lines[0] and "wayland-93" in lines[0], result.stderr)
 
-    turned_away(velmora, env, runtime)
+    turned_away(test, velmora, env, runtime)
 
     result = run(velmora, ["--help"], env)
     check("--help needs no display", result.returncode == 0 and "--replay" in result.stdout, result.stderr)
 
     # With a display the same command lines end the same way, before a window.
-    try:
-        x = XServer()
-    except Exception as e:  # noqa: BLE001 - no X server here: the cases above stand alone
-        print(f"skipped the cases with a display: {e}")
+    if shutil.which("Xvfb") is None:
+        print("skipped the cases with a display: no Xvfb")
         return
     try:
-        env = dict(bare_environment(runtime), DISPLAY=x.env["DISPLAY"])
-        for what, args, status, words in BAD_COMMAND_LINES:
-            result = run(velmora, args, env)
-            check(f"with a display, {what}: exit {status}", result.returncode == status,
-                  f"exit {result.returncode}: {result.stderr}")
-            check(f"with a display, {what}: no window", not x.find_window("Velmora"))
-    finally:
-        x.stop()
-
-
-def main():
-    import argparse
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game-dir", required=True)
-    args = parser.parse_args()
-    velmora = os.path.join(os.path.abspath(args.game_dir), "velmora")
-    with tempfile.TemporaryDirectory(prefix="velmora-nodisplay-") as runtime:
-        os.chmod(runtime, 0o700)
-        try:
-            scenario(velmora, runtime)
-        except (TestFailure, subprocess.TimeoutExpired) as e:
-            print(f"FAIL  {e}")
-            return 1
-    return 0
+        x = test.x_server()
+    except (TestFailure, OSError) as e:  # no X server here: the cases above stand alone
+        print(f"skipped the cases with a display: {e}")
+        return
+    env = dict(bare_environment(runtime), DISPLAY=x.env["DISPLAY"])
+    for what, options, status, words in BAD_COMMAND_LINES:
+        result = run(velmora, options, env)
+        check(f"with a display, {what}: exit {status}", result.returncode == status,
+              f"exit {result.returncode}: {result.stderr}")
+        check(f"with a display, {what}: no window", not x.find_window("Velmora"))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario, tools=(), need_levels=False))

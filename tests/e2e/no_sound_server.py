@@ -10,14 +10,13 @@ error, show no error box, and end with status 0 when its window is closed."""
 
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
+import harness  # noqa: E402
+from harness import check, copy_game, wait_until  # noqa: E402
 
 SIDE = (634, 2)
 PLAYFIELD = (2, 2, 630, 528)
@@ -26,24 +25,7 @@ NO_SOUND = re.compile(r"^velmora: no sound: .+; playing on silently$")
 ABOUT_SOUND = re.compile(r"sound|audio|alsa|pulse|pipewire|sdl", re.IGNORECASE)
 
 
-def check(name, ok, detail=""):
-    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
-    if not ok:
-        raise TestFailure(name)
-
-
-def copy_game(game_dir, into):
-    """The game folder without the player's files."""
-    os.makedirs(into)
-    for name in ("velmora", "VO.lev", "Welcome.jpg", "PixBack"):
-        src = os.path.join(game_dir, name)
-        if os.path.isdir(src):
-            shutil.copytree(src, os.path.join(into, name))
-        elif os.path.exists(src):
-            shutil.copy2(src, os.path.join(into, name))
-
-
-def scenario(x, game_dir, root, named_server):
+def one_start(test, x, game_dir, root, named_server):
     """named_server: PULSE_SERVER names a socket that is not there; else
     nothing at all points to sound."""
     folder = os.path.join(root, "game")
@@ -58,8 +40,10 @@ def scenario(x, game_dir, root, named_server):
         env["PULSE_SERVER"] = "unix:" + os.path.join(root, "no-such-socket")
     maps = ""
     errors = open(os.path.join(root, "stderr.txt"), "w+")
+    # Standard error on its own: the lines about sound are counted there.
     proc = subprocess.Popen([os.path.join(folder, "velmora")], env=env, cwd="/", stdout=subprocess.DEVNULL,
                             stderr=errors)
+    test.later(harness.stop_process, proc)
     try:
         window = wait_until(lambda: x.find_window("Velmora Ostrany", proc.pid), 15, "the main window")[0]
         x.xdotool("windowfocus", window)
@@ -86,9 +70,7 @@ def scenario(x, game_dir, root, named_server):
         code = proc.wait(15)
         check("the window closes with status 0", code == 0, f"exit {code}")
     finally:
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait(5)
+        harness.stop_process(proc)
     errors.seek(0)
     said = errors.read()
     errors.close()
@@ -104,23 +86,13 @@ def scenario(x, game_dir, root, named_server):
         print("skip  SDL is not loaded: this machine has a sound card, a sound server or input devices")
 
 
-def main():
-    args, code = window_test_arguments()
-    if code is not None:
-        return code
-    x = XServer()
-    root = tempfile.mkdtemp(prefix="velmora-e2e-nosound-")
-    try:
-        for named_server in (True, False):
-            scenario(x, args.game_dir, os.path.join(root, "named" if named_server else "nothing"), named_server)
-    except (TestFailure, subprocess.TimeoutExpired) as e:
-        print(f"FAIL  {e}")
-        return 1
-    finally:
-        x.stop()
-        shutil.rmtree(root, ignore_errors=True)
-    return 0
+def scenario(args, test):
+    x = test.x_server()
+    root = test.folder("velmora-e2e-nosound-")
+    for named_server in (True, False):
+        one_start(test, x, args.game_dir, os.path.join(root, "named" if named_server else "nothing"),
+                  named_server)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario))

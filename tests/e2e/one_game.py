@@ -13,18 +13,12 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
+import harness  # noqa: E402
+from harness import check, wait_until  # noqa: E402
 
 CAPTION = "Velmora Ostrany 1.02"
-
-
-def check(name, ok, detail=""):
-    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
-    if not ok:
-        raise TestFailure(name)
 
 
 class Folder:
@@ -42,29 +36,19 @@ class Folder:
 
 
 class Games:
-    def __init__(self, game_dir):
-        self.x = XServer()
-        self.root = tempfile.mkdtemp(prefix="velmora-one-")
+    def __init__(self, test):
+        self.test = test
+        self.x = test.x_server()
+        self.root = test.folder("velmora-one-")
         self.runtime = os.path.join(self.root, "runtime")
         os.mkdir(self.runtime, 0o700)
         self.env = dict(self.x.env, XDG_RUNTIME_DIR=self.runtime)
-        self.a = Folder(game_dir, self.root, "a")
-        self.b = Folder(game_dir, self.root, "b")
-        self.procs = []
-
-    def stop(self):
-        for p in self.procs:
-            if p.poll() is None:
-                p.kill()
-                p.wait(5)
-        self.x.stop()
-        shutil.rmtree(self.root, ignore_errors=True)
+        self.a = Folder(test.args.game_dir, self.root, "a")
+        self.b = Folder(test.args.game_dir, self.root, "b")
 
     def start(self, folder, name):
         """Starts a window on the folder and answers its name question."""
-        proc = subprocess.Popen([folder.program("velmora")], env=self.env, cwd="/",
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.procs.append(proc)
+        proc = self.test.velmora(folder.path, self.env).proc
         window = wait_until(lambda: self.x.find_window(CAPTION, proc.pid), 15, "a main window")[0]
         self.x.xdotool("windowfocus", window)
         dialog = wait_until(lambda: self.x.find_window("^Name$", proc.pid), 15, "the name question")[0]
@@ -116,7 +100,8 @@ def untouched(before, after):
     return changed
 
 
-def scenario(g):
+def scenario(args, test):
+    g = Games(test)
     a1, a1_window = g.start(g.a, "Ada")
     wait_until(lambda: [n for n in snapshot(g.a) if n.startswith("replays" + os.sep)], 10,
                "the window's recording")
@@ -168,20 +153,5 @@ def scenario(g):
     check("velmora-sim plays once the window is closed", result.returncode == 0, result.stderr)
 
 
-def main():
-    args, code = window_test_arguments(need_levels=False)
-    if code is not None:
-        return code
-    games = Games(args.game_dir)
-    try:
-        scenario(games)
-    except (TestFailure, subprocess.TimeoutExpired) as e:
-        print(f"FAIL  {e}")
-        return 1
-    finally:
-        games.stop()
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario, need_levels=False))

@@ -4,6 +4,7 @@ every desktop, whatever moves it; a right click lets it go.
 
     pointer_hold.py --game-dir DIR
         --desktop x11|wayland|wayland-fullscreen|wayland-scale2|wayland-scale2-fullscreen|xwayland
+        [--no-arrow]
 
 x11:      Xvfb with a window manager (openbox). The pointer is moved with
           absolute jumps (xdotool mousemove), as a tablet or the pointer of a
@@ -26,6 +27,11 @@ wayland-scale2-fullscreen:
           both: the largest whole zoom that fits 960 x 540 is 1.
 xwayland: the same weston, the game on its X11 platform on weston's Xwayland.
 
+On Wayland the walk meets every edge of the rectangle; the pointer must be
+hidden (set_cursor nil) between the click that starts play and the pause.
+With --no-arrow no other cursor may be set there either: none shows anywhere
+the held pointer reaches.
+
 The rectangle is 621 x 492, from one pixel left of the playfield and 25 below
 its top, the playfield starting 2 pixels into the picture, k times all that at
 zoom k; the picture is centred in the window's client area (larger than the
@@ -33,21 +39,18 @@ picture only full screen). On Wayland the client area's place in the surface
 is where the game declares its surface opaque (its own decorations lie
 around). Exit 77 (skipped) only when a server cannot start here."""
 
-import argparse
 import os
 import re
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_play import fresh_game_folder  # noqa: E402
-from xserver import TestFailure, XServer, wait_until  # noqa: E402
+import harness  # noqa: E402
+from compositors import (ProtocolLog, Weston, client_area, cursors_set,  # noqa: E402
+                         last_position, main_surface, pointer_events, print_pointer_lines)
+from harness import Skip, TestFailure, check, wait_until  # noqa: E402
+from xserver import XServer  # noqa: E402
 
-SKIP = 77
 RECT = (1, 27, 621, 492)        # in the picture at zoom 1
 PLAYFIELD_POINT = (300, 300)    # a point of the playfield inside the rectangle
 SIDE_PANEL_POINT = (700, 300)   # a point of the side panel
@@ -55,139 +58,25 @@ PICTURE = (792, 532)            # the game's picture at zoom 1
 OUTPUT = (1000, 740)            # weston's output in logical pixels, nested at the top-left of Xvfb
 
 
-class Skip(Exception):
-    pass
-
-
-def check(name, ok, detail=""):
-    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""),
-          flush=True)
-    if not ok:
-        raise TestFailure(name)
-
-
 def clamp(v, lo, hi):
     return max(lo, min(hi, v))
 
 
 class Game:
-    """velmora in a fresh game folder, its output going to a log file."""
+    """velmora in a fresh game folder, its output kept beside it."""
 
-    def __init__(self, game_dir, env, options=()):
-        self.folder = fresh_game_folder(game_dir)
-        self.log_path = os.path.join(self.folder, "velmora.log")
-        self.log = open(self.log_path, "wb")
-        self.proc = subprocess.Popen([os.path.join(self.folder, "velmora"), *options], env=env,
-                                     cwd="/",
-                                     stdout=self.log, stderr=subprocess.STDOUT)
+    def __init__(self, test, env, options=()):
+        self.folder = test.game_folder()
+        self.program = test.velmora(self.folder, env, options,
+                                    log_path=os.path.join(self.folder, "velmora.log"))
+        self.proc = self.program.proc
+        self.log_path = self.program.log_path
 
     def output(self):
-        with open(self.log_path, "rb") as f:
-            return f.read().decode(errors="replace")
+        return self.program.output()
 
     def named(self):
-        """Whether the name question has been answered: a new score file is
-        written once more, with the name given (OK on the empty field)."""
-        try:
-            with open(os.path.join(self.folder, "score.vo2"), "rb") as f:
-                return f.read(8) == b"Mister X"
-        except OSError:
-            return False
-
-    def stop(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait(5)
-        self.log.close()
-
-    def remove(self):
-        shutil.rmtree(self.folder, ignore_errors=True)
-
-
-class Weston:
-    """weston nested in an X server, with a runtime folder of its own. Its
-    output is `output` logical pixels at `scale`: a host window of output x
-    scale device pixels at the host's top-left."""
-
-    def __init__(self, host, xwayland, output=OUTPUT, scale=1):
-        self.output_size, self.scale = output, scale
-        self.runtime = tempfile.mkdtemp(prefix="velmora-weston-")
-        os.chmod(self.runtime, 0o700)
-        self.socket = f"velmora-{os.getpid()}"
-        self.log_path = os.path.join(self.runtime, "weston.log")
-        self.log = open(self.log_path, "wb")
-        env = dict(host.env, XDG_RUNTIME_DIR=self.runtime)
-        if xwayland:
-            # Xwayland, a client of weston, writes its own protocol log here:
-            # it shows whether the grab reaches the compositor.
-            env["WAYLAND_DEBUG"] = "client"
-        args = ["weston", "--backend=x11-backend.so", f"--socket={self.socket}", "--no-config",
-                "--use-pixman", f"--width={output[0]}", f"--height={output[1]}",
-                f"--scale={scale}", "--shell=desktop-shell.so"]
-        if xwayland:
-            args.append("--xwayland")
-        self.proc = subprocess.Popen(args, env=env, stdout=self.log, stderr=subprocess.STDOUT,
-                                     start_new_session=True)
-        try:
-            wait_until(lambda: self.proc.poll() is not None or os.path.exists(
-                os.path.join(self.runtime, self.socket)), 20, "weston's socket")
-        except TestFailure:
-            self.stop()
-            raise Skip("weston did not start")
-        if self.proc.poll() is not None:
-            out = self.output()
-            self.stop()
-            raise Skip("weston cannot run here:\n" + out[-2000:])
-        self.x_display = None
-        if xwayland:
-            found = wait_until(lambda: re.search(r"xserver listening on display (:\d+)",
-                                                 self.output()), 20, "weston's Xwayland")
-            self.x_display = found.group(1)
-
-    def output(self):
-        with open(self.log_path, "rb") as f:
-            return f.read().decode(errors="replace")
-
-    def host_point(self, at):
-        """The host pixel over the output's logical pixel `at`."""
-        return (int(at[0] * self.scale), int(at[1] * self.scale))
-
-    def enter_at(self, host, at):
-        """Moves the host pointer out of weston's output window and back in at
-        `at` (host pixels). weston's X11 backend moves its own pointer by the host pointer's
-        steps, counted from where the host pointer last entered its window. An
-        entry that weston takes while its output is still being set up (the
-        first moves after start-up race with that) leaves weston's pointer
-        stuck in a corner and the two apart for good, by the whole distance.
-        A fresh entry puts weston's pointer where the host's is (at scale 2,
-        in logical pixels, at half the host's position)."""
-        move(host, self.host_point((self.output_size[0] + 10, self.output_size[1] + 10)))
-        move(host, at)
-
-    def client_env(self):
-        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket)
-        for name in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DEBUG"):
-            env.pop(name, None)
-        return env
-
-    def stop(self):
-        if self.proc.poll() is None:
-            os.killpg(self.proc.pid, signal.SIGTERM)
-            try:
-                self.proc.wait(10)
-            except subprocess.TimeoutExpired:
-                os.killpg(self.proc.pid, signal.SIGKILL)
-                self.proc.wait(5)
-        self.log.close()
-        shutil.rmtree(self.runtime, ignore_errors=True)
-
-
-def print_pointer_lines(what, log):
-    """The end of a protocol log, pointer and keyboard focus only: what a
-    failure needs to be understood."""
-    lines = [line for line in log.splitlines()
-             if re.search(r"pointer|keyboard@\d+\.(enter|leave)|button", line)]
-    print(f"{what}, last pointer lines:\n" + "\n".join(lines[-60:]))
+        return self.program.named()
 
 
 def move(x, at):
@@ -254,15 +143,7 @@ def check_x_pointer_held(mover, x, origin, targets, exact):
                 wait_until(lambda: x.pointer() != before, 2, "the pointer to move")
             except TestFailure:
                 pass
-            seen = [x.pointer()]
-
-            def still():
-                now = x.pointer()
-                unchanged, seen[0] = now == seen[0], now
-                return unchanged
-
-            wait_until(still, 5, "the pointer to come to rest", interval=0.2)
-            got = x.pointer()
+            got = x.pointer_at_rest()
             check(f"sent to {target}, the pointer stays in the rectangle", inside(origin, got),
                   f"it is at {got}")
 
@@ -279,91 +160,34 @@ def check_x_pointer_free(mover, x, targets):
               f"it is at {got}")
 
 
-def x11(game_dir):
-    x = XServer()
-    wm = game = None
+def x11(test):
+    x = test.x_server()
+    test.program(["openbox", "--sm-disable"], x.env)
     try:
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=x.env,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            wait_until(x.has_window_manager, 15, "openbox")
-        except TestFailure:
-            raise Skip("openbox did not start")
-        game = Game(game_dir, x.env)
-        window = wait_until(lambda: x.find_window("Velmora Ostrany", game.proc.pid), 15,
-                            "the main window")[0]
-        answer_name(x, game, lambda: x.find_window("^Name$", game.proc.pid))
-        _, _, w, h = x.geometry(window)
-        check("the window keeps its 792 x 532 client area", (w, h) == (792, 532), f"{w} x {h}")
-        origin = x.client_origin(window)
-        start = (origin[0] + PLAYFIELD_POINT[0], origin[1] + PLAYFIELD_POINT[1])
-        move(x, start)
-        x.xdotool("click", 1)
-        wait_until(lambda: not x.cursor_visible(), 5, "the pointer to hide while playing")
-        targets = targets_outside(origin, (x.WIDTH, x.HEIGHT))
-        check_x_pointer_held(x, x, origin, targets, exact=True)
-        check("the keyboard stays free while playing (Alt+Tab works)", x.keyboard_free())
+        wait_until(x.has_window_manager, 15, "openbox")
+    except TestFailure:
+        raise Skip("openbox did not start")
+    game = Game(test, x.env)
+    window = wait_until(lambda: x.find_window("Velmora Ostrany", game.proc.pid), 15,
+                        "the main window")[0]
+    answer_name(x, game, lambda: x.find_window("^Name$", game.proc.pid))
+    _, _, w, h = x.geometry(window)
+    check("the window keeps its 792 x 532 client area", (w, h) == (792, 532), f"{w} x {h}")
+    origin = x.client_origin(window)
+    start = (origin[0] + PLAYFIELD_POINT[0], origin[1] + PLAYFIELD_POINT[1])
+    move(x, start)
+    x.xdotool("click", 1)
+    wait_until(lambda: not x.cursor_visible(), 5, "the pointer to hide while playing")
+    targets = targets_outside(origin, (x.WIDTH, x.HEIGHT))
+    check_x_pointer_held(x, x, origin, targets, exact=True)
+    check("the keyboard stays free while playing (Alt+Tab works)", x.keyboard_free())
 
-        x.xdotool("click", 3)
-        wait_until(x.cursor_visible, 5, "the arrow after a right click")
-        check_x_pointer_free(x, x, targets)
-    finally:
-        if game:
-            game.stop()
-            if sys.exc_info()[0]:
-                print("velmora said:\n" + game.output()[-3000:])
-            game.remove()
-        if wm and wm.poll() is None:
-            wm.terminate()
-            wm.wait(5)
-        x.stop()
+    x.xdotool("click", 3)
+    wait_until(x.cursor_visible, 5, "the arrow after a right click")
+    check_x_pointer_free(x, x, targets)
 
 
 # ----------------------------------------------------------------- Wayland
-
-class ProtocolLog:
-    """The game's WAYLAND_DEBUG=client lines, read as they come."""
-
-    LINE = re.compile(r"^\[\s*[\d.]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
-
-    def __init__(self, game):
-        self.game = game
-
-    def messages(self):
-        """(sent, interface, id, message, arguments text) for every line."""
-        out = []
-        for line in self.game.output().splitlines():
-            m = self.LINE.match(line)
-            if m:
-                out.append((bool(m.group(1)), m.group(2), int(m.group(3)), m.group(4),
-                            m.group(5)))
-        return out
-
-    @staticmethod
-    def numbers(args):
-        return [float(v) for v in re.findall(r"-?\d+(?:\.\d+)?", re.sub(r"\w+@\d+", "", args))]
-
-
-def pointer_events(log, since=0):
-    """The game's own wl_pointer events from message index `since` on."""
-    return [(i, m) for i, m in enumerate(log.messages()) if i >= since and not m[0] and
-            m[1] == "wl_pointer" and m[3] in ("enter", "motion", "leave")]
-
-
-def last_position(log, since=0):
-    """The last pointer position the game received, in surface coordinates, or
-    None when the last event was a leave."""
-    pos = None
-    for _, m in pointer_events(log, since):
-        n = ProtocolLog.numbers(m[4])
-        if m[3] == "enter":
-            pos = (n[-2], n[-1])
-        elif m[3] == "motion":
-            pos = (n[-2], n[-1])
-        else:
-            pos = None
-    return pos
-
 
 def settle(log, host, at):
     """Moves the host pointer and waits until the game has seen the move end:
@@ -381,30 +205,6 @@ def settle(log, host, at):
     return last_position(log)
 
 
-def main_surface(msgs, toplevel):
-    """The wl_surface id behind the xdg_toplevel `toplevel`."""
-    xdg = [m[2] for m in msgs if m[0] and m[1] == "xdg_surface" and m[3] == "get_toplevel" and
-           f"xdg_toplevel@{toplevel}" in m[4]]
-    made = [m for m in msgs if m[0] and m[3] == "get_xdg_surface" and xdg and
-            f"xdg_surface@{xdg[-1]}," in m[4]]
-    if not made:
-        raise TestFailure(f"no xdg_surface for xdg_toplevel@{toplevel} in the protocol log")
-    return int(re.search(r"wl_surface@(\d+)", made[-1][4]).group(1))
-
-
-def client_area(msgs, surface):
-    """The last opaque rectangle the game declared for `surface`: its client
-    area in surface coordinates (x, y, width, height)."""
-    added, area = {}, None
-    for m in msgs:
-        if m[0] and m[1] == "wl_region" and m[3] == "add":
-            added[m[2]] = tuple(int(v) for v in ProtocolLog.numbers(m[4]))
-        elif m[0] and m[1] == "wl_surface" and m[2] == surface and m[3] == "set_opaque_region":
-            region = re.search(r"wl_region@(\d+)", m[4])
-            area = added.get(int(region.group(1))) if region else None
-    return area
-
-
 def held_rect(area, zoom):
     """The rectangle the pointer is held in: over the playfield of the
     picture at `zoom`, centred in the client area."""
@@ -418,12 +218,12 @@ class HostScreen(XServer):
     WIDTH, HEIGHT = 2000, 1200
 
 
-def wayland(game_dir, output=OUTPUT, scale=1, full_screen=False):
-    host = HostScreen() if output[0] * scale + 10 >= XServer.WIDTH or \
-        output[1] * scale + 10 >= XServer.HEIGHT else XServer()
+def wayland(test, output=OUTPUT, scale=1, full_screen=False, no_arrow=False):
+    host = test.x_server(HostScreen if output[0] * scale + 10 >= XServer.WIDTH or
+                         output[1] * scale + 10 >= XServer.HEIGHT else XServer)
     weston = game = None
     try:
-        weston = Weston(host, xwayland=False, output=output, scale=scale)
+        weston = Weston(test, host, xwayland=False, output=output, scale=scale)
         device = f"{output[0] * scale}x{output[1] * scale}"
         try:
             wait_until(lambda: f"x11 output {device}," in weston.output(), 5,
@@ -434,7 +234,7 @@ def wayland(game_dir, output=OUTPUT, scale=1, full_screen=False):
         middle = (output[0] // 2, output[1] // 2)
         weston.enter_at(host, weston.host_point(middle))
         env = dict(weston.client_env(), QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
-        game = Game(game_dir, env, ["--fullscreen"] if full_screen else ())
+        game = Game(test, env, ["--fullscreen"] if full_screen else ())
         log = ProtocolLog(game)
         answer_name(host, game, lambda: 'set_title("Name")' in game.output())
         msgs = log.messages()
@@ -515,17 +315,22 @@ def wayland(game_dir, output=OUTPUT, scale=1, full_screen=False):
                                               ry <= ProtocolLog.numbers(m[4])[-1] < bottom))]
         check(f"every one of {len(events)} positions received while playing is inside",
               events and not outside, f"outside: {outside[:3]}")
-        check("the pointer is hidden while playing",
-              any(m[0] and m[3] == "set_cursor" and ", nil," in m[4]
-                  for m in log.messages()[mark:]))
-
         # A right click destroys the confinement and frees the pointer.
-        mark = len(log.messages())
+        click_mark, mark = mark, len(log.messages())
         host.xdotool("click", 3)
         wait_until(lambda: any(m[0] and m[1] == "zwp_confined_pointer_v1" and
                                m[2] == confined_id and m[3] == "destroy"
                                for m in log.messages()[mark:]), 10, "the confinement destroyed")
         check("a right click destroys the confinement", True)
+        # The walk above met every edge of the rectangle: from the click that
+        # started play to the pause, the pointer is hidden and no other cursor
+        # is set (none shows anywhere the held pointer reaches).
+        cursors = cursors_set(log.messages(), click_mark, mark)
+        check("the pointer is hidden while playing", any(c == "nil" for _, c in cursors),
+              f"cursors set: {cursors}")
+        if no_arrow:
+            check("and no cursor but nil is set between the click and the pause",
+                  all(c == "nil" for _, c in cursors), f"cursors set: {cursors}")
         # weston's X11 backend moves its pointer by the host pointer's steps
         # (divided by the scale), so from where the confinement left it the
         # pointer goes 120 further.
@@ -543,31 +348,25 @@ def wayland(game_dir, output=OUTPUT, scale=1, full_screen=False):
             check("and out of the window",
                   any(m[3] == "leave" for _, m in pointer_events(log, mark)))
     finally:
-        if game:
-            game.stop()
-            if sys.exc_info()[0] or os.environ.get("VELMORA_KEEP_LOG"):
-                print_pointer_lines("the game's protocol log", game.output())
-            game.remove()
-        if weston:
-            if sys.exc_info()[0]:
-                print("weston said:\n" + weston.output()[-1500:])
-            weston.stop()
-        host.stop()
+        if game and (sys.exc_info()[0] or os.environ.get("VELMORA_KEEP_LOG")):
+            print_pointer_lines("the game's protocol log", game.output())
+        if weston and sys.exc_info()[0]:
+            print("weston said:\n" + weston.output()[-1500:])
 
 
-def xwayland(game_dir):
-    host = XServer()
-    weston = game = xw = None
+def xwayland(test):
+    host = test.x_server()
+    weston = xw = None
     try:
-        weston = Weston(host, xwayland=True)
+        weston = Weston(test, host, xwayland=True, output=OUTPUT)
         try:
-            xw = XServer(weston.x_display, connect_timeout=30)
+            xw = test.x_server(display=weston.x_display, connect_timeout=30)
         except TestFailure:
             raise Skip("weston's Xwayland did not start")
         weston.enter_at(host, (OUTPUT[0] // 2, OUTPUT[1] // 2))
         env = dict(weston.client_env(), DISPLAY=weston.x_display, QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
-        game = Game(game_dir, env)
+        game = Game(test, env)
         window = wait_until(lambda: xw.find_window("Velmora Ostrany", game.proc.pid), 20,
                             "the main window")[0]
         answer_name(host, game, lambda: xw.find_window("^Name$", game.proc.pid))
@@ -638,53 +437,48 @@ def xwayland(game_dir):
         check("after a right click the pointer leaves the rectangle",
               xw.pointer() == want and not inside(origin, want), f"it is at {xw.pointer()}")
     finally:
-        if game:
-            game.stop()
-            game.remove()
-        if xw:
-            xw.stop()
-        if weston:
-            if sys.exc_info()[0] or os.environ.get("VELMORA_KEEP_LOG"):
-                print_pointer_lines("Xwayland's protocol log", weston.output())
-            weston.stop()
-        host.stop()
+        if weston and (sys.exc_info()[0] or os.environ.get("VELMORA_KEEP_LOG")):
+            print_pointer_lines("Xwayland's protocol log", weston.output())
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game-dir", required=True)
-    desktops = {
-        "x11": (x11, ["openbox"]),
-        "wayland": (wayland, ["weston"]),
-        "wayland-fullscreen": (lambda d: wayland(d, (1920, 1080), full_screen=True), ["weston"]),
-        "wayland-scale2": (lambda d: wayland(d, (960, 540), scale=2), ["weston"]),
-        "wayland-scale2-fullscreen":
-            (lambda d: wayland(d, (960, 540), scale=2, full_screen=True), ["weston"]),
-        "xwayland": (xwayland, ["weston", "Xwayland"]),
-    }
-    parser.add_argument("--desktop", required=True, choices=list(desktops))
-    args = parser.parse_args()
-    run, needed = desktops[args.desktop]
-    needed = ["Xvfb", "xdotool"] + needed
+DESKTOPS = {
+    "x11": (x11, ["openbox"]),
+    "wayland": (wayland, ["weston"]),
+    "wayland-fullscreen": (lambda t: wayland(t, (1920, 1080), full_screen=True), ["weston"]),
+    "wayland-scale2": (lambda t: wayland(t, (960, 540), scale=2), ["weston"]),
+    "wayland-scale2-fullscreen":
+        (lambda t: wayland(t, (960, 540), scale=2, full_screen=True), ["weston"]),
+    "xwayland": (xwayland, ["weston", "Xwayland"]),
+}
+
+
+# The same on Wayland with the strict look at the cursor: no cursor but nil
+# between the click and the pause. Waits for the arrow's fault to be mended.
+DESKTOPS_NO_ARROW = {
+    "wayland": lambda t: wayland(t, no_arrow=True),
+    "wayland-fullscreen": lambda t: wayland(t, (1920, 1080), full_screen=True, no_arrow=True),
+    "wayland-scale2": lambda t: wayland(t, (960, 540), scale=2, no_arrow=True),
+    "wayland-scale2-fullscreen":
+        lambda t: wayland(t, (960, 540), scale=2, full_screen=True, no_arrow=True),
+}
+
+
+def options(parser):
+    parser.add_argument("--desktop", required=True, choices=list(DESKTOPS))
+    parser.add_argument("--no-arrow", action="store_true",
+                        help="on Wayland, fail on any cursor but nil set while the pointer is held")
+
+
+def scenario(args, test):
+    run, needed = DESKTOPS[args.desktop]
     for tool in needed:
-        if not shutil.which(tool):
-            print(f"skipped: {tool} is not installed")
-            return SKIP
-    if not os.path.exists(os.path.join(args.game_dir, "VO.lev")):
-        print(f"FAIL  no VO.lev in {args.game_dir}: build the game folder first")
-        return 1
-    started = time.monotonic()
-    try:
-        run(args.game_dir)
-    except Skip as e:
-        print(f"skipped: {e}")
-        return SKIP
-    except (TestFailure, subprocess.TimeoutExpired) as e:
-        print(f"FAIL  {e}")
-        return 1
-    print(f"done in {time.monotonic() - started:.1f} s")
-    return 0
+        if not harness.shutil.which(tool):
+            raise Skip(f"{tool} is not installed")
+    if args.no_arrow:
+        if run not in (x11, xwayland):
+            run = DESKTOPS_NO_ARROW[args.desktop]
+    run(test)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario, options=options))

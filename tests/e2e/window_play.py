@@ -8,52 +8,33 @@ mode runs by itself; that Championship starts paused; that the spinner cannot
 go above the best level; and that closing the window ends the program."""
 
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
+import harness  # noqa: E402
+from harness import TestFailure, check, wait_until  # noqa: E402
 
 PLAYFIELD = (2, 2, 630, 528)   # inside the window: windowFrame and playfieldFrame edges
 SIDE = (634, 2)                # sidePanel's inside corner (its children's origin + 1)
 
 
-def fresh_game_folder(game_dir):
-    """A copy of the game folder without a score file, in a new temporary folder."""
-    folder = tempfile.mkdtemp(prefix="velmora-e2e-")
-    for name in os.listdir(game_dir):
-        src = os.path.join(game_dir, name)
-        if name == "score.vo2":
-            continue
-        if os.path.isdir(src):
-            shutil.copytree(src, os.path.join(folder, name))
-        else:
-            shutil.copy2(src, os.path.join(folder, name))
-    return folder
-
-
 class Run:
-    def __init__(self, game_dir):
-        self.x = XServer()
-        self.folder = fresh_game_folder(game_dir)
+    """The game's window in a private X server, in a fresh copy of the game
+    folder, both ended and removed with the test."""
+
+    def __init__(self, test):
+        self.test = test
+        self.x = test.x_server()
+        self.folder = test.game_folder()
         self.proc = None
         self.window = None
         self.origin = None
 
-    def stop(self):
-        if self.proc and self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait(5)
-        self.x.stop()
-        shutil.rmtree(self.folder, ignore_errors=True)
-
     # -- helpers ----------------------------------------------------------
     def start(self):
-        self.proc = subprocess.Popen([os.path.join(self.folder, "velmora")], env=self.x.env,
-                                     cwd="/", stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.game = self.test.velmora(self.folder, self.x.env)
+        self.proc = self.game.proc
         windows = wait_until(lambda: self.x.find_window("Velmora Ostrany", self.proc.pid), 15,
                              "the main window")
         self.window = windows[0]
@@ -89,13 +70,8 @@ class Run:
         return False
 
 
-def check(name, ok, detail=""):
-    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
-    if not ok:
-        raise TestFailure(name)
-
-
-def scenario(run):
+def scenario(args, test):
+    run = Run(test)
     run.start()
     # The window takes the focus as a window manager would give it.
     run.x.xdotool("windowfocus", run.window)
@@ -160,33 +136,9 @@ def scenario(run):
     check("the spinner cannot pass the best level", run.x.grab(lx, ly, 53, 33) == level_before)
 
     run.x.close_window(run.window)
-    try:
-        code = run.proc.wait(10)
-    except subprocess.TimeoutExpired:
-        code = None
+    code = run.game.wait(10)
     check("closing the window ends the program", code == 0, f"exit code {code}")
 
 
-def main():
-    args, code = window_test_arguments()
-    if code is not None:
-        return code
-    run = Run(args.game_dir)
-    try:
-        scenario(run)
-    except (TestFailure, subprocess.TimeoutExpired) as e:
-        print(f"FAIL  {e}")
-        if run.proc:
-            if run.proc.poll() is None:
-                run.proc.kill()
-            out = run.proc.communicate(timeout=5)[0]
-            if out:
-                print("velmora said:\n" + out.decode(errors="replace"))
-        return 1
-    finally:
-        run.stop()
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario))

@@ -13,120 +13,19 @@ replay must end where the recording's end line says and write the same
 score.vo2 byte for byte. Then `velmora --replay` shows a recording (caption,
 no score file written, nothing recorded) and refuses a damaged one."""
 
-import json
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
-
-SIDE = (634, 2)
-PLAYFIELD = (2, 2)
-RECORD_SIZE = 4132
+import harness  # noqa: E402
+from harness import RECORD_SIZE, check, copy_game, replay_in_copy, the_recording, wait_until  # noqa: E402
+from xserver import GameWindow  # noqa: E402
 
 
-def check(name, ok, detail=""):
-    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
-    if not ok:
-        raise TestFailure(name)
-
-
-def copy_game(game_dir, into):
-    os.makedirs(into)
-    for name in os.listdir(game_dir):
-        src = os.path.join(game_dir, name)
-        if name in ("score.vo2", "replays") or name.endswith(".lock"):
-            continue
-        if os.path.isdir(src):
-            shutil.copytree(src, os.path.join(into, name))
-        else:
-            shutil.copy2(src, os.path.join(into, name))
-
-
-class Window:
-    def __init__(self, x, folder, args=()):
-        self.x = x
-        self.proc = subprocess.Popen([os.path.join(folder, "velmora"), *args], env=x.env, cwd="/",
-                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        windows = wait_until(lambda: self.x.find_window("Velmora Ostrany", self.proc.pid), 15,
-                             "the main window")
-        self.window = windows[0]
-        gx, gy, _, _ = self.x.geometry(self.window)
-        self.origin = (gx, gy)
-
-    def windows(self):
-        return self.x.find_window(".", self.proc.pid)
-
-    def at(self, dx, dy):
-        return self.origin[0] + dx, self.origin[1] + dy
-
-    def move(self, px, py=300):
-        x, y = self.at(PLAYFIELD[0] + px, PLAYFIELD[1] + py)
-        self.x.xdotool("mousemove", x, y)
-
-    def click_playfield(self, button, px=300):
-        self.move(px)
-        self.x.xdotool("click", button)
-        time.sleep(0.1)
-
-    def click_mode(self, row):  # 0 Championship, 1 Free Level, 2 Demo mode
-        x, y = self.at(SIDE[0] - 1 + 8 + 70, SIDE[1] - 1 + 168 + 28 * row + 14)
-        self.x.xdotool("mousemove", x, y)
-        self.x.xdotool("click", 1)
-        time.sleep(0.1)
-
-    def answer_name(self, text):
-        dialogs = wait_until(lambda: self.x.find_window("^Name$", self.proc.pid), 15, "the name question")
-        self.x.xdotool("windowfocus", "--sync", dialogs[0])
-        if text:
-            self.x.xdotool("key", "--clearmodifiers", "ctrl+a")
-            self.x.xdotool("type", "--delay", "20", text)
-        self.x.xdotool("key", "Return")
-        wait_until(lambda: not self.x.find_window("^Name$", self.proc.pid), 10, "the name question to close")
-        time.sleep(0.3)
-
-    def close(self):
-        self.x.close_window(self.window)
-        try:
-            return self.proc.wait(15)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            return None
-
-
-def the_recording(folder):
-    replays = os.path.join(folder, "replays")
-    names = sorted(os.listdir(replays)) if os.path.isdir(replays) else []
-    check("one recording in replays/", len(names) == 1, str(names))
-    return os.path.join(replays, names[0])
-
-
-def end_of(recording):
-    ends = [line for line in open(recording, encoding="latin-1") if line.startswith("# end ")]
-    check("the recording has an end line", bool(ends))
-    return json.loads(ends[-1][6:])
-
-
-def replay_in_copy(sim, recording, before, played):
-    """velmora-sim --replay in the copy as it was before the window started."""
-    out = subprocess.run([sim, "--replay", recording, "--dir", before, "--trace", "-"],
-                         capture_output=True, text=True, timeout=300)
-    check("velmora-sim --replay runs", out.returncode == 0, out.stderr)
-    check("the replay ends as the recording says", "ends otherwise" not in out.stderr, out.stderr)
-    last = json.loads(out.stdout.strip().splitlines()[-1])
-    end = end_of(recording)
-    check("the replay stops at the recorded step", last["step"] == end["step"], f"{last['step']} vs {end['step']}")
-    with open(os.path.join(before, "score.vo2"), "rb") as a, open(os.path.join(played, "score.vo2"), "rb") as b:
-        check("the replay writes the same score.vo2 byte for byte", a.read() == b.read())
-    return end
-
-
-def play_to_game_over(x, folder):
-    w = Window(x, folder)
+def play_to_game_over(test, x, folder):
+    w = GameWindow(test, x, folder)
     x.xdotool("windowfocus", w.window)
     w.answer_name("Ada Lovelace")
     w.click_mode(0)  # Championship
@@ -167,8 +66,8 @@ def play_to_game_over(x, folder):
     check("the window closes", code == 0, f"exit {code}")
 
 
-def play_level_changes(x, folder):
-    w = Window(x, folder)
+def play_level_changes(test, x, folder):
+    w = GameWindow(test, x, folder)
     x.xdotool("windowfocus", w.window)
     w.answer_name("")
     w.click_mode(0)
@@ -179,13 +78,15 @@ def play_level_changes(x, folder):
     check("the window closes", code == 0, f"exit {code}")
 
 
-def scenario(x, game_dir, root):
+def scenario(args, test):
+    x = test.x_server()
+    game_dir, root = args.game_dir, test.folder("velmora-e2e-rec-")
     sim = os.path.join(game_dir, "velmora-sim")
     # 1. The game's own levels, to a game over.
     played, before = os.path.join(root, "played"), os.path.join(root, "before")
     copy_game(game_dir, played)
     copy_game(game_dir, before)
-    play_to_game_over(x, played)
+    play_to_game_over(test, x, played)
     recording = the_recording(played)
     text = open(recording, encoding="latin-1").read()
     for event in ("championship", "demo", "free", "left", "right", "mouse"):
@@ -201,14 +102,14 @@ def scenario(x, game_dir, root):
         with open(os.path.join(folder, "VO.lev"), "wb") as f:
             f.write(bytes(RECORD_SIZE * 100))
     shutil.copytree(played2, before2)
-    play_level_changes(x, played2)
+    play_level_changes(test, x, played2)
     recording2 = the_recording(played2)
     end2 = replay_in_copy(sim, recording2, before2, played2)
     check("levels changed", end2["level"] >= 3, str(end2))
 
     # 3. The window shows a recording: caption, no score file, nothing recorded.
     score_before = open(os.path.join(played2, "score.vo2"), "rb").read()
-    w = Window(x, played2, ["--replay", recording2])
+    w = GameWindow(test, x, played2, ["--replay", recording2])
     x.xdotool("windowfocus", w.window)
     name = x.xdotool("getwindowname", w.window)
     check("the caption says it is a replay", "replay" in name, name)
@@ -222,30 +123,12 @@ def scenario(x, game_dir, root):
     bad = os.path.join(root, "bad.vorec")
     with open(bad, "w") as f:
         f.write(text.replace("# seed", "# seed x", 1))
-    proc = subprocess.Popen([os.path.join(played2, "velmora"), "--replay", bad], env=x.env, cwd="/",
-                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    proc = test.velmora(played2, x.env, ["--replay", bad]).proc
     boxes = wait_until(lambda: x.find_window("Velmora Ostrany", proc.pid), 15, "the error box")
     x.xdotool("windowfocus", "--sync", boxes[0])
     x.xdotool("key", "Return")
     check("a damaged recording ends with status 2", proc.wait(10) == 2)
 
 
-def main():
-    args, code = window_test_arguments()
-    if code is not None:
-        return code
-    x = XServer()
-    root = tempfile.mkdtemp(prefix="velmora-e2e-rec-")
-    try:
-        scenario(x, args.game_dir, root)
-    except (TestFailure, subprocess.TimeoutExpired) as e:
-        print(f"FAIL  {e}")
-        return 1
-    finally:
-        x.stop()
-        shutil.rmtree(root, ignore_errors=True)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario))

@@ -2,30 +2,14 @@
 of it: screenshots, window lookup, input through xdotool and the window
 manager's close message, all bounded in time."""
 
-import argparse
 import ctypes
 import ctypes.util
 import os
 import random
-import shutil
 import subprocess
 import time
 
-
-class TestFailure(Exception):
-    pass
-
-
-def wait_until(predicate, timeout, what, interval=0.05):
-    """Polls predicate until it returns a true value; fails after timeout s."""
-    end = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise TestFailure(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(interval)
+from harness import TestFailure, wait_until  # noqa: F401  (the tests' own)
 
 
 class _XImage(ctypes.Structure):
@@ -192,6 +176,19 @@ class XServer:
         values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
         return int(values["X"]), int(values["Y"])
 
+    def pointer_at_rest(self, timeout=5):
+        """The pointer's position once it has stopped moving (two looks 0.2 s
+        apart agree)."""
+        seen = [self.pointer()]
+
+        def still():
+            now = self.pointer()
+            unchanged, seen[0] = now == seen[0], now
+            return unchanged
+
+        wait_until(still, timeout, "the pointer to come to rest", interval=0.2)
+        return seen[0]
+
     def client_origin(self, window):
         """Where the window's client area starts on the screen (its frame, if
         a window manager gave it one, left out)."""
@@ -286,18 +283,65 @@ class XServer:
         self._x11.XFlush(self._dpy)
 
 
-def window_test_arguments(need_levels=True):
-    """The --game-dir argument of a window test, and the exit code it ends
-    with before it starts: 77 (skipped) without Xvfb or xdotool, 1 when the
-    game folder has no level file yet; None when the test can run."""
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game-dir", required=True)
-    args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            print(f"skipped: {tool} is not installed")
-            return args, 77
-    if need_levels and not os.path.exists(os.path.join(args.game_dir, "VO.lev")):
-        print(f"FAIL  no VO.lev in {args.game_dir}: build the game folder first")
-        return args, 1
-    return args, None
+class GameWindow:
+    """The game's window in an X server, started through a harness Test (so it
+    is stopped when the test ends) and driven as a player drives it."""
+
+    SIDE = (634, 2)        # the side panel's inside corner in the client area
+    PLAYFIELD = (2, 2)     # the playfield's corner in the client area
+
+    def __init__(self, test, x, folder, args=(), env=None):
+        self.x = x
+        self.game = test.velmora(folder, env or x.env, args)
+        self.proc = self.game.proc
+        windows = wait_until(lambda: self.x.find_window("Velmora Ostrany", self.proc.pid), 15,
+                             "the main window")
+        self.window = windows[0]
+        gx, gy, _, _ = self.x.geometry(self.window)
+        self.origin = (gx, gy)
+
+    def windows(self):
+        return self.x.find_window(".", self.proc.pid)
+
+    def output(self):
+        return self.game.output()
+
+    def at(self, dx, dy):
+        return self.origin[0] + dx, self.origin[1] + dy
+
+    def move(self, px, py=300):
+        x, y = self.at(self.PLAYFIELD[0] + px, self.PLAYFIELD[1] + py)
+        self.x.xdotool("mousemove", x, y)
+
+    def click_playfield(self, button, px=300):
+        self.move(px)
+        self.x.xdotool("click", button)
+        time.sleep(0.1)
+
+    def click_mode(self, row):  # 0 Championship, 1 Free Level, 2 Demo mode
+        x, y = self.at(self.SIDE[0] - 1 + 8 + 70, self.SIDE[1] - 1 + 168 + 28 * row + 14)
+        self.x.xdotool("mousemove", x, y)
+        self.x.xdotool("click", 1)
+        time.sleep(0.1)
+
+    def answer_name(self, text):
+        dialogs = wait_until(lambda: self.x.find_window("^Name$", self.proc.pid), 15,
+                             "the name question")
+        self.x.xdotool("windowfocus", "--sync", dialogs[0])
+        if text:
+            self.x.xdotool("key", "--clearmodifiers", "ctrl+a")
+            self.x.xdotool("type", "--delay", "20", text)
+        self.x.xdotool("key", "Return")
+        wait_until(lambda: not self.x.find_window("^Name$", self.proc.pid), 10,
+                   "the name question to close")
+        time.sleep(0.3)
+
+    def close(self):
+        """Closes the window as a window manager does; its exit status, or None
+        when it had to be killed."""
+        self.x.close_window(self.window)
+        try:
+            return self.proc.wait(15)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            return None

@@ -14,18 +14,19 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+from harness import TestFailure, wait_until  # noqa: E402
 from pngread import read_png  # noqa: E402
-from window_play import fresh_game_folder  # noqa: E402
-from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
+from xserver import XServer  # noqa: E402
 
 PLAYFIELD = (2, 2, 630, 528)
 FAILURES = []
 
 
 def check(name, ok, detail=""):
+    """Counts a failed check and goes on: each picture is checked whole."""
     print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
     if not ok:
         FAILURES.append(name)
@@ -66,98 +67,88 @@ def playfield_mismatches(one, shot, k, origin=(0, 0)):
     return bad
 
 
-def shots(game_dir):
-    folder = fresh_game_folder(game_dir)
-    x = BigScreen()
+def settled(value, want, timeout=2):
+    """value() once it equals want, or its last value after timeout s."""
     try:
-        one = screenshot(folder, x, "zoom1.png")
-        check("1x is 792 x 532", one[:2] == (792, 532), f"{one[:2]}")
-        for k in (2, 3):
-            shot = screenshot(folder, x, f"zoom{k}.png", "--zoom", str(k))
-            check(f"{k}x is {792 * k} x {532 * k}", shot[:2] == (792 * k, 532 * k), f"{shot[:2]}")
-            check(f"the {k}x playfield is the 1x one, each pixel {k} x {k}",
-                  playfield_mismatches(one, shot, k) == 0)
-            # sidePanel's gradient: its left edge at 634 in 1x, row 296.
-            check(f"the side panel is drawn {k} times larger",
-                  shot[2][296 * k][634 * k] == one[2][296][634], f"{shot[2][296 * k][634 * k]}")
-        keep = os.environ.get("VELMORA_E2E_ARTEFACTS")
-        if keep:
-            os.makedirs(keep, exist_ok=True)
-            for k in (1, 2, 3):
-                shutil.copy2(os.path.join(folder, f"zoom{k}.png"), keep)
-        return one
-    finally:
-        x.stop()
-        shutil.rmtree(folder, ignore_errors=True)
+        return wait_until(lambda: value() == want and want, timeout, f"{want}")
+    except TestFailure:
+        return value()
 
 
-def full_screen(game_dir, one):
-    folder = fresh_game_folder(game_dir)
-    x = FullHdScreen()
-    proc = None
-    try:
-        shot = screenshot(folder, x, "full.png", "--fullscreen")
-        check("full screen fills the screen", shot[:2] == (1920, 1080), f"{shot[:2]}")
-        ox, oy = (1920 - 2 * 792) // 2, (1080 - 2 * 532) // 2
-        check("full screen shows the game at 2x, centred",
-              playfield_mismatches(one, shot, 2, (ox, oy)) == 0)
-        check("black around the game", shot[2][2][2] == (0, 0, 0) and shot[2][1079][1919] == (0, 0, 0),
-              f"{shot[2][2][2]} {shot[2][1079][1919]}")
+def shots(test):
+    folder = test.game_folder()
+    x = test.x_server(BigScreen)
+    one = screenshot(folder, x, "zoom1.png")
+    check("1x is 792 x 532", one[:2] == (792, 532), f"{one[:2]}")
+    for k in (2, 3):
+        shot = screenshot(folder, x, f"zoom{k}.png", "--zoom", str(k))
+        check(f"{k}x is {792 * k} x {532 * k}", shot[:2] == (792 * k, 532 * k), f"{shot[:2]}")
+        check(f"the {k}x playfield is the 1x one, each pixel {k} x {k}",
+              playfield_mismatches(one, shot, k) == 0)
+        # sidePanel's gradient: its left edge at 634 in 1x, row 296.
+        check(f"the side panel is drawn {k} times larger",
+              shot[2][296 * k][634 * k] == one[2][296][634], f"{shot[2][296 * k][634 * k]}")
+    keep = os.environ.get("VELMORA_E2E_ARTEFACTS")
+    if keep:
+        os.makedirs(keep, exist_ok=True)
+        for k in (1, 2, 3):
+            shutil.copy2(os.path.join(folder, f"zoom{k}.png"), keep)
+    return one
 
-        # Play full screen: the pointer is held in the rectangle as large as shown.
-        proc = subprocess.Popen([os.path.join(folder, "velmora"), "--fullscreen"], env=x.env, cwd="/",
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        window = wait_until(lambda: x.find_window("Velmora Ostrany", proc.pid), 15, "the main window")[0]
-        x.xdotool("windowfocus", window)
-        dialog = wait_until(lambda: x.find_window("^Name$", proc.pid), 15, "the name question")[0]
-        x.xdotool("windowfocus", "--sync", dialog)
-        x.xdotool("key", "Return")
-        wait_until(lambda: not x.find_window("^Name$", proc.pid), 10, "the dialog to close")
-        time.sleep(0.3)
-        x.xdotool("windowfocus", window)
-        px0, py0 = ox + 2 * (PLAYFIELD[0] + 300), oy + 2 * (PLAYFIELD[1] + 300)
-        x.xdotool("mousemove", px0, py0)
-        x.xdotool("click", 1)
-        time.sleep(0.3)
+
+def full_screen(test, one):
+    folder = test.game_folder()
+    x = test.x_server(FullHdScreen)
+    shot = screenshot(folder, x, "full.png", "--fullscreen")
+    check("full screen fills the screen", shot[:2] == (1920, 1080), f"{shot[:2]}")
+    ox, oy = (1920 - 2 * 792) // 2, (1080 - 2 * 532) // 2
+    check("full screen shows the game at 2x, centred",
+          playfield_mismatches(one, shot, 2, (ox, oy)) == 0)
+    check("black around the game", shot[2][2][2] == (0, 0, 0) and shot[2][1079][1919] == (0, 0, 0),
+          f"{shot[2][2][2]} {shot[2][1079][1919]}")
+
+    # Play full screen: the pointer is held in the rectangle as large as shown.
+    proc = test.velmora(folder, x.env, ["--fullscreen"]).proc
+    window = wait_until(lambda: x.find_window("Velmora Ostrany", proc.pid), 15, "the main window")[0]
+    x.xdotool("windowfocus", window)
+    dialog = wait_until(lambda: x.find_window("^Name$", proc.pid), 15, "the name question")[0]
+    x.xdotool("windowfocus", "--sync", dialog)
+    x.xdotool("key", "Return")
+    wait_until(lambda: not x.find_window("^Name$", proc.pid), 10, "the dialog to close")
+    x.xdotool("windowfocus", "--sync", window)
+    px0, py0 = ox + 2 * (PLAYFIELD[0] + 300), oy + 2 * (PLAYFIELD[1] + 300)
+    x.xdotool("mousemove", px0, py0)
+    x.xdotool("click", 1)
+    left = ox + 2 * (PLAYFIELD[0] - 1)
+    top = oy + 2 * (PLAYFIELD[1] + 25)
+    # Once play has started the pointer is held: sent to the corner, it comes
+    # back to the rectangle's corner.
+    def sent_to_corner():
         x.xdotool("mousemove", 0, 0)
-        time.sleep(0.2)
-        left = ox + 2 * (PLAYFIELD[0] - 1)
-        top = oy + 2 * (PLAYFIELD[1] + 25)
-        check("the pointer is held at the scaled rectangle's top left", x.pointer() == (left, top),
-              f"at {x.pointer()}, rectangle from {(left, top)}")
-        x.xdotool("mousemove", 1919, 1079)
-        time.sleep(0.2)
-        right, bottom = left + 2 * 621 - 1, top + 2 * 492 - 1
-        check("and at its bottom right", x.pointer() == (right, bottom),
-              f"at {x.pointer()}, rectangle to {(right, bottom)}")
-        # Back to a window: the game goes on where it was, no second name question.
-        x.xdotool("key", "F11")
-        time.sleep(0.5)
-        gx, gy, w, h = x.geometry(window)
-        check("F11 gives the window back at its size", (w, h) == (792, 532), f"{w} x {h}")
-        check("no second name question", not x.find_window("^Name$", proc.pid))
-        proc.terminate()
-        proc.wait(10)
-    finally:
-        if proc and proc.poll() is None:
-            proc.kill()
-            proc.wait(5)
-        x.stop()
-        shutil.rmtree(folder, ignore_errors=True)
+        return x.pointer()
+
+    at = settled(sent_to_corner, (left, top), 5)
+    check("the pointer is held at the scaled rectangle's top left", at == (left, top),
+          f"at {at}, rectangle from {(left, top)}")
+    right, bottom = left + 2 * 621 - 1, top + 2 * 492 - 1
+    x.xdotool("mousemove", 1919, 1079)
+    at = settled(x.pointer, (right, bottom))
+    check("and at its bottom right", at == (right, bottom),
+          f"at {at}, rectangle to {(right, bottom)}")
+    # Back to a window: the game goes on where it was, no second name question.
+    x.xdotool("key", "F11")
+    size = settled(lambda: x.geometry(window)[2:], (792, 532), 5)
+    check("F11 gives the window back at its size", size == (792, 532), f"{size[0]} x {size[1]}")
+    check("no second name question", not x.find_window("^Name$", proc.pid))
+    proc.terminate()
+    proc.wait(10)
 
 
-def main():
-    args, status = window_test_arguments()
-    if status is not None:
-        return status
-    try:
-        one = shots(args.game_dir)
-        full_screen(args.game_dir, one)
-    except (TestFailure, subprocess.TimeoutExpired, ValueError, OSError) as e:
-        print(f"FAIL  {e}")
-        return 1
-    return 1 if FAILURES else 0
+def scenario(args, test):
+    one = shots(test)
+    full_screen(test, one)
+    return FAILURES
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario))
