@@ -113,8 +113,9 @@ void SidePanel::addLabels() {
     const QString bestScores = tr("Highest score");
     //: Mouse help: at most 121 pixels in the 11-pixel type.
     const QString leftButton = tr("Left mouse button = start");
-    //: Mouse help: at most 134 pixels in the 11-pixel type.
-    const QString rightButton = tr("Right mouse button = pause");
+    //: Mouse help under "Left mouse button = start": the right button pauses, F1 shows the keys' help. At most 134
+    //: pixels in the 11-pixel type.
+    const QString rightButton = tr("Right = pause, F1 = help");
     label(this, "levelLabel", {12, 18, 51, 18}, level, 16, kAqua, Qt::AlignRight);
     label(this, "livesLabel", {31, 266, 44, 18}, lives, 16, kAqua, Qt::AlignRight);
     label(this, "bestScoresLabel", {41, 347, 77, 15}, bestScores, 12, kAqua, Qt::AlignLeft);

@@ -97,7 +97,7 @@ TEST_F(WindowLayoutTest, LabelsCarryTheirTextsFontsAndColours) {
         {"livesLabel", "LIFES", 16, aqua, Qt::AlignRight},
         {"bestScoresLabel", "Highest score", 12, aqua, Qt::AlignLeft},
         {"leftButtonHint", "Left mouse button = start", 11, white, Qt::AlignLeft},
-        {"rightButtonHint", "Right mouse button = pause", 11, white, Qt::AlignLeft},
+        {"rightButtonHint", "Right = pause, F1 = help", 11, white, Qt::AlignLeft},
         {"cornerSpacer", "", 11, white, Qt::AlignLeft},
         {"highScoreName1", "Anso Brumfeld", 12, aqua, Qt::AlignHCenter},
         {"highScoreName10", "Anso Brumfeld", 12, aqua, Qt::AlignHCenter},
