@@ -768,8 +768,7 @@ QString MainWindow::withScoresForThisSession(const QString& text, const QString&
     const bool scorePath = about == scoreFile || scoreFile.startsWith(about + "/") || about == QLatin1String("/");
     const bool reading = detail == scoreFile;
     if (!scorePath || reading) return text;
-    return text + "
-" + tr("The best scores are kept for this session only.");
+    return text + QLatin1Char('\n') + tr("The best scores are kept for this session only.");
 }
 
 std::optional<std::string> MainWindow::askName(const std::string& prefill) {

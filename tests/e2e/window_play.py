@@ -95,6 +95,17 @@ def check(name, ok, detail=""):
         raise TestFailure(name)
 
 
+def answer_abandon(run, key):
+    """Answers "Abandon the game in progress?" by its button's key (y or n),
+    as a player would."""
+    boxes = wait_until(lambda: [w for w in run.x.find_window(".", run.proc.pid) if w != run.window], 10,
+                       "the question before a game is abandoned")
+    run.x.xdotool("windowfocus", "--sync", boxes[0])
+    run.x.xdotool("key", key)
+    wait_until(lambda: run.x.find_window(".", run.proc.pid) == [run.window], 10, "the question to close")
+    time.sleep(0.2)
+
+
 def scenario(run):
     run.start()
     # The window takes the focus as a window manager would give it.
@@ -145,7 +156,12 @@ def scenario(run):
     run.x.xdotool("windowfocus", run.window)
     time.sleep(0.2)
 
+    # The game was under way: a mode button asks first. No keeps it, paused.
     run.click_side(8 + 70, 224 + 14)  # Demo mode
+    answer_abandon(run, "n")
+    check("No keeps the game paused", not run.moving(0.4))
+    run.click_side(8 + 70, 224 + 14)
+    answer_abandon(run, "y")
     check("Demo mode runs by itself", run.moving())
     run.click_side(8 + 70, 168 + 14)  # Championship
     time.sleep(0.2)

@@ -89,6 +89,15 @@ class Window:
         wait_until(lambda: not self.x.find_window("^Name$", self.proc.pid), 10, "the name question to close")
         time.sleep(0.3)
 
+    def answer_abandon(self):
+        """Yes to "Abandon the game in progress?", by its button's key."""
+        boxes = wait_until(lambda: [w for w in self.windows() if w != self.window], 10,
+                           "the question before a game is abandoned")
+        self.x.xdotool("windowfocus", "--sync", boxes[0])
+        self.x.xdotool("key", "y")
+        wait_until(lambda: self.windows() == [self.window], 10, "the question to close")
+        time.sleep(0.2)
+
     def close(self):
         self.x.close_window(self.window)
         try:
@@ -144,7 +153,8 @@ def play_to_game_over(x, folder):
     time.sleep(0.5)
     x.xdotool("windowfocus", w.window)
     time.sleep(0.3)
-    w.click_mode(2)  # Demo
+    w.click_mode(2)  # Demo: the game under way is abandoned after the question
+    w.answer_abandon()
     time.sleep(2.0)
     w.click_mode(1)  # Free Level
     # The paddle far from the ball: every ball falls, each left click plays on,
@@ -163,6 +173,13 @@ def play_to_game_over(x, folder):
     x.xdotool("key", "Return")
     wait_until(lambda: len(w.windows()) == 1, 10, "the box to close")
     time.sleep(0.3)
+    # Play is over: the pointer goes where the player moves it, to the side panel.
+    w.move(300)
+    x.xdotool("mousemove_relative", "--", 400, 0)
+    time.sleep(0.2)
+    px, _ = x.pointer()
+    check("after GAME OVER the pointer is free", px >= w.at(PLAYFIELD[0] + 630, 0)[0],
+          f"pointer at {px - w.origin[0]}")
     code = w.close()
     check("the window closes", code == 0, f"exit {code}")
 
