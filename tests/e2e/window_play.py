@@ -2,9 +2,11 @@
 """End-to-end: the real velmora in a private X server, driven with xdotool.
 
 Starts in a fresh copy of the game folder without a score file; checks that the
-name question appears and a typed name reaches score.vo2; that a left click
-plays (the picture moves) and a right click pauses (it stands still); that Demo
-mode runs by itself; that Championship starts paused; that the spinner cannot
+name question appears and a typed name reaches score.vo2 as the file can keep
+it (Latin letters for the others, 16 characters); that a left click
+plays (the picture moves) and a right click pauses (it stands still); that a mode
+button asks before it abandons the game under way; that Demo mode runs by
+itself; that Championship starts paused; that the spinner cannot
 go above the best level; and that closing the window ends the program."""
 
 import os
@@ -115,13 +117,15 @@ def scenario(run):
     check("the name question appears", len(dialogs) == 1)
     run.x.xdotool("windowfocus", "--sync", dialogs[0])
     run.x.xdotool("key", "--clearmodifiers", "ctrl+a")
-    run.x.xdotool("type", "--delay", "20", "Ada Lovelace")
+    # Letters outside Latin-1 and more than the 16 characters the score file
+    # keeps: the field shows, and the file keeps, the closest Latin letters.
+    run.x.xdotool("type", "--delay", "20", "Łukasz Čech-Kowalski")
     run.x.xdotool("key", "Return")
     score = os.path.join(run.folder, "score.vo2")
     wait_until(lambda: not run.x.find_window("^Name$", run.proc.pid), 10, "the dialog to close")
     content = wait_until(lambda: open(score, "rb").read() if os.path.exists(score) else b"", 10,
                          "score.vo2")
-    check("the typed name is written to score.vo2", content.startswith(b"Ada Lovelace"),
+    check("the typed name is written to score.vo2 as it can be kept", content.startswith(b"Lukasz Cech-Kowa"),
           repr(content[:24]))
     time.sleep(0.3)
 
