@@ -162,7 +162,8 @@ void MainWindow::showReplayCaption() {
         //: file.
         setWindowTitle(tr("%1 - replay of %2 (ended)").arg(windowCaption(), replayName_));
     } else if (replayPaused_) {
-        //: The caption while the viewer has paused a recording: %1 is the window's own caption, %2 the recording's file.
+        //: The caption while the viewer has paused a recording: %1 is the window's own caption, %2 the recording's
+        //: file.
         setWindowTitle(tr("%1 - replay of %2 (paused)").arg(windowCaption(), replayName_));
     } else if (replaySpeed_ > 1) {
         //: The caption while a recording is shown faster: %1 is the window's own caption, %2 the recording's file, %3

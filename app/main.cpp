@@ -258,11 +258,11 @@ std::optional<int> prepareReplay(StartPlan& plan, const QString& file) {
                 // A copy or a write that stopped in the middle of a line.
                 if (const std::optional<long long> line = cutShortAtLine(file)) {
                     //: %1 is the recording's file, %2 the number of its last line, which is not whole.
-                    return refuseRecording(QCoreApplication::translate(
-                                               "main", "%1 cannot be shown: it was cut short at line %2.")
-                                               .arg(name)
-                                               .arg(*line),
-                                           file);
+                    return refuseRecording(
+                        QCoreApplication::translate("main", "%1 cannot be shown: it was cut short at line %2.")
+                            .arg(name)
+                            .arg(*line),
+                        file);
                 }
                 break;
         }

@@ -193,8 +193,7 @@ TEST_F(GameInProgressTest, TheBannerIsDrawnOverThePictureNotIntoIt) {
     EXPECT_NE(shown.copy(where), frameWhilePlaying.copy(where).convertToFormat(shown.format()))
         << "the banner is on screen";
     const QRect away(0, 0, 100, 100);
-    EXPECT_EQ(shown.copy(away), frameWhilePlaying.copy(away).convertToFormat(shown.format()))
-        << "and nowhere else";
+    EXPECT_EQ(shown.copy(away), frameWhilePlaying.copy(away).convertToFormat(shown.format())) << "and nowhere else";
 }
 
 // F1 shows the keys' help; in the middle of play the game pauses first.

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
-#include <QTemporaryDir>
 #include <string>
 
 #include "app/ReplayDriver.h"
@@ -70,9 +70,8 @@ TEST(ReplayInTheWindowTest, SkipsToPlayGoesFasterSlowerPausesAndEndsTheSame) {
     replay::Recording recording;
     recording.seed = 99;
     recording.name = "Anna";
-    recording.events = {{3, EventKind::Mouse, 600},     {150, EventKind::Championship, 0},
-                        {400, EventKind::Mouse, 323},   {420, EventKind::Left, 0},
-                        {700, EventKind::Mouse, 200},   {900, EventKind::Right, 0}};
+    recording.events = {{3, EventKind::Mouse, 600}, {150, EventKind::Championship, 0}, {400, EventKind::Mouse, 323},
+                        {420, EventKind::Left, 0},  {700, EventKind::Mouse, 200},      {900, EventKind::Right, 0}};
     recording.end.step = 1000;
 
     GameFolder expectedFolder;

@@ -24,20 +24,21 @@ struct Placement {
 
 std::vector<Placement> expectedPlacements() {
     std::vector<Placement> table{
-        {"windowFrame", "mainWindow", {0, 0, 792, 532}},           {"playfieldFrame", "windowFrame", {1, 1, 632, 530}},
-        {"playfield", "playfieldFrame", {1, 1, 630, 528}},        {"sidePanel", "windowFrame", {633, 1, 158, 530}},
-        {"sidePanelGradient", "sidePanel", {1, 1, 156, 528}},     {"levelDisplay", "sidePanel", {68, 12, 53, 33}},
+        {"windowFrame", "mainWindow", {0, 0, 792, 532}},        {"playfieldFrame", "windowFrame", {1, 1, 632, 530}},
+        {"playfield", "playfieldFrame", {1, 1, 630, 528}},      {"sidePanel", "windowFrame", {633, 1, 158, 530}},
+        {"sidePanelGradient", "sidePanel", {1, 1, 156, 528}},   {"levelDisplay", "sidePanel", {68, 12, 53, 33}},
         {"levelLabel", "sidePanel", {12, 18, 51, 18}},          {"scoreDisplay", "sidePanel", {12, 52, 133, 29}},
-        {"livesDisplay", "sidePanel", {80, 260, 53, 33}},        {"livesLabel", "sidePanel", {31, 266, 44, 18}},
-        {"bestScoresLabel", "sidePanel", {41, 347, 77, 15}},         {"leftButtonHint", "sidePanel", {15, 304, 121, 14}},
-        {"rightButtonHint", "sidePanel", {11, 321, 134, 14}},        {"cornerSpacer", "sidePanel", {150, 494, 3, 14}},
-        {"hintBevel", "sidePanel", {5, 299, 148, 41}},         {"webSiteButton", "sidePanel", {48, 88, 65, 73}},
+        {"livesDisplay", "sidePanel", {80, 260, 53, 33}},       {"livesLabel", "sidePanel", {31, 266, 44, 18}},
+        {"bestScoresLabel", "sidePanel", {41, 347, 77, 15}},    {"leftButtonHint", "sidePanel", {15, 304, 121, 14}},
+        {"rightButtonHint", "sidePanel", {11, 321, 134, 14}},   {"cornerSpacer", "sidePanel", {150, 494, 3, 14}},
+        {"hintBevel", "sidePanel", {5, 299, 148, 41}},          {"webSiteButton", "sidePanel", {48, 88, 65, 73}},
         {"hiddenTile", "sidePanel", {16, 132, 128, 128}},       {"levelSpinner", "sidePanel", {125, 8, 18, 40}},
         {"championshipButton", "sidePanel", {8, 168, 141, 28}}, {"freeLevelButton", "sidePanel", {8, 196, 141, 28}},
         {"demoButton", "sidePanel", {8, 224, 141, 28}},
     };
-    static const char* const kRowLabels[] = {"highScoreName1",  "highScoreName2",  "highScoreName3",  "highScoreName4", "highScoreName5",
-                                             "highScoreName6", "highScoreName7", "highScoreName8", "highScoreName9", "highScoreName10"};
+    static const char* const kRowLabels[] = {"highScoreName1", "highScoreName2", "highScoreName3", "highScoreName4",
+                                             "highScoreName5", "highScoreName6", "highScoreName7", "highScoreName8",
+                                             "highScoreName9", "highScoreName10"};
     static const char* const kRowDisplays[] = {"highScore1", "highScore2", "highScore3", "highScore4", "highScore5",
                                                "highScore6", "highScore7", "highScore8", "highScore9", "highScore10"};
     const int labelTops[] = {363, 379, 395, 411, 427, 443, 459, 475, 491, 507};
@@ -135,9 +136,9 @@ TEST_F(WindowLayoutTest, ModeButtonsLineUpAlikeAndStartOnFreeLevel) {
                             b->fontMetrics().horizontalAdvance(before));
     }
     // Where the captions laid out with leading blanks put the lights.
-    const int light = PowerButton::lightLeft(141, qobject_cast<PowerButton*>(find(names[0]))
-                                                      ->fontMetrics()
-                                                      .horizontalAdvance(QStringLiteral(" Championship")));
+    const int light = PowerButton::lightLeft(
+        141,
+        qobject_cast<PowerButton*>(find(names[0]))->fontMetrics().horizontalAdvance(QStringLiteral(" Championship")));
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(lights[static_cast<std::size_t>(i)], light, 1) << names[i];
         EXPECT_NEAR(wordsLeft[static_cast<std::size_t>(i)], wordsLeft[0], 1) << names[i];

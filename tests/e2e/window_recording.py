@@ -246,6 +246,25 @@ def scenario(x, game_dir, root):
     x.xdotool("key", "Return")
     check("a damaged recording ends with status 2", proc.wait(10) == 2)
 
+    # 5. A recording cut off in the middle of a line (a copy that stopped):
+    # told as cut short at that line, in the box and on standard error.
+    cut = os.path.join(root, "cut.vorec")
+    at = len(text) * 2 // 3
+    while text[at - 1] == "\n" or text[at] == "\n":
+        at += 1
+    with open(cut, "w", encoding="latin-1", newline="") as f:
+        f.write(text[:at])
+    line = text[:at].count("\n") + 1
+    proc = subprocess.Popen([os.path.join(played2, "velmora"), "--replay", cut], env=x.env, cwd="/",
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    boxes = wait_until(lambda: x.find_window("Velmora Ostrany", proc.pid), 15, "the error box")
+    x.xdotool("windowfocus", "--sync", boxes[0])
+    x.xdotool("key", "Return")
+    said = proc.communicate(timeout=10)[0].decode(errors="replace")
+    check("a recording cut short ends with status 2", proc.returncode == 2, str(proc.returncode))
+    check(f"it is told as cut short at line {line}", f"cut.vorec cannot be shown: it was cut short at line {line}."
+          in said, said)
+
 
 def main():
     args, code = window_test_arguments()
