@@ -288,6 +288,11 @@ void MainWindow::connectControls() {
 // A replay plays the recording's inputs alone.
 void MainWindow::play(const game::Input& input) {
     if (replay_) return;
+    if (startUpRuns_ == 0 && !std::holds_alternative<game::PointerMoved>(input) &&
+        !std::holds_alternative<game::FocusLost>(input)) {
+        beforeStartUp_ = input;  // the game takes no input before its start-up: kept for after it
+        return;
+    }
     // A mode button throws the game under way away: asked first, and the
     // click reaches the game only after Yes (a recording holds no click the
     // player took back).
@@ -608,6 +613,9 @@ bool MainWindow::runStartUpOnce() {
     showTroubles();
     if (recorder_) tellRecordingTrouble(recorder_->startUpDone());
     if (startLevel_ > 0) goToStartLevel();
+    // The click that brought the window up (and with it the start-up's
+    // questions and boxes) still does what the player clicked for.
+    if (const std::optional<game::Input> first = std::exchange(beforeStartUp_, std::nullopt)) play(*first);
     if (replay_) {
         // The viewer need not watch the time the player took before playing.
         replay_->skipToPlay();

@@ -264,6 +264,9 @@ private:
     std::optional<std::pair<QString, QString>> heldScoreError_;  // text and detail
     bool scoreFileDamaged_ = false;
     bool nameAsked_ = false;
+    // A click that came before the start-up (the one that brought the window
+    // up): played once the start-up and its boxes are done.
+    std::optional<game::Input> beforeStartUp_;
     std::unique_ptr<PlayInput> input_;
 };
 

@@ -393,18 +393,26 @@ TEST_F(MainWindowTest, ADamagedScoreFileIsToldPlainlyAndItsBytesShowNowhere) {
     }
 }
 
-// A score folder that cannot be written: the box says the scores last for
-// this session.
+// A score folder that cannot be made (a file stands where it would be): the
+// box says the scores last for this session, and the click that brought the
+// window up (and the box with it) still does what it was for.
 TEST_F(MainWindowTest, AScoreFolderThatCannotBeWrittenKeepsScoresForTheSession) {
-    ASSERT_TRUE(QFile::setPermissions(f.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    if (QFile file(f.dir.filePath("probe")); file.open(QIODevice::WriteOnly)) {
-        GTEST_SKIP() << "running with the right to write anywhere";
-    }
-    showAndActivate();
-    QFile::setPermissions(f.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    ASSERT_EQ(f.errors.size(), 1u);
+    QFile blocker(f.dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    f.window->game().setScoreFolder(f.dir.filePath("blocker").toStdString() + "/");
+    f.window->show();
+    QTest::mouseClick(f.window->sidePanel()->modeButton(2), Qt::LeftButton);  // Demo, before the start-up
+    EXPECT_EQ(f.window->startUpRuns(), 0);
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::qWait(50);
+    ASSERT_EQ(f.window->startUpRuns(), 1);
+    ASSERT_GE(f.errors.size(), 1u);
     EXPECT_TRUE(f.errors[0].endsWith("\nThe best scores are kept for this session only.")) << f.errors[0].toStdString();
     EXPECT_EQ(f.prefills.size(), 1u) << "the game goes on to the name question";
+    EXPECT_TRUE(f.window->game().state().demoMode) << "the click is not lost";
+    EXPECT_EQ(f.window->game().state().modeLights, (std::array<bool, 3>{false, false, true}));
 }
 
 TEST(NameDialogTest, AsksWithPromptPrefillSelectedAndBothButtons) {
