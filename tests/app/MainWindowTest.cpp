@@ -415,6 +415,27 @@ TEST_F(MainWindowTest, AScoreFolderThatCannotBeWrittenKeepsScoresForTheSession) 
     EXPECT_EQ(f.window->game().state().modeLights, (std::array<bool, 3>{false, false, true}));
 }
 
+// Settings that cannot be written are told in the window once, not on
+// standard error alone; the choice holds for the run.
+TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreToldOnce) {
+    QFile blocker(f.dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    f.window->useSettings(f.dir.filePath("blocker/settings.ini").toStdString(), true, settings::Settings{},
+                          settings::Settings{});
+    showAndActivate();
+    ASSERT_TRUE(f.errors.empty());
+    QTest::keyClick(f.window.get(), Qt::Key_M);
+    EXPECT_FALSE(f.window->settings().sound) << "the choice holds for the run";
+    ASSERT_EQ(f.errors.size(), 1u);
+    EXPECT_TRUE(
+        f.errors[0].startsWith("The settings file " + f.dir.filePath("blocker/settings.ini") + " cannot be written ("))
+        << f.errors[0].toStdString();
+    EXPECT_TRUE(f.errors[0].endsWith("). Your settings hold until the game ends.")) << f.errors[0].toStdString();
+    QTest::keyClick(f.window.get(), Qt::Key_M);
+    EXPECT_EQ(f.errors.size(), 1u) << "once";
+}
+
 TEST(NameDialogTest, AsksWithPromptPrefillSelectedAndBothButtons) {
     NameDialog dialog("Mister X");
     EXPECT_EQ(dialog.windowTitle(), "Name");
