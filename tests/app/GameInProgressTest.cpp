@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -98,7 +99,7 @@ TEST_F(GameInProgressTest, AModeButtonAsksFirstAndNoKeepsTheGamePaused) {
     answerNextBox(QMessageBox::No, [&](QMessageBox& box) {
         EXPECT_EQ(box.text(), "Abandon the game in progress?");
         EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
-        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+        EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::No));
         pausedWhileAsked = !state().timerEnabled && !f.window->confinement().isConfined();
     });
     QTest::mouseClick(f.window->sidePanel()->modeButton(1), Qt::LeftButton);
