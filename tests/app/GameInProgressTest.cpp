@@ -213,7 +213,7 @@ TEST_F(GameInProgressTest, F1ShowsTheKeysAndPausesPlay) {
     EXPECT_TRUE(shown.contains("F1"));
     EXPECT_FALSE(state().timerEnabled);
     EXPECT_EQ(f.window->banner(), MainWindow::Banner::Paused);
-    EXPECT_EQ(modesTaken(), 0) << "F1 is no mode";
+    EXPECT_EQ(modesTaken(), 1) << "F2 alone: F1 is no mode";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -456,6 +457,19 @@ TEST(NameDialogTest, AsksWithPromptPrefillSelectedAndBothButtons) {
     EXPECT_EQ(dialog.field()->text().size(), 16);
 }
 
+// Types `text` into `field` a key at a time, as a keyboard layout that has
+// the letters would (QTest's key clicks know ASCII alone).
+void typeInto(QLineEdit* field, const QString& text) {
+    for (const uint c : text.toUcs4()) {
+        const char32_t one = c;
+        const QString typed = QString::fromUcs4(&one, 1);
+        QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+        QApplication::sendEvent(field, &down);
+        QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, typed);
+        QApplication::sendEvent(field, &up);
+    }
+}
+
 // What the player types is shown as the score file will keep it: Latin-1,
 // other letters as their closest Latin ones, and 16 characters at most.
 TEST(NameDialogTest, TypedNamesAreShownAsTheyWillBeKept) {
@@ -474,7 +488,7 @@ TEST(NameDialogTest, TypedNamesAreShownAsTheyWillBeKept) {
         SCOPED_TRACE(c.typed);
         NameDialog dialog("");
         dialog.show();
-        QTest::keyClicks(dialog.field(), QString::fromUtf8(c.typed));
+        typeInto(dialog.field(), QString::fromUtf8(c.typed));
         EXPECT_EQ(dialog.text(), QString::fromUtf8(c.shown));
         EXPECT_EQ(fromLatin1Text(toLatin1Text(dialog.text())), dialog.text()) << "kept as shown";
     }
@@ -483,7 +497,7 @@ TEST(NameDialogTest, TypedNamesAreShownAsTheyWillBeKept) {
     dialog.show();
     QTest::keyClicks(dialog.field(), "Lukasz");
     dialog.field()->setCursorPosition(0);
-    QTest::keyClicks(dialog.field(), QString::fromUtf8("Ł"));
+    typeInto(dialog.field(), QString::fromUtf8("Ł"));
     EXPECT_EQ(dialog.text(), "LLukasz");
     EXPECT_EQ(dialog.field()->cursorPosition(), 1);
 }
