@@ -55,6 +55,9 @@ constexpr std::array kTexts{
     QT_TRANSLATE_NOOP("vo::app::CoreTexts",
                       "The settings file %1 is damaged (%2) and cannot be kept aside (%3). The "
                       "game starts with its usual settings and leaves the file as it is."),
+    //: %1 is the settings file, %2 the system's reason.
+    QT_TRANSLATE_NOOP("vo::app::CoreTexts",
+                      "The settings file %1 cannot be written (%2). Your settings hold until the game ends."),
     // Who holds the score file.
     QT_TRANSLATE_NOOP("vo::app::CoreTexts", "another game"),
     //: %1 is a program's name, %2 its process number.

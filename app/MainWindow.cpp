@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <utility>
+#include <variant>
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -139,20 +141,70 @@ void MainWindow::timerFired() {
     input_->afterTick();
 }
 
-// One step of a replay; the game timer stops at its end.
+// The steps of a replay at one firing, as many as its speed; the game timer
+// stops at its end.
 void MainWindow::replayStep() {
-    if (modalDepth_ > 0) return;
+    if (modalDepth_ > 0 || replayPaused_) return;
     if (replay_->ended()) {
         timer_.stop();
         return;
     }
-    replay_->step();
+    for (int k = 0; k < replaySpeed_ && !replay_->ended() && modalDepth_ == 0; ++k) replay_->step();
     if (replay_->ended()) {
         timer_.stop();
+        showReplayCaption();
+    }
+}
+
+void MainWindow::showReplayCaption() {
+    if (replay_->ended()) {
         //: The caption once a recording has been shown to its end: %1 is the window's own caption, %2 the recording's
         //: file.
         setWindowTitle(tr("%1 - replay of %2 (ended)").arg(windowCaption(), replayName_));
+    } else if (replayPaused_) {
+        //: The caption while the viewer has paused a recording: %1 is the window's own caption, %2 the recording's
+        //: file.
+        setWindowTitle(tr("%1 - replay of %2 (paused)").arg(windowCaption(), replayName_));
+    } else if (replaySpeed_ > 1) {
+        //: The caption while a recording is shown faster: %1 is the window's own caption, %2 the recording's file, %3
+        //: how many times faster (2, 4 or 8).
+        setWindowTitle(tr("%1 - replay of %2 (x%3)").arg(windowCaption(), replayName_).arg(replaySpeed_));
+    } else {
+        setWindowTitle(tr("%1 - replay of %2").arg(windowCaption(), replayName_));
     }
+}
+
+// Plus and minus (or Right and Left) show the replay faster or slower, x1 to
+// x8; Space or P pauses it and goes on. The steps stay the recording's.
+bool MainWindow::replayKey(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+        case Qt::Key_Right:
+            replaySpeed_ = std::min(replaySpeed_ * 2, 8);
+            break;
+        case Qt::Key_Minus:
+        case Qt::Key_Left:
+            replaySpeed_ = std::max(replaySpeed_ / 2, 1);
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_P:
+        case Qt::Key_Pause:
+            if (replay_->ended()) return true;
+            replayPaused_ = !replayPaused_;
+            showBanner(replayPaused_ ? Banner::Paused : Banner::None);
+            if (replayPaused_) {
+                timer_.stop();
+            } else if (startUpRuns_ > 0) {
+                timer_.start();
+            }
+            break;
+        default:
+            return false;
+    }
+    if (!replay_->ended()) showReplayCaption();
+    return true;
 }
 
 void MainWindow::tellTrouble(const std::string& text) {
@@ -225,19 +277,87 @@ void MainWindow::connectControls() {
     connect(side_->webButton(), &PictureButton::clicked, this, [this] { play(game::WebSiteClicked{}); });
     connect(side_, &SidePanel::menuAsked, this, [this](QPoint at) {
         const std::unique_ptr<QMenu> menu = makeSettingsMenu();
-        ModalScope scope(modalDepth_, confinement_);
-        menu->exec(at);
+        {
+            ModalScope scope(modalDepth_, confinement_);
+            menu->exec(at);
+        }
+        showTroubles();  // a choice that could not be kept
     });
 }
 
 // A replay plays the recording's inputs alone.
 void MainWindow::play(const game::Input& input) {
     if (replay_) return;
+    if (startUpRuns_ == 0 && !std::holds_alternative<game::PointerMoved>(input) &&
+        !std::holds_alternative<game::FocusLost>(input)) {
+        beforeStartUp_ = input;  // the game takes no input before its start-up: kept for after it
+        return;
+    }
+    // A mode button throws the game under way away: asked first, and the
+    // click reaches the game only after Yes (a recording holds no click the
+    // player took back).
+    const bool canHandle = game_->state().started && modalDepth_ == 0;
+    if (std::holds_alternative<game::ModeClicked>(input) && gameUnderWay_ && canHandle) {
+        if (!abandonAsked()) {
+            refreshSidePanel();  // the button's light as the game holds it
+            return;
+        }
+    }
     const bool wasRunning = game_->state().timerEnabled;
     game_->handle(input);
     // The player paused: a paused game is silent. (A lost life or the game's
     // end stop the timer too, and their sounds go on.)
     if (wasRunning && !game_->state().timerEnabled) sound_->setPaused(true);
+    if (canHandle) followPlay(&input, wasRunning);
+}
+
+void MainWindow::followPlay(const game::Input* input, bool wasRunning) {
+    const game::GameState& s = game_->state();
+    if (input != nullptr) {
+        if (std::holds_alternative<game::ModeClicked>(*input)) {
+            gameUnderWay_ = false;
+            showBanner(Banner::None);
+        } else if (const auto* press = std::get_if<game::PlayfieldPressed>(input);
+                   press && press->button != game::MouseButton::Right) {
+            if (!wasRunning && s.timerEnabled && !s.demoMode) gameUnderWay_ = true;
+        } else if (press || std::holds_alternative<game::FocusLost>(*input)) {
+            if (gameUnderWay_ && !s.timerEnabled) showBanner(Banner::Paused);
+        }
+    }
+    if (s.timerEnabled) {
+        showBanner(Banner::None);
+    } else {
+        showTroubles();  // held while the game ran
+    }
+}
+
+bool MainWindow::abandonAsked() {
+    // The question comes with the game paused, as a right click pauses it.
+    if (game_->state().timerEnabled) play(game::PlayfieldPressed{game::MouseButton::Right});
+    QMessageBox box(QMessageBox::Question, applicationTitle(), tr("Abandon the game in progress?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName("AbandonQuestion");
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    ModalScope scope(modalDepth_, confinement_);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void MainWindow::showBanner(Banner banner) {
+    banner_ = banner;
+    switch (banner) {
+        case Banner::None:
+            playfield_->setBanner({}, true);
+            break;
+        case Banner::Paused:
+            //: Over the playfield while the game is paused; at most 340 pixels in the 20-pixel type.
+            playfield_->setBanner(tr("Paused"), true);
+            break;
+        case Banner::Waiting:
+            //: Over the playfield while the paddle waits for the next ball; at most 340 pixels in the 20-pixel type.
+            playfield_->setBanner(tr("Click or press Space"), false);
+            break;
+    }
 }
 
 // ---------------------------------------------------------------- zoom
@@ -260,8 +380,10 @@ void MainWindow::saveSettings() {
     } catch (const std::exception& e) {
         if (settingsTroubleTold_) return;
         settingsTroubleTold_ = true;
-        // Not worth a box in the middle of play: the choice holds for this run.
-        std::fprintf(stderr, "velmora: your settings cannot be kept in %s: %s\n", settingsPath_.c_str(), e.what());
+        // Told once, in a box when no play is held up by it: the choice holds
+        // for this run.
+        tellTrouble("The settings file " + settingsPath_ + " cannot be written (" + e.what() +
+                    "). Your settings hold until the game ends.");
     }
 }
 
@@ -290,6 +412,10 @@ bool MainWindow::windowKey(QKeyEvent* event) {
         settings_.fullScreen = stage_->fullScreen();
         saveSettings();
     };
+    if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
+        showKeysHelp();
+        return true;
+    }
     if (key == Qt::Key_F11 || (mods == Qt::AltModifier && (key == Qt::Key_Return || key == Qt::Key_Enter))) {
         choose(stage_->zoom(), !stage_->fullScreen());
         return true;
@@ -327,7 +453,31 @@ void MainWindow::setSoundPlayer(std::unique_ptr<sound::SoundPlayer> player) {
     sound_->setMuted(muted);
 }
 
-void MainWindow::cuesHappened(const game::CueList& cues) { sound_->play(cues); }
+void MainWindow::cuesHappened(const game::CueList& cues) {
+    sound_->play(cues);
+    for (const game::CueAt& c : cues) {
+        if (c.cue == game::Cue::GameOver) {
+            // Play is over: the pointer goes free before the box, and stays
+            // free once it is closed, for the mode buttons.
+            gameUnderWay_ = false;
+            showBanner(Banner::None);
+            if (!replay_) confinement_.release();
+        } else if (c.cue == game::Cue::LifeLost && gameUnderWay_) {
+            showBanner(Banner::Waiting);
+        }
+    }
+}
+
+void MainWindow::showKeysHelp() {
+    // Help in the middle of play would cost the ball: the game pauses first.
+    if (!replay_ && game_->state().timerEnabled && modalDepth_ == 0) {
+        play(game::PlayfieldPressed{game::MouseButton::Right});
+    }
+    QMessageBox box(QMessageBox::Information, applicationTitle(), keysHelpText(), QMessageBox::Ok, this);
+    box.setObjectName("KeysHelpBox");
+    ModalScope scope(modalDepth_, confinement_);
+    box.exec();
+}
 
 QString MainWindow::keysHelpText() {
     return tr(
@@ -339,9 +489,13 @@ QString MainWindow::keysHelpText() {
         "M: sound on or off\n"
         "Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom\n"
         "F11, Alt+Return: full screen\n"
+        "F1: this help\n"
         "\n"
         "Gamepad: left stick or D-pad moves the paddle,\n"
-        "A starts and goes on, B or Start pauses.");
+        "A starts and goes on, B or Start pauses.\n"
+        "\n"
+        "In a replay: plus or Right faster, minus or Left slower\n"
+        "(x1, x2, x4, x8), Space or P pauses.");
 }
 
 std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
@@ -382,12 +536,10 @@ std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
     menu->addSeparator();
     QAction* keys = menu->addAction(tr("Keys and gamepad..."));
     keys->setObjectName("KeysHelpAction");
-    connect(keys, &QAction::triggered, this, [this] {
-        QMessageBox box(QMessageBox::Information, applicationTitle(), keysHelpText(), QMessageBox::Ok, this);
-        box.setObjectName("KeysHelpBox");
-        ModalScope scope(modalDepth_, confinement_);
-        box.exec();
-    });
+    // F1 is the window's own key; the menu only shows it (and takes it while open).
+    keys->setShortcut(QKeySequence(Qt::Key_F1));
+    keys->setShortcutContext(Qt::WidgetShortcut);
+    connect(keys, &QAction::triggered, this, [this] { showKeysHelp(); });
     return menu;
 }
 
@@ -395,6 +547,7 @@ std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat() && windowKey(event)) return;
+    if (replay_ && replayKey(event)) return;
     if (!input_->keyPressed(*event)) QWidget::keyPressEvent(event);
 }
 
@@ -460,7 +613,12 @@ bool MainWindow::runStartUpOnce() {
     showTroubles();
     if (recorder_) tellRecordingTrouble(recorder_->startUpDone());
     if (startLevel_ > 0) goToStartLevel();
+    // The click that brought the window up (and with it the start-up's
+    // questions and boxes) still does what the player clicked for.
+    if (const std::optional<game::Input> first = std::exchange(beforeStartUp_, std::nullopt)) play(*first);
     if (replay_) {
+        // The viewer need not watch the time the player took before playing.
+        replay_->skipToPlay();
         timer_.setInterval(game_->state().timerInterval);
         timer_.start();
     }
@@ -499,6 +657,7 @@ void MainWindow::leftByPlayer() {
 void MainWindow::timerChanged(bool enabled, int intervalMs) {
     if (timer_.interval() != intervalMs) timer_.setInterval(intervalMs);
     if (enabled) {
+        showBanner(Banner::None);
         // Play goes on: sound again, and a sound device that went away is
         // looked for once more.
         sound_->setPaused(false);
@@ -555,11 +714,27 @@ void MainWindow::showModal(QMessageBox& box) {
 // them in the window's language.
 void MainWindow::showMessage(const std::string& text) {
     QString shown = translatedCoreText(fromLatin1Text(text));
-    // A replay lays the recorded score file in a folder of its own that goes
-    // with the window: the copy the game made there is no copy of the player's.
-    if (replay_ && text.starts_with(game::kDamagedScoreKeptPrefix)) {
-        shown = tr("The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.");
+    if (text.starts_with(game::kDamagedScoreKeptPrefix)) {
+        heldScoreError_.reset();  // this box says it all
+        scoreFileDamaged_ = true;
+        if (replay_) {
+            // A replay lays the recorded score file in a folder of its own that
+            // goes with the window: the copy the game made there is no copy of
+            // the player's.
+            shown = tr("The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.");
+        } else {
+            // The copy as the game names it, in the score file's folder.
+            QString kept = fromLatin1Text(text.substr(std::char_traits<char>::length(game::kDamagedScoreKeptPrefix)));
+            if (kept.endsWith(QChar('.'))) kept.chop(1);
+            const QString scoreFile = QString::fromLocal8Bit(game_->scoreFilePath().c_str());
+            if (!kept.startsWith(QChar('/'))) kept = QFileInfo(scoreFile).absolutePath() + "/" + kept;
+            //: %1 is the score file, %2 the copy of it that was kept.
+            shown = tr("The score file %1 was damaged and could not be read. It was kept as %2, and a new table "
+                       "of the best scores starts.")
+                        .arg(scoreFile, kept);
+        }
     }
+    showHeldScoreError();
     if (messageSink_) return messageSink_(shown, false);
     std::fprintf(stderr, "velmora: %s\n", qPrintable(boxLine(shown)));
     auto box = makeMessageBox(shown);
@@ -569,15 +744,53 @@ void MainWindow::showMessage(const std::string& text) {
 void MainWindow::showError(const std::string& text) { showErrorWithDetail(text, {}); }
 
 void MainWindow::showErrorWithDetail(const std::string& text, const std::string& detail) {
-    showErrorBox(translatedCoreText(fromLatin1Text(text)), QString::fromLocal8Bit(detail), false);
+    const QString shownDetail = QString::fromLocal8Bit(detail.c_str());
+    const QString shown = translatedCoreText(fromLatin1Text(text));
+    if (holdsScoreReadError(shownDetail)) {
+        heldScoreError_.emplace(shown, shownDetail);
+        return;
+    }
+    showHeldScoreError();
+    showErrorBox(withScoresForThisSession(shown, shownDetail), shownDetail, false);
+}
+
+// The start-up reads the score file before it asks the name: an error about
+// the file itself with no reason of the system's is its content.
+bool MainWindow::holdsScoreReadError(const QString& detail) const {
+    return !nameAsked_ && startUpRuns_ > 0 && !detail.isEmpty() &&
+           detail == QString::fromLocal8Bit(game_->scoreFilePath().c_str());
+}
+
+void MainWindow::showHeldScoreError() {
+    if (!heldScoreError_) return;
+    const auto [text, detail] = *std::exchange(heldScoreError_, std::nullopt);
+    scoreFileDamaged_ = true;
+    (void)text;  // the file's own bytes: never shown
+    showErrorBox(tr("The score file was damaged and could not be read."), detail, false);
+}
+
+QString MainWindow::withScoresForThisSession(const QString& text, const QString& detail) const {
+    if (replay_ || detail.isEmpty()) return text;
+    const QString scoreFile = QString::fromLocal8Bit(game_->scoreFilePath().c_str());
+    const QString about = detail.section(QStringLiteral(": "), 0, 0);
+    // The score file itself, or a folder on the way to it that cannot be written.
+    const bool scorePath = about == scoreFile || scoreFile.startsWith(about + "/") || about == QLatin1String("/");
+    const bool reading = detail == scoreFile;
+    if (!scorePath || reading) return text;
+    return text + QLatin1Char('\n') + tr("The best scores are kept for this session only.");
 }
 
 std::optional<std::string> MainWindow::askName(const std::string& prefill) {
     if (replay_) return replay_->name();  // OK on the field as the player left it
-    if (nameAnswer_) return nameAnswer_(prefill);
+    showHeldScoreError();
+    nameAsked_ = true;
+    // A damaged score file's bytes never reach the field.
+    const std::string offered = scoreFileDamaged_ ? std::string() : prefill;
+    if (nameAnswer_) return nameAnswer_(offered);
     ModalScope scope(modalDepth_, confinement_);
-    NameDialog dialog(fromLatin1Text(prefill), this);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    NameDialog dialog(fromLatin1Text(offered), this);
+    // Cancel keeps the name offered: after a damaged file, the empty field.
+    if (dialog.exec() != QDialog::Accepted) return scoreFileDamaged_ ? std::optional(offered) : std::nullopt;
     return toLatin1Text(dialog.text());
 }
 

@@ -68,6 +68,11 @@ public:
     // window shows.
     void showRecording(replay::Recording recording, const QString& name);
     [[nodiscard]] bool replayEnded() const noexcept { return replay_ && replay_->ended(); }
+    // How fast the replay is shown: steps of the game at each firing of the
+    // game timer (1, 2, 4, 8), and whether the viewer paused it. The steps
+    // are the recording's whatever the speed.
+    [[nodiscard]] int replaySpeed() const noexcept { return replaySpeed_; }
+    [[nodiscard]] bool replayPaused() const noexcept { return replayPaused_; }
     // Once the start-up has run, goes to level `level` in Free Level mode the
     // way a player does: the Free Level button, then the spinner's up arrow
     // until the level display shows it. The score table must let the spinner
@@ -99,6 +104,18 @@ public:
     [[nodiscard]] std::unique_ptr<QMenu> makeSettingsMenu();
     // The keys and the gamepad's buttons, as the help box shows them.
     [[nodiscard]] static QString keysHelpText();
+    // The help box of the keys (F1, the settings menu); a game in play
+    // pauses first.
+    void showKeysHelp();
+
+    // --- what the player is told over the playfield ---
+    // A game the player has started and not lost yet (Championship or Free
+    // Level): a mode button asks before it throws it away.
+    [[nodiscard]] bool gameUnderWay() const noexcept { return gameUnderWay_; }
+    // The banner over the playfield: none, the game paused, or the paddle
+    // waiting for the next ball after a lost one.
+    enum class Banner { None, Paused, Waiting };
+    [[nodiscard]] Banner banner() const noexcept { return banner_; }
 
     // --- how large the window shows the game ---
     // Every pixel of the game k x k times (1..largestZoom()); full screen
@@ -196,6 +213,22 @@ private:
     // Shows an error box, said on standard error too unless it was already.
     void showErrorBox(const QString& text, const QString& detail, bool alreadySaid);
     void showTroubles();
+    // A mode chosen while a game is under way: asks whether to abandon it,
+    // the game paused meanwhile. True when the player said Yes.
+    bool abandonAsked();
+    void showBanner(Banner banner);
+    // The score file's read error, held while the start-up reads it: a
+    // damaged file is then told in one plain box (the copy kept), its bytes
+    // never shown. Shows it as it came when no copy was kept.
+    [[nodiscard]] bool holdsScoreReadError(const QString& detail) const;
+    void showHeldScoreError();
+    // A box about the score file that cannot be written says what that means.
+    [[nodiscard]] QString withScoresForThisSession(const QString& text, const QString& detail) const;
+    // The keys of a shown recording: faster, slower, pause.
+    bool replayKey(QKeyEvent* event);
+    void showReplayCaption();
+    // The player's play in the window's eyes, after an input or a tick.
+    void followPlay(const game::Input* input, bool wasRunning);
 
     std::unique_ptr<game::Game> game_;
     SidePanel* side_ = nullptr;
@@ -224,6 +257,16 @@ private:
     bool recordingTroubleTold_ = false;
     std::optional<ReplayDriver> replay_;  // a recording shown in place of play
     QString replayName_;
+    int replaySpeed_ = 1;
+    bool replayPaused_ = false;
+    bool gameUnderWay_ = false;
+    Banner banner_ = Banner::None;
+    std::optional<std::pair<QString, QString>> heldScoreError_;  // text and detail
+    bool scoreFileDamaged_ = false;
+    bool nameAsked_ = false;
+    // A click that came before the start-up (the one that brought the window
+    // up): played once the start-up and its boxes are done.
+    std::optional<game::Input> beforeStartUp_;
     std::unique_ptr<PlayInput> input_;
 };
 

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/Latin1Text.h"
 
 namespace vo::app {
 
@@ -27,7 +30,7 @@ public:
 }  // namespace
 
 NameDialog::NameDialog(const QString& prefill, QWidget* parent)
-    : QDialog(parent), field_(new QLineEdit(prefill, this)), buttons_(new QDialogButtonBox(this)) {
+    : QDialog(parent), field_(new QLineEdit(keptName(prefill), this)), buttons_(new QDialogButtonBox(this)) {
     auto* plain = new PlainButtonsStyle(QApplication::style()->name());
     plain->setParent(this);
     buttons_->setStyle(plain);
@@ -41,6 +44,14 @@ NameDialog::NameDialog(const QString& prefill, QWidget* parent)
     prompt->setBuddy(field_);
     field_->setObjectName("NameField");
     field_->setMaxLength(kMaxLength);
+    connect(field_, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        const QString kept = keptName(typed);
+        if (kept == typed) return;
+        // The cursor stays before what followed it.
+        const auto after = typed.size() - field_->cursorPosition();
+        field_->setText(kept);
+        field_->setCursorPosition(static_cast<int>(std::max<qsizetype>(0, kept.size() - after)));
+    });
     field_->selectAll();
     field_->setMinimumWidth(240);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -53,6 +64,8 @@ NameDialog::NameDialog(const QString& prefill, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     field_->setFocus();
 }
+
+QString NameDialog::keptName(const QString& typed) { return asLatin1(typed).left(kMaxLength); }
 
 QString NameDialog::text() const { return field_->text(); }
 

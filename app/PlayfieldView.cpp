@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "app/WindowLook.h"
+
 namespace vo::app {
 
 PlayfieldView::PlayfieldView(QWidget* parent) : QWidget(parent) {
@@ -24,6 +26,25 @@ void PlayfieldView::showChanges(const std::vector<QRect>& changed) {
     for (const QRect& r : changed) update(r);
 }
 
+void PlayfieldView::setBanner(const QString& text, bool raised) {
+    if (text == banner_ && raised == bannerRaised_) return;
+    update(bannerRect());
+    banner_ = text;
+    bannerRaised_ = raised;
+    update(bannerRect());
+}
+
+QRect PlayfieldView::bannerRect() const {
+    if (banner_.isEmpty()) return {};
+    // Wide enough for the longest translation in the game's type; the waiting
+    // banner stands clear of the paddle (its top at 502) and of the ball
+    // waiting on it.
+    constexpr int kWidth = 360;
+    constexpr int kHeight = 36;
+    const int top = bannerRaised_ ? (kPlayfieldHeight - kHeight) / 2 : 440;
+    return {(kPlayfieldWidth - kWidth) / 2, top, kWidth, kHeight};
+}
+
 void PlayfieldView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     // The composed picture is opaque: copy it rather than blend it. Without
@@ -37,6 +58,16 @@ void PlayfieldView::paintEvent(QPaintEvent* event) {
             p.drawImage(r, image_, r);
         }
     }
+    if (banner_.isEmpty()) return;
+    // Over the picture: the painter keeps to the region being painted, so a
+    // change of the picture under the banner draws the banner again on it.
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QRect box = bannerRect();
+    p.fillRect(box, QColor(0, 0, 0, 170));
+    p.setPen(QColor(255, 255, 255));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setFont(gameFont(20));
+    p.drawText(box, Qt::AlignCenter, banner_);
 }
 
 namespace {

@@ -25,6 +25,13 @@ public:
     // Repaints these rectangles (playfield pixels) from the frame.
     void showChanges(const std::vector<QRect>& changed);
     [[nodiscard]] const QImage& image() const noexcept { return image_; }
+    // A line of words shown over the picture (the game paused, the paddle
+    // waiting), never drawn into it; "" shows none. `raised` puts it in the
+    // middle of the playfield, else just above the waiting paddle.
+    void setBanner(const QString& text, bool raised);
+    [[nodiscard]] const QString& banner() const noexcept { return banner_; }
+    // Where the banner stands (playfield pixels); empty without one.
+    [[nodiscard]] QRect bannerRect() const;
 
 signals:
     void mousePressed(Qt::MouseButton button, QPoint at);
@@ -37,6 +44,8 @@ protected:
 
 private:
     QImage image_;
+    QString banner_;
+    bool bannerRaised_ = true;
 };
 
 }  // namespace vo::app

@@ -6,7 +6,7 @@
 namespace vo::app {
 namespace {
 
-constexpr std::array<QtText, 13> kQtTexts{{
+constexpr std::array<QtText, 17> kQtTexts{{
     // The standard buttons, as Qt's own look and GNOME's look name them.
     {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "OK")},
     {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel")},
@@ -14,6 +14,13 @@ constexpr std::array<QtText, 13> kQtTexts{{
     {"QGnomeTheme", QT_TRANSLATE_NOOP("QGnomeTheme", "&OK")},
     //: The '&' marks the key that presses the button with Alt.
     {"QGnomeTheme", QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel")},
+    // The question before a game in progress is abandoned.
+    {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Yes")},
+    {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "No")},
+    //: The '&' marks the key that presses the button with Alt.
+    {"QGnomeTheme", QT_TRANSLATE_NOOP("QGnomeTheme", "&Yes")},
+    //: The '&' marks the key that presses the button with Alt.
+    {"QGnomeTheme", QT_TRANSLATE_NOOP("QGnomeTheme", "&No")},
     // velmora --help and the command line's problems.
     //: %1 is the program and, after it, "[options]".
     {"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1")},

@@ -25,4 +25,8 @@ void ReplayDriver::step() {
     }
 }
 
+void ReplayDriver::skipToPlay() {
+    while (!ended() && !game_.state().timerEnabled) step();
+}
+
 }  // namespace vo::app

@@ -26,6 +26,10 @@ public:
     // One step: its inputs, then a tick while the game timer runs. Nothing
     // once the replay has ended.
     void step();
+    // Runs the steps before the game timer first runs (the player reading
+    // the side panel, moving the mouse before the first click) at once:
+    // the same steps, only not shown one by one.
+    void skipToPlay();
 
 private:
     game::Game& game_;

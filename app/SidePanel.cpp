@@ -62,22 +62,23 @@ void fitCaption(QLabel* l) {
     l->setFont(f);
 }
 
-// The lights of the mode buttons stand in one column: the English captions were
-// laid out with leading spaces that put them there. A translated caption gets
-// the spaces that bring its light nearest to where the English caption has
-// it; one too wide for that goes without (its light and words centred).
+// The lights of the mode buttons stand in one column, and their words start
+// in one column beside them: each caption is one space, its words and the
+// trailing spaces that make the light and words as wide as Championship's, so
+// that the button, which centres the two, puts the light where the game always
+// had it. A translated caption gets the spaces that bring its light nearest to
+// there; one too wide for that goes without (its light and words centred).
 QString modeCaption(const QString& laidOut, const QString& translated, const QFontMetrics& metrics, int buttonWidth) {
-    if (translated == laidOut.trimmed()) return laidOut;
     const auto lightLeft = [&](const QString& caption) {
         return PowerButton::lightLeft(buttonWidth, metrics.horizontalAdvance(caption));
     };
     const int target = lightLeft(laidOut);
     QString caption = translated;
-    while (lightLeft(caption) > target) {
-        const QString wider = QLatin1Char(' ') + caption;
-        if (std::abs(lightLeft(wider) - target) >= std::abs(lightLeft(caption) - target)) break;
-        caption = wider;
-    }
+    const auto nearer = [&](const QString& wider) {
+        return std::abs(lightLeft(wider) - target) < std::abs(lightLeft(caption) - target);
+    };
+    if (lightLeft(caption) > target && nearer(QLatin1Char(' ') + caption)) caption.prepend(QLatin1Char(' '));
+    while (lightLeft(caption) > target && nearer(caption + QLatin1Char(' '))) caption.append(QLatin1Char(' '));
     return caption;
 }
 
@@ -116,8 +117,9 @@ void SidePanel::addLabels() {
     const QString bestScores = tr("Highest score");
     //: Mouse help: at most 121 pixels in the 11-pixel type.
     const QString leftButton = tr("Left mouse button = start");
-    //: Mouse help: at most 134 pixels in the 11-pixel type.
-    const QString rightButton = tr("Right mouse button = pause");
+    //: Mouse help under "Left mouse button = start": the right button pauses, F1 shows the keys' help. At most 134
+    //: pixels in the 11-pixel type.
+    const QString rightButton = tr("Right = pause, F1 = help");
     label(this, "levelLabel", {12, 18, 51, 18}, level, 16, kAqua, Qt::AlignRight);
     label(this, "livesLabel", {31, 266, 44, 18}, lives, 16, kAqua, Qt::AlignRight);
     label(this, "bestScoresLabel", {41, 347, 77, 15}, bestScores, 12, kAqua, Qt::AlignLeft);
@@ -137,6 +139,7 @@ void SidePanel::addButtons() {
     spinner_ = place(new Spinner(this), "levelSpinner", {125, 8, 18, 40});
 
     const std::array<const char*, 3> names{"championshipButton", "freeLevelButton", "demoButton"};
+    // Where the lights have always stood: the captions as first laid out.
     const std::array<QString, 3> laidOut{" Championship", "         Free Level", "     Demo mode"};
     const std::array<QString, 3> translated{
         //: Mode button: the levels in order from level 1. At most 100 pixels in the 12-pixel type.

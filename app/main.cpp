@@ -139,6 +139,22 @@ QString recordingUnreadableText(const QString& file, int error) {
         .arg(file, QString::fromLocal8Bit(std::strerror(error)));
 }
 
+QString levelSetUnreadableText(const QString& file, int error) {
+    //: %1 is the level set's file, %2 the system's reason.
+    return QCoreApplication::translate("main", "The level set %1 cannot be read: %2.")
+        .arg(file, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// The line a recording that ends in the middle of one was cut short at
+// (counted from 1); nothing when it ends with a whole line.
+std::optional<long long> cutShortAtLine(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray text = f.readAll();
+    if (text.isEmpty() || text.endsWith('\n')) return std::nullopt;
+    return text.count('\n') + 1;
+}
+
 // The level file this start plays: the game's own, or the set --levels names.
 std::string levelFileOf(const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd) {
     if (cmd.levelFile.isEmpty()) return folders.dataDir + vo::levels::kLevelFileName;
@@ -239,6 +255,15 @@ std::optional<int> prepareReplay(StartPlan& plan, const QString& file) {
                         .arg(name, QString::fromStdString(levelFile)),
                     file);
             case vo::replay::ReplayRefused::Reason::Damaged:
+                // A copy or a write that stopped in the middle of a line.
+                if (const std::optional<long long> line = cutShortAtLine(file)) {
+                    //: %1 is the recording's file, %2 the number of its last line, which is not whole.
+                    return refuseRecording(
+                        QCoreApplication::translate("main", "%1 cannot be shown: it was cut short at line %2.")
+                            .arg(name)
+                            .arg(*line),
+                        file);
+                }
                 break;
         }
         //: %1 is the recording's file, %2 what is wrong with it.
@@ -373,16 +398,25 @@ std::optional<int> answerBeforeWindow(int argc, char* argv[]) {
     if (first.action == Action::Replay && ::access(first.file.toLocal8Bit().constData(), R_OK) != 0) {
         replayError = errno;
     }
+    // A level set that cannot be read ends the start as a recording that
+    // cannot: before the name is asked or a score file is made for it.
+    int levelsError = 0;
+    if (!first.levelFile.isEmpty() && replayError == 0 &&
+        ::access(QFile::encodeName(first.levelFile).constData(), R_OK) != 0) {
+        levelsError = errno;
+    }
     const bool textOnly =
         first.action == Action::Help || first.action == Action::Version || first.action == Action::Unusable;
-    if (!textOnly && replayError == 0) return std::nullopt;
+    if (!textOnly && replayError == 0 && levelsError == 0) return std::nullopt;
     QCoreApplication app(argc, argv);
     nameTheProgram();
     const auto translation = speakThePlayersLanguage();
     // Read again, to be told in the player's language.
     const vo::app::WindowCommandLine cmd = readBeforeWindow(QCoreApplication::arguments());
     if (textOnly) return answerInText(cmd);
-    std::fprintf(stderr, "velmora: %s\n", qPrintable(recordingUnreadableText(cmd.file, replayError)));
+    const QString why = replayError != 0 ? recordingUnreadableText(cmd.file, replayError)
+                                         : levelSetUnreadableText(cmd.levelFile, levelsError);
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(why));
     return 2;
 }
 

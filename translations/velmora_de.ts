@@ -57,6 +57,16 @@
         <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
+        <translation>&amp;Nein</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -67,6 +77,14 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -110,6 +128,16 @@
         <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
         <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
         <translation>Die Datei %1 der Bestenliste lässt sich nicht für dieses Spiel allein halten: Weder %2 (%3) noch %4 (%5) lässt sich als Sperrdatei anlegen. Das Spiel startet nicht, damit nie zwei Spiele einander die Punkte überschreiben.</translation>
+    </message>
+    <message>
+        <source>The level set %1 cannot be read: %2.</source>
+        <extracomment>%1 is the level set&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Levelsammlung %1 lässt sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: it was cut short at line %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
+        <translation>%1 lässt sich nicht zeigen: Die Aufzeichnung bricht in Zeile %2 ab.</translation>
     </message>
 </context>
 <context>
@@ -304,6 +332,11 @@ Du bist wunderbar!!! :-)</translation>
         <extracomment>The same for the score file of another level set; %1 is the copy&apos;s name.</extracomment>
         <translation>Die beschädigte Datei der Bestenliste wurde als %1 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>The settings file %1 cannot be written (%2). Your settings hold until the game ends.</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Einstellungsdatei %1 lässt sich nicht schreiben (%2). Deine Einstellungen gelten, bis das Spiel endet.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::DisplayCheck</name>
@@ -351,30 +384,6 @@ Du bist wunderbar!!! :-)</translation>
         <translation>%1 - Wiedergabe von %2 (beendet)</translation>
     </message>
     <message>
-        <source>Left, Right (or A, D): move the paddle
-Space, Return: start, go on
-P, Pause, Escape: pause
-F2, F3, F4: Championship, Free Level, Demo mode
-Up, Down: choose the level (Free Level)
-M: sound on or off
-Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
-F11, Alt+Return: full screen
-
-Gamepad: left stick or D-pad moves the paddle,
-A starts and goes on, B or Start pauses.</source>
-        <translation>Links, Rechts (oder A, D): Schläger bewegen
-Leertaste, Eingabe: starten, weiterspielen
-P, Pause, Escape: Pause
-F2, F3, F4: Meisterschaft, Freies Level, Demomodus
-Hoch, Runter: Level wählen (Freies Level)
-M: Ton an oder aus
-Strg+1, Strg+2, Strg+3, Strg+Plus, Strg+Minus: Zoom
-F11, Alt+Eingabe: Vollbild
-
-Gamepad: linker Stick oder Steuerkreuz bewegt den Schläger,
-A startet und spielt weiter, B oder Start pausiert.</translation>
-    </message>
-    <message>
         <source>Sound</source>
         <translation>Ton</translation>
     </message>
@@ -397,6 +406,75 @@ A startet und spielt weiter, B oder Start pausiert.</translation>
     <message>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
         <translation>Die aufgezeichnete Datei der Bestenliste war beschädigt. Eine Wiedergabe behält nichts: Es wurde keine Kopie davon aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 - replay of %2 (paused)</source>
+        <extracomment>The caption while the viewer has paused a recording: %1 is the window&apos;s own caption, %2 the recording&apos;s file.</extracomment>
+        <translation>%1 - Wiedergabe von %2 (angehalten)</translation>
+    </message>
+    <message>
+        <source>%1 - replay of %2 (x%3)</source>
+        <extracomment>The caption while a recording is shown faster: %1 is the window&apos;s own caption, %2 the recording&apos;s file, %3 how many times faster (2, 4 or 8).</extracomment>
+        <translation>%1 - Wiedergabe von %2 (x%3)</translation>
+    </message>
+    <message>
+        <source>Abandon the game in progress?</source>
+        <translation>Das laufende Spiel aufgeben?</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Over the playfield while the game is paused; at most 340 pixels in the 20-pixel type.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Click or press Space</source>
+        <extracomment>Over the playfield while the paddle waits for the next ball; at most 340 pixels in the 20-pixel type.</extracomment>
+        <translation>Klicken oder Leertaste drücken</translation>
+    </message>
+    <message>
+        <source>Left, Right (or A, D): move the paddle
+Space, Return: start, go on
+P, Pause, Escape: pause
+F2, F3, F4: Championship, Free Level, Demo mode
+Up, Down: choose the level (Free Level)
+M: sound on or off
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
+F11, Alt+Return: full screen
+F1: this help
+
+Gamepad: left stick or D-pad moves the paddle,
+A starts and goes on, B or Start pauses.
+
+In a replay: plus or Right faster, minus or Left slower
+(x1, x2, x4, x8), Space or P pauses.</source>
+        <translation>Links, Rechts (oder A, D): Schläger bewegen
+Leertaste, Eingabe: starten, weiterspielen
+P, Pause, Escape: Pause
+F2, F3, F4: Meisterschaft, Freies Level, Demomodus
+Hoch, Runter: Level wählen (Freies Level)
+M: Ton an oder aus
+Strg+1, Strg+2, Strg+3, Strg+Plus, Strg+Minus: Zoom
+F11, Alt+Eingabe: Vollbild
+F1: diese Hilfe
+
+Gamepad: linker Stick oder Steuerkreuz bewegt den Schläger,
+A startet und spielt weiter, B oder Start pausiert.
+
+Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
+(x1, x2, x4, x8), Leertaste oder P pausiert.</translation>
+    </message>
+    <message>
+        <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
+        <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
+        <translation>Die Datei %1 der Bestenliste war beschädigt und ließ sich nicht lesen. Sie wurde als %2 aufbewahrt, und eine neue Bestenliste beginnt.</translation>
+    </message>
+    <message>
+        <source>The score file was damaged and could not be read.</source>
+        <translation>Die Datei der Bestenliste war beschädigt und ließ sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The best scores are kept for this session only.</source>
+        <translation>Die Bestenliste gilt nur für diese Sitzung.</translation>
     </message>
 </context>
 <context>
@@ -443,11 +521,6 @@ A startet und spielt weiter, B oder Start pausiert.</translation>
         <translation>Linke Maustaste = Start</translation>
     </message>
     <message>
-        <source>Right mouse button = pause</source>
-        <extracomment>Mouse help: at most 134 pixels in the 11-pixel type.</extracomment>
-        <translation>Rechte Maustaste = Pause</translation>
-    </message>
-    <message>
         <source>Championship</source>
         <extracomment>Mode button: the levels in order from level 1. At most 100 pixels in the 12-pixel type.</extracomment>
         <translation>Meisterschaft</translation>
@@ -461,6 +534,11 @@ A startet und spielt weiter, B oder Start pausiert.</translation>
         <source>Demo mode</source>
         <extracomment>Mode button: the computer plays. At most 100 pixels in the 12-pixel type.</extracomment>
         <translation>Demomodus</translation>
+    </message>
+    <message>
+        <source>Right = pause, F1 = help</source>
+        <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
+        <translation>Rechts = Pause, F1 = Hilfe</translation>
     </message>
 </context>
 <context>

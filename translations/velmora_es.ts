@@ -57,6 +57,16 @@
         <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
         <translation>&amp;Cancelar</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
+        <translation>&amp;No</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -67,6 +77,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -110,6 +128,16 @@
         <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
         <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
         <translation>El archivo de puntuaciones %1 no puede reservarse solo para esta partida: no se puede crear ningún archivo de bloqueo ni como %2 (%3) ni como %4 (%5). El juego no empieza, para que dos partidas nunca sobrescriban las puntuaciones de la otra.</translation>
+    </message>
+    <message>
+        <source>The level set %1 cannot be read: %2.</source>
+        <extracomment>%1 is the level set&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>La serie de niveles %1 no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: it was cut short at line %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
+        <translation>%1 no se puede mostrar: se corta en la línea %2.</translation>
     </message>
 </context>
 <context>
@@ -304,6 +332,11 @@ You are wonderfull !!! :-)</source>
         <extracomment>The same for the score file of another level set; %1 is the copy&apos;s name.</extracomment>
         <translation>El archivo de puntuaciones dañado se ha guardado como %1.</translation>
     </message>
+    <message>
+        <source>The settings file %1 cannot be written (%2). Your settings hold until the game ends.</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation>El archivo de ajustes %1 no se puede escribir (%2). Tus ajustes valen hasta que termine el juego.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::DisplayCheck</name>
@@ -351,30 +384,6 @@ You are wonderfull !!! :-)</source>
         <translation>%1 - repetición de %2 (terminada)</translation>
     </message>
     <message>
-        <source>Left, Right (or A, D): move the paddle
-Space, Return: start, go on
-P, Pause, Escape: pause
-F2, F3, F4: Championship, Free Level, Demo mode
-Up, Down: choose the level (Free Level)
-M: sound on or off
-Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
-F11, Alt+Return: full screen
-
-Gamepad: left stick or D-pad moves the paddle,
-A starts and goes on, B or Start pauses.</source>
-        <translation>Izquierda, Derecha (o A, D): mover la pala
-Espacio, Intro: jugar, continuar
-P, Pausa, Escape: pausa
-F2, F3, F4: Campeonato, Nivel libre, Modo demo
-Arriba, Abajo: elegir el nivel (Nivel libre)
-M: sonido sí o no
-Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+más, Ctrl+menos: zoom
-F11, Alt+Intro: pantalla completa
-
-Mando: el stick izquierdo o la cruceta mueve la pala,
-A juega y continúa, B o Start pausa.</translation>
-    </message>
-    <message>
         <source>Sound</source>
         <translation>Sonido</translation>
     </message>
@@ -397,6 +406,75 @@ A juega y continúa, B o Start pausa.</translation>
     <message>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
         <translation>El archivo de puntuaciones grabado estaba dañado. Una repetición no guarda nada: no se ha guardado ninguna copia.</translation>
+    </message>
+    <message>
+        <source>%1 - replay of %2 (paused)</source>
+        <extracomment>The caption while the viewer has paused a recording: %1 is the window&apos;s own caption, %2 the recording&apos;s file.</extracomment>
+        <translation>%1 - repetición de %2 (en pausa)</translation>
+    </message>
+    <message>
+        <source>%1 - replay of %2 (x%3)</source>
+        <extracomment>The caption while a recording is shown faster: %1 is the window&apos;s own caption, %2 the recording&apos;s file, %3 how many times faster (2, 4 or 8).</extracomment>
+        <translation>%1 - repetición de %2 (x%3)</translation>
+    </message>
+    <message>
+        <source>Abandon the game in progress?</source>
+        <translation>¿Abandonar la partida en curso?</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Over the playfield while the game is paused; at most 340 pixels in the 20-pixel type.</extracomment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Click or press Space</source>
+        <extracomment>Over the playfield while the paddle waits for the next ball; at most 340 pixels in the 20-pixel type.</extracomment>
+        <translation>Haz clic o pulsa Espacio</translation>
+    </message>
+    <message>
+        <source>Left, Right (or A, D): move the paddle
+Space, Return: start, go on
+P, Pause, Escape: pause
+F2, F3, F4: Championship, Free Level, Demo mode
+Up, Down: choose the level (Free Level)
+M: sound on or off
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
+F11, Alt+Return: full screen
+F1: this help
+
+Gamepad: left stick or D-pad moves the paddle,
+A starts and goes on, B or Start pauses.
+
+In a replay: plus or Right faster, minus or Left slower
+(x1, x2, x4, x8), Space or P pauses.</source>
+        <translation>Izquierda, Derecha (o A, D): mover la pala
+Espacio, Intro: jugar, continuar
+P, Pausa, Escape: pausa
+F2, F3, F4: Campeonato, Nivel libre, Modo demo
+Arriba, Abajo: elegir el nivel (Nivel libre)
+M: sonido sí o no
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+más, Ctrl+menos: zoom
+F11, Alt+Intro: pantalla completa
+F1: esta ayuda
+
+Mando: el stick izquierdo o la cruceta mueve la pala,
+A juega y continúa, B o Start pausa.
+
+En una repetición: más o Derecha más rápido, menos o Izquierda más lento
+(x1, x2, x4, x8), Espacio o P pausa.</translation>
+    </message>
+    <message>
+        <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
+        <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
+        <translation>El archivo de puntuaciones %1 estaba dañado y no se pudo leer. Se guardó como %2, y empieza una nueva tabla de las mejores puntuaciones.</translation>
+    </message>
+    <message>
+        <source>The score file was damaged and could not be read.</source>
+        <translation>El archivo de puntuaciones estaba dañado y no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>The best scores are kept for this session only.</source>
+        <translation>Las mejores puntuaciones se guardan solo para esta sesión.</translation>
     </message>
 </context>
 <context>
@@ -443,11 +521,6 @@ A juega y continúa, B o Start pausa.</translation>
         <translation>Botón izquierdo = jugar</translation>
     </message>
     <message>
-        <source>Right mouse button = pause</source>
-        <extracomment>Mouse help: at most 134 pixels in the 11-pixel type.</extracomment>
-        <translation>Botón derecho = pausa</translation>
-    </message>
-    <message>
         <source>Championship</source>
         <extracomment>Mode button: the levels in order from level 1. At most 100 pixels in the 12-pixel type.</extracomment>
         <translation>Campeonato</translation>
@@ -461,6 +534,11 @@ A juega y continúa, B o Start pausa.</translation>
         <source>Demo mode</source>
         <extracomment>Mode button: the computer plays. At most 100 pixels in the 12-pixel type.</extracomment>
         <translation>Modo demo</translation>
+    </message>
+    <message>
+        <source>Right = pause, F1 = help</source>
+        <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
+        <translation>Derecho: pausa, F1: ayuda</translation>
     </message>
 </context>
 <context>

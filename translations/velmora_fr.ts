@@ -57,6 +57,16 @@
         <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
         <translation>&amp;Annuler</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
+        <translation>&amp;Non</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -67,6 +77,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -110,6 +128,16 @@
         <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
         <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
         <translation>Le fichier des scores %1 ne peut pas être réservé à cette partie seule : aucun fichier de verrou ne peut être créé ni en %2 (%3) ni en %4 (%5). Le jeu ne démarre pas, pour que deux parties n’écrasent jamais les scores l’une de l’autre.</translation>
+    </message>
+    <message>
+        <source>The level set %1 cannot be read: %2.</source>
+        <extracomment>%1 is the level set&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>La série de niveaux %1 ne peut pas être lue : %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: it was cut short at line %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
+        <translation>%1 ne peut pas être montré : il s’arrête au milieu de la ligne %2.</translation>
     </message>
 </context>
 <context>
@@ -304,6 +332,11 @@ Tu es formidable&#xa0;!!! :-)</translation>
         <extracomment>The same for the score file of another level set; %1 is the copy&apos;s name.</extracomment>
         <translation>Le fichier des scores endommagé a été conservé sous le nom %1.</translation>
     </message>
+    <message>
+        <source>The settings file %1 cannot be written (%2). Your settings hold until the game ends.</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation>Le fichier de réglages %1 ne peut pas être écrit (%2). Tes réglages valent jusqu’à la fin du jeu.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::DisplayCheck</name>
@@ -351,30 +384,6 @@ Tu es formidable&#xa0;!!! :-)</translation>
         <translation>%1 - relecture de %2 (terminée)</translation>
     </message>
     <message>
-        <source>Left, Right (or A, D): move the paddle
-Space, Return: start, go on
-P, Pause, Escape: pause
-F2, F3, F4: Championship, Free Level, Demo mode
-Up, Down: choose the level (Free Level)
-M: sound on or off
-Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
-F11, Alt+Return: full screen
-
-Gamepad: left stick or D-pad moves the paddle,
-A starts and goes on, B or Start pauses.</source>
-        <translation>Gauche, Droite (ou A, D) : déplacer la raquette
-Espace, Entrée : jouer, continuer
-P, Pause, Échap : pause
-F2, F3, F4 : Championnat, Niveau libre, Mode démo
-Haut, Bas : choisir le niveau (Niveau libre)
-M : son activé ou coupé
-Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+moins : zoom
-F11, Alt+Entrée : plein écran
-
-Manette : le stick gauche ou la croix déplace la raquette,
-A joue et continue, B ou Start met en pause.</translation>
-    </message>
-    <message>
         <source>Sound</source>
         <translation>Son</translation>
     </message>
@@ -397,6 +406,75 @@ A joue et continue, B ou Start met en pause.</translation>
     <message>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
         <translation>Le fichier des scores enregistré était endommagé. Une relecture ne garde rien : aucune copie n’en a été conservée.</translation>
+    </message>
+    <message>
+        <source>%1 - replay of %2 (paused)</source>
+        <extracomment>The caption while the viewer has paused a recording: %1 is the window&apos;s own caption, %2 the recording&apos;s file.</extracomment>
+        <translation>%1 - relecture de %2 (en pause)</translation>
+    </message>
+    <message>
+        <source>%1 - replay of %2 (x%3)</source>
+        <extracomment>The caption while a recording is shown faster: %1 is the window&apos;s own caption, %2 the recording&apos;s file, %3 how many times faster (2, 4 or 8).</extracomment>
+        <translation>%1 - relecture de %2 (x%3)</translation>
+    </message>
+    <message>
+        <source>Abandon the game in progress?</source>
+        <translation>Abandonner la partie en cours ?</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Over the playfield while the game is paused; at most 340 pixels in the 20-pixel type.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Click or press Space</source>
+        <extracomment>Over the playfield while the paddle waits for the next ball; at most 340 pixels in the 20-pixel type.</extracomment>
+        <translation>Clique ou appuie sur Espace</translation>
+    </message>
+    <message>
+        <source>Left, Right (or A, D): move the paddle
+Space, Return: start, go on
+P, Pause, Escape: pause
+F2, F3, F4: Championship, Free Level, Demo mode
+Up, Down: choose the level (Free Level)
+M: sound on or off
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
+F11, Alt+Return: full screen
+F1: this help
+
+Gamepad: left stick or D-pad moves the paddle,
+A starts and goes on, B or Start pauses.
+
+In a replay: plus or Right faster, minus or Left slower
+(x1, x2, x4, x8), Space or P pauses.</source>
+        <translation>Gauche, Droite (ou A, D) : déplacer la raquette
+Espace, Entrée : jouer, continuer
+P, Pause, Échap : pause
+F2, F3, F4 : Championnat, Niveau libre, Mode démo
+Haut, Bas : choisir le niveau (Niveau libre)
+M : son activé ou coupé
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+moins : zoom
+F11, Alt+Entrée : plein écran
+F1 : cette aide
+
+Manette : le stick gauche ou la croix déplace la raquette,
+A joue et continue, B ou Start met en pause.
+
+Pendant une relecture : plus ou Droite plus vite, moins ou Gauche plus lentement
+(x1, x2, x4, x8), Espace ou P met en pause.</translation>
+    </message>
+    <message>
+        <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
+        <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
+        <translation>Le fichier des scores %1 était endommagé et n’a pas pu être lu. Il a été gardé sous le nom %2, et un nouveau tableau des meilleurs scores commence.</translation>
+    </message>
+    <message>
+        <source>The score file was damaged and could not be read.</source>
+        <translation>Le fichier des scores était endommagé et n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The best scores are kept for this session only.</source>
+        <translation>Les meilleurs scores ne sont gardés que pour cette session.</translation>
     </message>
 </context>
 <context>
@@ -443,11 +521,6 @@ A joue et continue, B ou Start met en pause.</translation>
         <translation>Clic gauche = jouer</translation>
     </message>
     <message>
-        <source>Right mouse button = pause</source>
-        <extracomment>Mouse help: at most 134 pixels in the 11-pixel type.</extracomment>
-        <translation>Clic droit = pause</translation>
-    </message>
-    <message>
         <source>Championship</source>
         <extracomment>Mode button: the levels in order from level 1. At most 100 pixels in the 12-pixel type.</extracomment>
         <translation>Championnat</translation>
@@ -461,6 +534,11 @@ A joue et continue, B ou Start met en pause.</translation>
         <source>Demo mode</source>
         <extracomment>Mode button: the computer plays. At most 100 pixels in the 12-pixel type.</extracomment>
         <translation>Mode démo</translation>
+    </message>
+    <message>
+        <source>Right = pause, F1 = help</source>
+        <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
+        <translation>Droit = pause, F1 = aide</translation>
     </message>
 </context>
 <context>

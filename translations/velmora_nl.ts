@@ -57,6 +57,16 @@
         <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
         <translation>&amp;Annuleren</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>The &apos;&amp;&apos; marks the key that presses the button with Alt.</extracomment>
+        <translation>&amp;Nee</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -67,6 +77,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
@@ -110,6 +128,16 @@
         <source>The score file %1 cannot be kept for this game alone: no lock file can be made as %2 (%3) nor as %4 (%5). The game does not start, so that two games never write over each other&apos;s scores.</source>
         <extracomment>%1 is the score file; %2 and %4 the lock files tried, %3 and %5 the system&apos;s reasons.</extracomment>
         <translation>Het scorebestand %1 kan niet voor dit spel alleen worden vastgehouden: er kan geen vergrendelbestand worden gemaakt als %2 (%3) of als %4 (%5). Het spel start niet, zodat twee spellen nooit elkaars scores overschrijven.</translation>
+    </message>
+    <message>
+        <source>The level set %1 cannot be read: %2.</source>
+        <extracomment>%1 is the level set&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>De levelreeks %1 kan niet gelezen worden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: it was cut short at line %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
+        <translation>%1 kan niet getoond worden: hij houdt halverwege regel %2 op.</translation>
     </message>
 </context>
 <context>
@@ -304,6 +332,11 @@ Je bent geweldig!!! :-)</translation>
         <extracomment>The same for the score file of another level set; %1 is the copy&apos;s name.</extracomment>
         <translation>Het beschadigde scorebestand is bewaard als %1.</translation>
     </message>
+    <message>
+        <source>The settings file %1 cannot be written (%2). Your settings hold until the game ends.</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation>Het instellingenbestand %1 kan niet geschreven worden (%2). Je instellingen gelden tot het spel eindigt.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::DisplayCheck</name>
@@ -351,30 +384,6 @@ Je bent geweldig!!! :-)</translation>
         <translation>%1 - herhaling van %2 (afgelopen)</translation>
     </message>
     <message>
-        <source>Left, Right (or A, D): move the paddle
-Space, Return: start, go on
-P, Pause, Escape: pause
-F2, F3, F4: Championship, Free Level, Demo mode
-Up, Down: choose the level (Free Level)
-M: sound on or off
-Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
-F11, Alt+Return: full screen
-
-Gamepad: left stick or D-pad moves the paddle,
-A starts and goes on, B or Start pauses.</source>
-        <translation>Links, Rechts (of A, D): batje bewegen
-Spatie, Enter: starten, verder spelen
-P, Pause, Escape: pauze
-F2, F3, F4: Kampioenschap, Vrij level, Demomodus
-Omhoog, Omlaag: level kiezen (Vrij level)
-M: geluid aan of uit
-Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+min: zoom
-F11, Alt+Enter: volledig scherm
-
-Gamepad: linkerstick of richtingspad beweegt het batje,
-A start en speelt verder, B of Start pauzeert.</translation>
-    </message>
-    <message>
         <source>Sound</source>
         <translation>Geluid</translation>
     </message>
@@ -397,6 +406,75 @@ A start en speelt verder, B of Start pauzeert.</translation>
     <message>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
         <translation>Het opgenomen scorebestand was beschadigd. Een herhaling bewaart niets: er is geen kopie van bewaard.</translation>
+    </message>
+    <message>
+        <source>%1 - replay of %2 (paused)</source>
+        <extracomment>The caption while the viewer has paused a recording: %1 is the window&apos;s own caption, %2 the recording&apos;s file.</extracomment>
+        <translation>%1 - herhaling van %2 (gepauzeerd)</translation>
+    </message>
+    <message>
+        <source>%1 - replay of %2 (x%3)</source>
+        <extracomment>The caption while a recording is shown faster: %1 is the window&apos;s own caption, %2 the recording&apos;s file, %3 how many times faster (2, 4 or 8).</extracomment>
+        <translation>%1 - herhaling van %2 (x%3)</translation>
+    </message>
+    <message>
+        <source>Abandon the game in progress?</source>
+        <translation>Het lopende spel opgeven?</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Over the playfield while the game is paused; at most 340 pixels in the 20-pixel type.</extracomment>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Click or press Space</source>
+        <extracomment>Over the playfield while the paddle waits for the next ball; at most 340 pixels in the 20-pixel type.</extracomment>
+        <translation>Klik of druk op Spatie</translation>
+    </message>
+    <message>
+        <source>Left, Right (or A, D): move the paddle
+Space, Return: start, go on
+P, Pause, Escape: pause
+F2, F3, F4: Championship, Free Level, Demo mode
+Up, Down: choose the level (Free Level)
+M: sound on or off
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
+F11, Alt+Return: full screen
+F1: this help
+
+Gamepad: left stick or D-pad moves the paddle,
+A starts and goes on, B or Start pauses.
+
+In a replay: plus or Right faster, minus or Left slower
+(x1, x2, x4, x8), Space or P pauses.</source>
+        <translation>Links, Rechts (of A, D): batje bewegen
+Spatie, Enter: starten, verder spelen
+P, Pause, Escape: pauze
+F2, F3, F4: Kampioenschap, Vrij level, Demomodus
+Omhoog, Omlaag: level kiezen (Vrij level)
+M: geluid aan of uit
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+min: zoom
+F11, Alt+Enter: volledig scherm
+F1: deze hulp
+
+Gamepad: linkerstick of richtingspad beweegt het batje,
+A start en speelt verder, B of Start pauzeert.
+
+Bij een herhaling: plus of Rechts sneller, min of Links langzamer
+(x1, x2, x4, x8), Spatie of P pauzeert.</translation>
+    </message>
+    <message>
+        <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
+        <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
+        <translation>Het scorebestand %1 was beschadigd en kon niet gelezen worden. Het is bewaard als %2, en een nieuwe lijst van de beste scores begint.</translation>
+    </message>
+    <message>
+        <source>The score file was damaged and could not be read.</source>
+        <translation>Het scorebestand was beschadigd en kon niet gelezen worden.</translation>
+    </message>
+    <message>
+        <source>The best scores are kept for this session only.</source>
+        <translation>De beste scores worden alleen voor deze sessie bewaard.</translation>
     </message>
 </context>
 <context>
@@ -443,11 +521,6 @@ A start en speelt verder, B of Start pauzeert.</translation>
         <translation>Linkermuisknop = start</translation>
     </message>
     <message>
-        <source>Right mouse button = pause</source>
-        <extracomment>Mouse help: at most 134 pixels in the 11-pixel type.</extracomment>
-        <translation>Rechtermuisknop = pauze</translation>
-    </message>
-    <message>
         <source>Championship</source>
         <extracomment>Mode button: the levels in order from level 1. At most 100 pixels in the 12-pixel type.</extracomment>
         <translation>Kampioenschap</translation>
@@ -461,6 +534,11 @@ A start en speelt verder, B of Start pauzeert.</translation>
         <source>Demo mode</source>
         <extracomment>Mode button: the computer plays. At most 100 pixels in the 12-pixel type.</extracomment>
         <translation>Demomodus</translation>
+    </message>
+    <message>
+        <source>Right = pause, F1 = help</source>
+        <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
+        <translation>Rechts = pauze, F1 = hulp</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -353,10 +354,87 @@ TEST_F(MainWindowTest, AReplayOfADamagedScoreFileSaysItKeepsNothing) {
     recording.scoreLines = damaged;
     f.window->showRecording(std::move(recording), "game.vorec");
     showAndActivate();
-    ASSERT_EQ(f.errors.size(), 1u);
-    EXPECT_EQ(f.errors[0], "'0000x100' is not a valid integer value.");
+    EXPECT_TRUE(f.errors.empty()) << "the file's bytes are never shown: " << f.errors.front().toStdString();
     EXPECT_EQ(f.messages, std::vector<QString>{
                               "The recorded score file was damaged. A replay keeps nothing: no copy of it was kept."});
+}
+
+// A damaged score file met at the start: one plain box that names the file,
+// the copy kept and the new table; none of the file's bytes reach a box or
+// the name question.
+TEST_F(MainWindowTest, ADamagedScoreFileIsToldPlainlyAndItsBytesShowNowhere) {
+    struct Damage {
+        const char* what;
+        QByteArray content;
+    };
+    const Damage damages[] = {
+        {"a row's number is letters", "Anna            00000003\r\nBob             0000x100\r\n"},
+        {"random bytes", QByteArray("\x01\xfe\x9c garbage \x7f\x02\r\n\x05\x06", 18)},
+        {"an empty number", "Zed\x01\x02         \r\n"},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        testing::WindowFixture w;
+        QFile file(w.dir.filePath("score.vo2"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(d.content);
+        file.close();
+        w.window->show();
+        w.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+        QTest::qWait(20);
+        const QString scoreFile = w.dir.filePath("score.vo2");
+        EXPECT_TRUE(w.errors.empty()) << w.errors.front().toStdString();
+        ASSERT_EQ(w.messages.size(), 1u);
+        EXPECT_EQ(w.messages[0], "The score file " + scoreFile + " was damaged and could not be read. It was kept as " +
+                                     scoreFile + ".bak, and a new table of the best scores starts.");
+        EXPECT_TRUE(QFile::exists(scoreFile + ".bak"));
+        ASSERT_EQ(w.prefills.size(), 1u);
+        EXPECT_EQ(w.prefills[0], "") << "the name question comes empty";
+    }
+}
+
+// A score folder that cannot be made (a file stands where it would be): the
+// box says the scores last for this session, and the click that brought the
+// window up (and the box with it) still does what it was for.
+TEST_F(MainWindowTest, AScoreFolderThatCannotBeWrittenKeepsScoresForTheSession) {
+    QFile blocker(f.dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    f.window->game().setScoreFolder(f.dir.filePath("blocker").toStdString() + "/");
+    f.window->show();
+    QTest::mouseClick(f.window->sidePanel()->modeButton(2), Qt::LeftButton);  // Demo, before the start-up
+    EXPECT_EQ(f.window->startUpRuns(), 0);
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::qWait(50);
+    ASSERT_EQ(f.window->startUpRuns(), 1);
+    ASSERT_GE(f.errors.size(), 1u);
+    EXPECT_TRUE(f.errors[0].endsWith("\nThe best scores are kept for this session only.")) << f.errors[0].toStdString();
+    EXPECT_EQ(f.prefills.size(), 1u) << "the game goes on to the name question";
+    EXPECT_TRUE(f.window->game().state().demoMode) << "the click is not lost";
+    EXPECT_EQ(f.window->game().state().modeLights, (std::array<bool, 3>{false, false, true}));
+}
+
+// Settings that cannot be written are told in the window once, not on
+// standard error alone; the choice holds for the run.
+TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreToldOnce) {
+    QFile blocker(f.dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    f.window->useSettings(f.dir.filePath("blocker/settings.ini").toStdString(), true, settings::Settings{},
+                          settings::Settings{});
+    showAndActivate();
+    ASSERT_TRUE(f.errors.empty());
+    QTest::keyClick(f.window.get(), Qt::Key_M);
+    EXPECT_FALSE(f.window->settings().sound) << "the choice holds for the run";
+    ASSERT_EQ(f.errors.size(), 1u);
+    EXPECT_TRUE(
+        f.errors[0].startsWith("The settings file " + f.dir.filePath("blocker/settings.ini") + " cannot be written ("))
+        << f.errors[0].toStdString();
+    EXPECT_TRUE(f.errors[0].endsWith("). Your settings hold until the game ends.")) << f.errors[0].toStdString();
+    QTest::keyClick(f.window.get(), Qt::Key_M);
+    EXPECT_EQ(f.errors.size(), 1u) << "once";
 }
 
 TEST(NameDialogTest, AsksWithPromptPrefillSelectedAndBothButtons) {
@@ -367,7 +445,7 @@ TEST(NameDialogTest, AsksWithPromptPrefillSelectedAndBothButtons) {
     EXPECT_EQ(labels.front()->text(), "Your name:");
     EXPECT_EQ(dialog.field()->text(), "Mister X");
     EXPECT_EQ(dialog.field()->selectedText(), "Mister X");
-    EXPECT_EQ(dialog.field()->maxLength(), 255);
+    EXPECT_EQ(dialog.field()->maxLength(), 16);
     EXPECT_EQ(dialog.buttons()->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     // The buttons carry no icons, whatever the desktop's look says.
     EXPECT_EQ(
@@ -376,7 +454,52 @@ TEST(NameDialogTest, AsksWithPromptPrefillSelectedAndBothButtons) {
     for (QAbstractButton* button : dialog.buttons()->buttons()) EXPECT_TRUE(button->icon().isNull());
     EXPECT_EQ(dialog.buttons()->button(QDialogButtonBox::Ok)->text(), "OK");
     dialog.field()->setText(QString(300, 'a'));
-    EXPECT_EQ(dialog.field()->text().size(), 255);
+    EXPECT_EQ(dialog.field()->text().size(), 16);
+}
+
+// Types `text` into `field` a key at a time, as a keyboard layout that has
+// the letters would (QTest's key clicks know ASCII alone).
+void typeInto(QLineEdit* field, const QString& text) {
+    for (const uint c : text.toUcs4()) {
+        const char32_t one = c;
+        const QString typed = QString::fromUcs4(&one, 1);
+        QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+        QApplication::sendEvent(field, &down);
+        QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, typed);
+        QApplication::sendEvent(field, &up);
+    }
+}
+
+// What the player types is shown as the score file will keep it: Latin-1,
+// other letters as their closest Latin ones, and 16 characters at most.
+TEST(NameDialogTest, TypedNamesAreShownAsTheyWillBeKept) {
+    struct Typed {
+        const char* typed;
+        const char* shown;
+    };
+    const Typed cases[] = {
+        {"Łukasz Čech", "Lukasz Cech"},
+        {"Zoë Ørsted", "Zoë Ørsted"},
+        {"Œdipe Šťastný", "OEdipe Stastny"},
+        {"Anna-Maria Kowalczyk", "Anna-Maria Kowal"},
+        {"Ævar 🙂", "Ævar ?"},
+    };
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.typed);
+        NameDialog dialog("");
+        dialog.show();
+        typeInto(dialog.field(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(dialog.text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(fromLatin1Text(toLatin1Text(dialog.text())), dialog.text()) << "kept as shown";
+    }
+    // A letter typed in the middle leaves the cursor after it.
+    NameDialog dialog("");
+    dialog.show();
+    QTest::keyClicks(dialog.field(), "Lukasz");
+    dialog.field()->setCursorPosition(0);
+    typeInto(dialog.field(), QString::fromUtf8("Ł"));
+    EXPECT_EQ(dialog.text(), "LLukasz");
+    EXPECT_EQ(dialog.field()->cursorPosition(), 1);
 }
 
 TEST_F(MainWindowTest, RealNameDialogAnswersOkAsLatin1AndCancelAsNothing) {
@@ -395,10 +518,13 @@ TEST_F(MainWindowTest, RealNameDialogAnswersOkAsLatin1AndCancelAsNothing) {
     EXPECT_EQ(f.window->askName("old"), std::nullopt);
 }
 
-TEST(Latin1TextTest, OneByteEachAndAQuestionMarkForWhatLatin1Lacks) {
+TEST(Latin1TextTest, LatinLettersForWhatLatin1LacksAndAQuestionMarkWhereThereAreNone) {
     EXPECT_EQ(toLatin1Text(QString::fromUtf8("Åke")), "\xC5ke");
-    EXPECT_EQ(toLatin1Text(QString::fromUtf8("€1")), "?1");
+    EXPECT_EQ(toLatin1Text(QString::fromUtf8("Łukasz Čech")), "Lukasz Cech");
+    EXPECT_EQ(toLatin1Text(QString::fromUtf8("e\u0301t\u00e9")), "\xE9t\xE9") << "a letter and its mark are one";
+    EXPECT_EQ(toLatin1Text(QString::fromUtf8("€1")), "EUR1");
     EXPECT_EQ(toLatin1Text(QString::fromUtf8("a🙂b")), "a?b");
+    EXPECT_EQ(toLatin1Text(QString::fromUtf8("雪")), "?");
     EXPECT_EQ(fromLatin1Text("\xC5ke"), QString::fromUtf8("Åke"));
 }
 

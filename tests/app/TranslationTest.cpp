@@ -54,7 +54,7 @@ constexpr Caption kLabelCaptions[] = {
     {"livesLabel", "LIFES"},
     {"bestScoresLabel", "Highest score"},
     {"leftButtonHint", "Left mouse button = start"},
-    {"rightButtonHint", "Right mouse button = pause"},
+    {"rightButtonHint", "Right = pause, F1 = help"},
 };
 constexpr Caption kModeCaptions[] = {
     {"championshipButton", "Championship"},

@@ -2,6 +2,8 @@
 // captions and fonts, the fixed size and the keyboard focus rules.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QLabel>
 #include <QRect>
 
@@ -101,7 +103,7 @@ TEST_F(WindowLayoutTest, LabelsCarryTheirTextsFontsAndColours) {
         {"livesLabel", "LIFES", 16, aqua, Qt::AlignRight},
         {"bestScoresLabel", "Highest score", 12, aqua, Qt::AlignLeft},
         {"leftButtonHint", "Left mouse button = start", 11, white, Qt::AlignLeft},
-        {"rightButtonHint", "Right mouse button = pause", 11, white, Qt::AlignLeft},
+        {"rightButtonHint", "Right = pause, F1 = help", 11, white, Qt::AlignLeft},
         {"cornerSpacer", "", 11, white, Qt::AlignLeft},
         {"highScoreName1", "Anso Brumfeld", 12, aqua, Qt::AlignHCenter},
         {"highScoreName10", "Anso Brumfeld", 12, aqua, Qt::AlignHCenter},
@@ -118,15 +120,31 @@ TEST_F(WindowLayoutTest, LabelsCarryTheirTextsFontsAndColours) {
     }
 }
 
-TEST_F(WindowLayoutTest, ModeButtonsKeepTheirLeadingBlanksAndStartOnFreeLevel) {
+// The three mode buttons line up alike: their lights in one column where the
+// game always had them, and their words starting in one column beside them.
+TEST_F(WindowLayoutTest, ModeButtonsLineUpAlikeAndStartOnFreeLevel) {
     const char* names[] = {"championshipButton", "freeLevelButton", "demoButton"};
-    const char* captions[] = {" Championship", "         Free Level", "     Demo mode"};
+    const char* words[] = {"Championship", "Free Level", "Demo mode"};
     const bool lit[] = {false, true, false};
+    std::vector<int> lights;
+    std::vector<int> wordsLeft;
     for (int i = 0; i < 3; ++i) {
         auto* b = qobject_cast<PowerButton*>(find(names[i]));
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->caption(), captions[i]);
+        EXPECT_EQ(b->caption().trimmed(), words[i]);
         EXPECT_EQ(b->isActive(), lit[i]);
+        lights.push_back(b->lightRect().left());
+        const QString before = b->caption().left(b->caption().indexOf(QString::fromLatin1(words[i])));
+        wordsLeft.push_back(b->lightRect().right() + 1 + PowerButton::kLightGap +
+                            b->fontMetrics().horizontalAdvance(before));
+    }
+    // Where the captions laid out with leading blanks put the lights.
+    const int light = PowerButton::lightLeft(
+        141,
+        qobject_cast<PowerButton*>(find(names[0]))->fontMetrics().horizontalAdvance(QStringLiteral(" Championship")));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(lights[static_cast<std::size_t>(i)], light, 1) << names[i];
+        EXPECT_NEAR(wordsLeft[static_cast<std::size_t>(i)], wordsLeft[0], 1) << names[i];
     }
 }
 

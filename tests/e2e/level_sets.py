@@ -256,10 +256,21 @@ def damaged_sets(scene):
     from_game = screenshot_errors(scene, bad_game)
     check("a short set gives an error at start-up", len(from_set) == 1, str(from_set))
     check("the same error as a short VO.lev", from_set == from_game, f"{from_set} against {from_game}")
-    missing = screenshot_errors(scene, scene.folder, "--levels", os.path.join(scene.root, "sets", "none.lev"))
-    os.remove(os.path.join(bad_game, "VO.lev"))
-    check("a missing set gives the error of a missing VO.lev", missing == screenshot_errors(scene, bad_game) != [],
-          str(missing))
+    # A set that is not there ends the start as a recording that is not
+    # there does: one line, status 2, no window, no name question, no score
+    # file of its own.
+    none = os.path.join(scene.root, "sets", "none.lev")
+    for extra in ([], ["--screenshot", os.path.join(scene.root, "shot.png")]):
+        result = subprocess.run([os.path.join(scene.folder, "velmora"), "--levels", none, *extra],
+                                env=scene.env, capture_output=True, text=True, timeout=60)
+        lines = [line for line in result.stderr.splitlines() if line.strip()]
+        check("a missing set ends with status 2 and one line" + (" (screenshot)" if extra else ""),
+              result.returncode == 2 and lines == [f"velmora: The level set {none} cannot be read: "
+                                                   "No such file or directory."],
+              f"{result.returncode}: {result.stderr}")
+    score_folder = os.path.dirname(scene.set_score)
+    check("a missing set leaves no score file behind",
+          not any(n.startswith("score-none") for n in os.listdir(score_folder)), str(os.listdir(score_folder)))
     check("score.vo2 is still unchanged", read(scene.score) == scene.player_scores)
 
     # Ten levels: trying level 50 stops at the first level that cannot be read.

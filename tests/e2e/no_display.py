@@ -45,6 +45,8 @@ BAD_COMMAND_LINES = [
     ("a recording that is not there", ["--replay", "/nowhere/game.vorec"], 2,
      ["velmora:", "/nowhere/game.vorec", "No such file or directory"]),
     ("a bad option after Qt's own", ["-platform", "xcb", "--zoom", "9"], 2, ["velmora:", "--zoom", "'9'"]),
+    ("a level set that is not there", ["--levels", "/nowhere/caves.lev"], 2,
+     ["velmora:", "The level set /nowhere/caves.lev cannot be read", "No such file or directory"]),
 ]
 
 

@@ -2,9 +2,11 @@
 """End-to-end: the real velmora in a private X server, driven with xdotool.
 
 Starts in a fresh copy of the game folder without a score file; checks that the
-name question appears and a typed name reaches score.vo2; that a left click
-plays (the picture moves) and a right click pauses (it stands still); that Demo
-mode runs by itself; that Championship starts paused; that the spinner cannot
+name question appears and a typed name reaches score.vo2 as the file can keep
+it (Latin letters for the others, 16 characters); that a left click
+plays (the picture moves) and a right click pauses (it stands still); that a mode
+button asks before it abandons the game under way; that Demo mode runs by
+itself; that Championship starts paused; that the spinner cannot
 go above the best level; and that closing the window ends the program."""
 
 import os
@@ -70,6 +72,17 @@ class Run:
         return False
 
 
+def answer_abandon(run, key):
+    """Answers "Abandon the game in progress?" by its button's key (y or n),
+    as a player would."""
+    boxes = wait_until(lambda: [w for w in run.x.find_window(".", run.proc.pid) if w != run.window], 10,
+                       "the question before a game is abandoned")
+    run.x.xdotool("windowfocus", "--sync", boxes[0])
+    run.x.xdotool("key", key)
+    wait_until(lambda: run.x.find_window(".", run.proc.pid) == [run.window], 10, "the question to close")
+    time.sleep(0.2)
+
+
 def scenario(args, test):
     run = Run(test)
     run.start()
@@ -80,13 +93,15 @@ def scenario(args, test):
     check("the name question appears", len(dialogs) == 1)
     run.x.xdotool("windowfocus", "--sync", dialogs[0])
     run.x.xdotool("key", "--clearmodifiers", "ctrl+a")
-    run.x.xdotool("type", "--delay", "20", "Ada Lovelace")
+    # Letters outside Latin-1 and more than the 16 characters the score file
+    # keeps: the field shows, and the file keeps, the closest Latin letters.
+    run.x.xdotool("type", "--delay", "20", "Łukasz Čech-Kowalski")
     run.x.xdotool("key", "Return")
     score = os.path.join(run.folder, "score.vo2")
     wait_until(lambda: not run.x.find_window("^Name$", run.proc.pid), 10, "the dialog to close")
     content = wait_until(lambda: open(score, "rb").read() if os.path.exists(score) else b"", 10,
                          "score.vo2")
-    check("the typed name is written to score.vo2", content.startswith(b"Ada Lovelace"),
+    check("the typed name is written to score.vo2 as it can be kept", content.startswith(b"Lukasz Cech-Kowa"),
           repr(content[:24]))
     time.sleep(0.3)
 
@@ -121,7 +136,12 @@ def scenario(args, test):
     run.x.xdotool("windowfocus", run.window)
     time.sleep(0.2)
 
+    # The game was under way: a mode button asks first. No keeps it, paused.
     run.click_side(8 + 70, 224 + 14)  # Demo mode
+    answer_abandon(run, "n")
+    check("No keeps the game paused", not run.moving(0.4))
+    run.click_side(8 + 70, 224 + 14)
+    answer_abandon(run, "y")
     check("Demo mode runs by itself", run.moving())
     run.click_side(8 + 70, 168 + 14)  # Championship
     time.sleep(0.2)

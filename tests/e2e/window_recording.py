@@ -43,7 +43,8 @@ def play_to_game_over(test, x, folder):
     time.sleep(0.5)
     x.xdotool("windowfocus", w.window)
     time.sleep(0.3)
-    w.click_mode(2)  # Demo
+    w.click_mode(2)  # Demo: the game under way is abandoned after the question
+    w.answer_abandon()
     time.sleep(2.0)
     w.click_mode(1)  # Free Level
     # The paddle far from the ball: every ball falls, each left click plays on,
@@ -62,6 +63,13 @@ def play_to_game_over(test, x, folder):
     x.xdotool("key", "Return")
     wait_until(lambda: len(w.windows()) == 1, 10, "the box to close")
     time.sleep(0.3)
+    # Play is over: the pointer goes where the player moves it, to the side panel.
+    w.move(300)
+    x.xdotool("mousemove_relative", "--", 400, 0)
+    time.sleep(0.2)
+    px, _ = x.pointer()
+    check("after GAME OVER the pointer is free", px >= w.at(PLAYFIELD[0] + 630, 0)[0],
+          f"pointer at {px - w.origin[0]}")
     code = w.close()
     check("the window closes", code == 0, f"exit {code}")
 
@@ -128,6 +136,25 @@ def scenario(args, test):
     x.xdotool("windowfocus", "--sync", boxes[0])
     x.xdotool("key", "Return")
     check("a damaged recording ends with status 2", proc.wait(10) == 2)
+
+    # 5. A recording cut off in the middle of a line (a copy that stopped):
+    # told as cut short at that line, in the box and on standard error.
+    cut = os.path.join(root, "cut.vorec")
+    at = len(text) * 2 // 3
+    while text[at - 1] == "\n" or text[at] == "\n":
+        at += 1
+    with open(cut, "w", encoding="latin-1", newline="") as f:
+        f.write(text[:at])
+    line = text[:at].count("\n") + 1
+    proc = subprocess.Popen([os.path.join(played2, "velmora"), "--replay", cut], env=x.env, cwd="/",
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    boxes = wait_until(lambda: x.find_window("Velmora Ostrany", proc.pid), 15, "the error box")
+    x.xdotool("windowfocus", "--sync", boxes[0])
+    x.xdotool("key", "Return")
+    said = proc.communicate(timeout=10)[0].decode(errors="replace")
+    check("a recording cut short ends with status 2", proc.returncode == 2, str(proc.returncode))
+    check(f"it is told as cut short at line {line}", f"cut.vorec cannot be shown: it was cut short at line {line}."
+          in said, said)
 
 
 if __name__ == "__main__":

@@ -318,6 +318,16 @@ class GameWindow:
         self.x.xdotool("click", button)
         time.sleep(0.1)
 
+    def answer_abandon(self, key="y"):
+        """Answers "Abandon the game in progress?" by its button's key (y or
+        n), as a player would."""
+        boxes = wait_until(lambda: [w for w in self.windows() if w != self.window], 10,
+                           "the question before a game is abandoned")
+        self.x.xdotool("windowfocus", "--sync", boxes[0])
+        self.x.xdotool("key", key)
+        wait_until(lambda: self.windows() == [self.window], 10, "the question to close")
+        time.sleep(0.2)
+
     def click_mode(self, row):  # 0 Championship, 1 Free Level, 2 Demo mode
         x, y = self.at(self.SIDE[0] - 1 + 8 + 70, self.SIDE[1] - 1 + 168 + 28 * row + 14)
         self.x.xdotool("mousemove", x, y)
