@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 
 #include <QImage>
+#include <QPainter>
 #include <cstdlib>
 
 #include "app/GradientPanel.h"
@@ -81,6 +82,28 @@ QString modeCaption(const QString& laidOut, const QString& translated, const QFo
     return caption;
 }
 
+// The mark of a muted game: a small loudspeaker with a cross beside it, in
+// the panel's aqua, on the panel's own background.
+class MutedMark final : public QWidget {
+public:
+    explicit MutedMark(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAqua);
+        // The loudspeaker: its box and its cone.
+        p.drawRect(QRectF(1, 6, 4, 6));
+        p.drawPolygon(QPolygonF({QPointF(5, 6), QPointF(10, 2), QPointF(10, 16), QPointF(5, 12)}));
+        // The cross: no sound comes out.
+        p.setPen(QPen(kAqua, 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(12.5, 6), QPointF(17.5, 12));
+        p.drawLine(QPointF(17.5, 6), QPointF(12.5, 12));
+    }
+};
+
 }  // namespace
 
 SidePanel::SidePanel(QWidget* parent) : BevelPanel(Edge::Raised, QColor(0, 79, 117), parent) {
@@ -91,15 +114,23 @@ SidePanel::SidePanel(QWidget* parent) : BevelPanel(Edge::Raised, QColor(0, 79, 1
     addLabels();
     addButtons();
     addHighScoreRows();
+    // Left of the lives' caption, where the panel has room.
+    mutedMark_ = place(new MutedMark(this), "mutedMark", {10, 266, 19, 18});
+    //: The tooltip of the small mark in the side panel while the sound is off.
+    mutedMark_->setToolTip(tr("Sound off: press M to turn it on"));
+    mutedMark_->hide();
 }
 
 void SidePanel::addDisplays() {
-    level_ = place(new SevenSegmentDisplay(settingsFor(game::kLevelRange, SegmentStyle::Cells13x24, kPaleLow, true), this),
-                   "levelDisplay", {68, 12, 53, 33});
-    score_ = place(new SevenSegmentDisplay(settingsFor(game::kScoreRange, SegmentStyle::Cells13x24, kNavy, false), this),
-                   "scoreDisplay", {12, 52, 133, 29});
-    lifes_ = place(new SevenSegmentDisplay(settingsFor(game::kLifesRange, SegmentStyle::Cells13x24, kPaleLow, true), this),
-                   "livesDisplay", {80, 260, 53, 33});
+    level_ =
+        place(new SevenSegmentDisplay(settingsFor(game::kLevelRange, SegmentStyle::Cells13x24, kPaleLow, true), this),
+              "levelDisplay", {68, 12, 53, 33});
+    score_ =
+        place(new SevenSegmentDisplay(settingsFor(game::kScoreRange, SegmentStyle::Cells13x24, kNavy, false), this),
+              "scoreDisplay", {12, 52, 133, 29});
+    lifes_ =
+        place(new SevenSegmentDisplay(settingsFor(game::kLifesRange, SegmentStyle::Cells13x24, kPaleLow, true), this),
+              "livesDisplay", {80, 260, 53, 33});
 }
 
 void SidePanel::addLabels() {
@@ -152,16 +183,17 @@ void SidePanel::addButtons() {
 }
 
 void SidePanel::addHighScoreRows() {
-    const std::array<const char*, kHighScoreRows> labels{"highScoreName1",  "highScoreName2",  "highScoreName3",  "highScoreName4", "highScoreName5",
-                                                         "highScoreName6", "highScoreName7", "highScoreName8", "highScoreName9", "highScoreName10"};
+    const std::array<const char*, kHighScoreRows> labels{
+        "highScoreName1", "highScoreName2", "highScoreName3", "highScoreName4", "highScoreName5",
+        "highScoreName6", "highScoreName7", "highScoreName8", "highScoreName9", "highScoreName10"};
     for (int row = 0; row < kHighScoreRows; ++row) {
         const auto k = static_cast<std::size_t>(row);
         const int top = 363 + 16 * row;
         names_[k] = label(this, labels[k], {4, top, 84, 15}, "Anso Brumfeld", 12, kAqua, Qt::AlignHCenter);
         const QByteArray displayName = "highScore" + QByteArray::number(row + 1);
-        highScores_[k] =
-            place(new SevenSegmentDisplay(settingsFor(game::kHighScoreRange, SegmentStyle::Cells7x13, kNavy, true), this),
-                  displayName.constData(), {89, top + 2, 61, 13});
+        highScores_[k] = place(
+            new SevenSegmentDisplay(settingsFor(game::kHighScoreRange, SegmentStyle::Cells7x13, kNavy, true), this),
+            displayName.constData(), {89, top + 2, 61, 13});
     }
 }
 

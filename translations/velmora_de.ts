@@ -398,6 +398,16 @@ A startet und spielt weiter, B oder Start pausiert.</translation>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
         <translation>Die aufgezeichnete Datei der Bestenliste war beschädigt. Eine Wiedergabe behält nichts: Es wurde keine Kopie davon aufbewahrt.</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::NameDialog</name>
@@ -461,6 +471,11 @@ A startet und spielt weiter, B oder Start pausiert.</translation>
         <source>Demo mode</source>
         <extracomment>Mode button: the computer plays. At most 100 pixels in the 12-pixel type.</extracomment>
         <translation>Demomodus</translation>
+    </message>
+    <message>
+        <source>Sound off: press M to turn it on</source>
+        <extracomment>The tooltip of the small mark in the side panel while the sound is off.</extracomment>
+        <translation>Ton aus: M schaltet ihn ein</translation>
     </message>
 </context>
 <context>

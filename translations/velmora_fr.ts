@@ -398,6 +398,16 @@ A joue et continue, B ou Start met en pause.</translation>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
         <translation>Le fichier des scores enregistré était endommagé. Une relecture ne garde rien : aucune copie n’en a été conservée.</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::NameDialog</name>
@@ -461,6 +471,11 @@ A joue et continue, B ou Start met en pause.</translation>
         <source>Demo mode</source>
         <extracomment>Mode button: the computer plays. At most 100 pixels in the 12-pixel type.</extracomment>
         <translation>Mode démo</translation>
+    </message>
+    <message>
+        <source>Sound off: press M to turn it on</source>
+        <extracomment>The tooltip of the small mark in the side panel while the sound is off.</extracomment>
+        <translation>Son coupé : appuie sur M pour le remettre</translation>
     </message>
 </context>
 <context>
