@@ -22,7 +22,7 @@ inline constexpr int kShortVoices = kVoiceCap - kJingleVoices;
 // How loud one voice plays: the bank's loudest sound alone peaks here
 // (before its pan). Several voices at once go higher; the mix's way out
 // (sound/Voices.h) keeps every sum under the ceiling.
-inline constexpr float kVoicePeak = 0.35f;
+inline constexpr float kVoicePeak = 0.7f;
 
 // Where a sound stands: each side's gain in 255ths (steps finer than an
 // ear tells apart), with constant power (left^2 + right^2 = 1).

@@ -12,11 +12,11 @@ namespace vo::sound {
 
 // The loudest the game ever plays: just under -1 dBFS, so that nothing clips
 // in a device or a converter after it.
-inline constexpr float kOutputCeiling = 0.89f;
+inline constexpr float kOutputCeiling = 0.88f;
 // Below this the mix passes unchanged; above it, it bends smoothly towards
 // kOutputCeiling and never reaches it. Only a crowd of sounds that start
 // together gets there.
-inline constexpr float kLimiterKnee = 0.5f;
+inline constexpr float kLimiterKnee = 0.6f;
 
 // One sample of the mix as it leaves the game: itself up to the knee, then
 // bent softly under the ceiling (the same on both sides of zero).

@@ -172,7 +172,7 @@ TEST_F(SoundSettingsTest, PauseResumeAndLevelSetUpReachTheSound) {
     EXPECT_FALSE(run.player_->paused()) << "play goes on";
     EXPECT_EQ(run.player_->levelsSetUp(), setUpBefore + 1) << "a resume looks for no sound device";
     // A right click on the playfield pauses as well.
-    QTest::mouseClick(run.f.window->playfield(), Qt::RightButton, {}, QPoint(300, 300));
+    QTest::mouseClick(run.f.window->playfield(), Qt::RightButton, Qt::KeyboardModifiers(), QPoint(300, 300));
     EXPECT_TRUE(run.player_->paused());
     // Demo mode starts playing at once: play runs, its level set up.
     QTest::keyClick(run.f.window.get(), Qt::Key_F4);

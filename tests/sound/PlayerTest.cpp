@@ -328,7 +328,9 @@ TEST(SdlSoundPlayer, FallsSilentWhenTheServerGoesAwayAndFindsItAgainAtALevelSetU
             }
             return listed;
         };
-        if (canAsk) EXPECT_EQ(streams(), "") << "nothing played yet: no stream";
+        if (canAsk) {
+            EXPECT_EQ(streams(), "") << "nothing played yet: no stream";
+        }
         player.play({{Cue::LevelCleared, 315}});
         ASSERT_TRUE(waitFor([&] { return player.streaming(); }, 3000));
         if (canAsk) {
@@ -344,7 +346,9 @@ TEST(SdlSoundPlayer, FallsSilentWhenTheServerGoesAwayAndFindsItAgainAtALevelSetU
         EXPECT_TRUE(waitFor([&] { return !player.streaming(); }, 1000));
         for (int i = 0; i < 10; ++i) player.play(busyTick(1));
         std::this_thread::sleep_for(100ms);
-        if (canAsk) EXPECT_EQ(streams(), "") << "muted: no stream";
+        if (canAsk) {
+            EXPECT_EQ(streams(), "") << "muted: no stream";
+        }
         player.setMuted(false);
         player.play({{Cue::LevelCleared, 315}});
         ASSERT_TRUE(waitFor([&] { return player.streaming(); }, 3000));

@@ -121,8 +121,8 @@ TEST(Render, OneCueIsItsSoundAtTheVoiceGainAndPan) {
     const Pan pan = panAt(100);
     for (std::int64_t f = 0; f < 480; ++f) ASSERT_EQ(out.left(f), 0.0f);
     for (std::size_t i = 0; i < s.size(); ++i) {
-        ASSERT_EQ(out.left(480 + static_cast<std::int64_t>(i)), s[i] * (gain * pan.leftGain()));
-        ASSERT_EQ(out.right(480 + static_cast<std::int64_t>(i)), s[i] * (gain * pan.rightGain()));
+        ASSERT_EQ(out.left(480 + static_cast<std::int64_t>(i)), limited(s[i] * (gain * pan.leftGain())));
+        ASSERT_EQ(out.right(480 + static_cast<std::int64_t>(i)), limited(s[i] * (gain * pan.rightGain())));
     }
 }
 
@@ -142,12 +142,14 @@ TEST(Render, AJingleThatLosesItsSlotStopsThere) {
                                                                      {cut, {{Cue::LevelCleared, 0}}}});
     const StereoBuffer two =
         render(bank(), std::vector<TimedCues>{{0, {{Cue::ExtraLife, 0}}}, {cut, {{Cue::LevelCleared, 0}}}});
-    const Sound lost = bank().sound(Cue::LifeLost).floats();
-    const float g = voiceGain(bank()) * panAt(315).leftGain();
     ASSERT_EQ(three.frames(), two.frames());
-    for (std::int64_t f = 0; f < three.frames(); ++f) {
-        const float ownShare = f < cut ? lost[static_cast<std::size_t>(f)] * g : 0.0f;
-        ASSERT_NEAR(three.left(f), two.left(f) + ownShare, 1e-7) << "frame " << f;
+    // Heard beside the other jingle up to the cut, not a sample after it.
+    bool heardBefore = false;
+    for (std::int64_t f = 0; f < cut; ++f) heardBefore = heardBefore || three.left(f) != two.left(f);
+    EXPECT_TRUE(heardBefore);
+    for (std::int64_t f = cut; f < three.frames(); ++f) {
+        ASSERT_EQ(three.left(f), two.left(f)) << "frame " << f;
+        ASSERT_EQ(three.right(f), two.right(f)) << "frame " << f;
     }
 }
 
