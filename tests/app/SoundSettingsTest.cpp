@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/MainWindow.h"
+#include "app/PlayfieldView.h"
 #include "app/SidePanel.h"
 #include "settings/Settings.h"
 #include "sound/SilentPlayer.h"

@@ -230,10 +230,10 @@ TEST(SdlSoundPlayer, OnlyItsOwnLineReachesStandardErrorWhateverTheDriver) {
     bool working = false;
     {
         SdlSoundPlayer player(bank());
-        working = player.working();
         player.levelSetUp();
         player.play(busyTick(1));
-        std::this_thread::sleep_for(100ms);  // a stream opened, or tried
+        std::this_thread::sleep_for(300ms);  // a stream opened, or tried
+        working = player.working();
     }
     const std::string said = capture.text();
     if (working) {
@@ -342,8 +342,10 @@ TEST(SdlSoundPlayer, FallsSilentWhenTheServerGoesAwayAndFindsItAgainAtALevelSetU
             EXPECT_NE(listed.find("media.role = \"game\""), std::string::npos) << listed;
         }
         // Muted, the game keeps no stream at the server, whatever it plays.
+        // (Closing one waits for SDL's audio thread, which waits for the
+        // server: the test's null sink keeps most of a second in hand.)
         player.setMuted(true);
-        EXPECT_TRUE(waitFor([&] { return !player.streaming(); }, 1000));
+        EXPECT_TRUE(waitFor([&] { return !player.streaming(); }, 3000));
         for (int i = 0; i < 10; ++i) player.play(busyTick(1));
         std::this_thread::sleep_for(100ms);
         if (canAsk) {
