@@ -89,7 +89,7 @@ MainWindow::MainWindow(std::string appDir, QWidget* parent)
     input_ = std::make_unique<PlayInput>(
         *this, *game_, timer_,
         PlayInput::Hooks{[this](const game::Input& input) { play(input); }, [this] { return modalDepth_ > 0; },
-                         [this] { setSoundOn(!settings_.sound); }});
+                         [this] { setSoundOn(!soundOn()); }});
     connectControls();
     appStateConnection_ =
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
@@ -307,7 +307,6 @@ void MainWindow::play(const game::Input& input) {
     game_->handle(input);
     // The player paused: a paused game is silent. (A lost life or the game's
     // end stop the timer too, and their sounds go on.)
-    if (wasRunning && !game_->state().timerEnabled) sound_->setPaused(true);
     if (canHandle) followPlay(&input, wasRunning);
 }
 
@@ -366,7 +365,9 @@ void MainWindow::useSettings(const std::string& path, bool mayWrite, const setti
                              const settings::Settings& oneRun) {
     settingsPath_ = mayWrite ? path : std::string();
     settings_ = saved;
-    sound_->setMuted(!(saved.sound && oneRun.sound));
+    // --mute holds for this run alone: the file keeps the player's choice.
+    sound_->setVolume(saved.volume);
+    showSoundOn(saved.sound && oneRun.sound);
     showZoomed(oneRun.zoom != 0 ? oneRun.zoom : saved.zoom, oneRun.fullScreen || saved.fullScreen);
     // What the command line set for this run is not the player's lasting choice.
     settings_.zoom = saved.zoom;
@@ -442,8 +443,19 @@ bool MainWindow::windowKey(QKeyEvent* event) {
 // ---------------------------------------------------------------- settings menu
 
 void MainWindow::setSoundOn(bool on) {
+    showSoundOn(on);
     settings_.sound = on;
+    saveSettings();
+}
+
+void MainWindow::showSoundOn(bool on) {
     sound_->setMuted(!on);
+    side_->mutedMark()->setVisible(!on);
+}
+
+void MainWindow::setVolume(int percent) {
+    settings_.volume = std::clamp(percent, 0, settings::kFullVolume);
+    sound_->setVolume(settings_.volume);
     saveSettings();
 }
 
@@ -451,6 +463,7 @@ void MainWindow::setSoundPlayer(std::unique_ptr<sound::SoundPlayer> player) {
     const bool muted = sound_->muted();
     sound_ = player ? std::move(player) : std::make_unique<sound::SilentPlayer>();
     sound_->setMuted(muted);
+    sound_->setVolume(settings_.volume);
 }
 
 void MainWindow::cuesHappened(const game::CueList& cues) {
@@ -504,8 +517,26 @@ std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
     QAction* sound = menu->addAction(tr("Sound"));
     sound->setObjectName("SoundAction");
     sound->setCheckable(true);
-    sound->setChecked(settings_.sound);
+    sound->setChecked(soundOn());
     connect(sound, &QAction::toggled, this, [this](bool on) { setSoundOn(on); });
+
+    //: The settings menu's submenu of the sound's loudness, in steps.
+    QMenu* volume = menu->addMenu(tr("Volume"));
+    volume->setObjectName("VolumeMenu");
+    auto* volumes = new QActionGroup(volume);
+    // The step nearest the volume the file gave is the one ticked.
+    const int nearest =
+        std::clamp((settings_.volume + settings::kVolumeStep / 2) / settings::kVolumeStep * settings::kVolumeStep,
+                   settings::kVolumeStep, settings::kFullVolume);
+    for (int percent = settings::kFullVolume; percent >= settings::kVolumeStep; percent -= settings::kVolumeStep) {
+        //: A step of the sound's volume in the settings menu; %1 is a whole number of per cent (20 to 100).
+        QAction* a = volume->addAction(tr("%1 %").arg(percent));
+        a->setObjectName(QString("Volume%1Action").arg(percent));
+        a->setCheckable(true);
+        a->setChecked(percent == nearest);
+        volumes->addAction(a);
+        connect(a, &QAction::triggered, this, [this, percent] { setVolume(percent); });
+    }
 
     QMenu* zoom = menu->addMenu(tr("Zoom"));
     zoom->setObjectName("ZoomMenu");
@@ -656,13 +687,7 @@ void MainWindow::leftByPlayer() {
 
 void MainWindow::timerChanged(bool enabled, int intervalMs) {
     if (timer_.interval() != intervalMs) timer_.setInterval(intervalMs);
-    if (enabled) {
-        showBanner(Banner::None);
-        // Play goes on: sound again, and a sound device that went away is
-        // looked for once more.
-        sound_->setPaused(false);
-        sound_->levelStarted();
-    }
+    if (enabled) showBanner(Banner::None);
     if (recorder_) recorder_->timerChanged(enabled, intervalMs);
     // A replay's steps go on at the game's speed, whether the game timer runs or not.
     if (replay_) return;
@@ -672,6 +697,15 @@ void MainWindow::timerChanged(bool enabled, int intervalMs) {
         timer_.start();
     }
 }
+
+// A paused game is silent; a lost life or the game's end are no pause, and
+// what they sound goes on.
+void MainWindow::playPaused() { sound_->setPaused(true); }
+
+void MainWindow::playResumed() { sound_->setPaused(false); }
+
+// A sound device that went away, or was never there, is looked for once more.
+void MainWindow::levelSetUp() { sound_->levelSetUp(); }
 
 void MainWindow::cursorChanged(bool hidden) {
     if (replay_) return;  // the pointer is the viewer's

@@ -16,7 +16,6 @@
 #include "game/Game.h"
 #include "game/Host.h"
 #include "replay/Recording.h"
-#include "sdl/Devices.h"
 #include "settings/Settings.h"
 #include "sound/SoundPlayer.h"
 
@@ -93,8 +92,14 @@ public:
     // has run and no play is held up by it.
     void tellTrouble(const std::string& text);
 
-    // Sound on or off, the player's choice (M, the settings menu).
+    // Sound on or off, the player's choice (M, the settings menu): heard at
+    // once and kept in the settings file. A run muted by --mute is turned on
+    // this way too.
     void setSoundOn(bool on);
+    // Whether the sound is heard now: the menu ticks it, M turns it over.
+    [[nodiscard]] bool soundOn() const { return !sound_->muted(); }
+    // The volume in per cent (0..100), the player's choice, kept in the settings file.
+    void setVolume(int percent);
     // Plays the game's cues through `player` (the window program's SDL
     // player); without one the window is silent.
     void setSoundPlayer(std::unique_ptr<sound::SoundPlayer> player);
@@ -139,13 +144,7 @@ public:
     // does; the tests that need it ask). Without SDL's game controllers the
     // game plays on without them and says so on standard error.
     void useGamepads() { input_->useGamepads(); }
-    // The same, once a controller may be plugged in (sdl/Devices.h): at once
-    // when one may be, else when the input devices' folder changes. Until
-    // then SDL is not loaded for them; a machine with no input devices'
-    // folder has no controllers to wait for.
-    void useGamepadsWhenPlugged(const sdl::DevicePlaces& places) { input_->useGamepadsWhenPlugged(places); }
     [[nodiscard]] const Gamepads* gamepads() const noexcept { return input_->gamepads(); }
-    [[nodiscard]] bool waitingForController() const noexcept { return input_->waitingForController(); }
 
     // Runs `work` once the window has been painted for the first time (at
     // once if it has been): what the player needs only later (the sound
@@ -169,6 +168,9 @@ public:
 
     // --- game::Host ---
     void timerChanged(bool enabled, int intervalMs) override;
+    void playPaused() override;
+    void playResumed() override;
+    void levelSetUp() override;
     void cursorChanged(bool hidden) override;
     void confinePointer() override;
     void releasePointer() override;
@@ -196,6 +198,8 @@ private:
     bool windowKey(QKeyEvent* event);
     // The player chose: remembered in the settings file.
     void saveSettings();
+    // The sound heard or not, with the side panel's mark, for this run only.
+    void showSoundOn(bool on);
     void connectControls();
     // Every input of the player reaches the game here.
     void play(const game::Input& input);

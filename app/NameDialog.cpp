@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -12,28 +11,8 @@
 
 namespace vo::app {
 
-namespace {
-
-// The desktop's look for the buttons, without the icons some looks put on
-// them: finding those would read the whole icon theme's index (about 0.8 MB
-// kept for the rest of the run, for two small pictures).
-class PlainButtonsStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-};
-
-}  // namespace
-
 NameDialog::NameDialog(const QString& prefill, QWidget* parent)
     : QDialog(parent), field_(new QLineEdit(keptName(prefill), this)), buttons_(new QDialogButtonBox(this)) {
-    auto* plain = new PlainButtonsStyle(QApplication::style()->name());
-    plain->setParent(this);
-    buttons_->setStyle(plain);
     buttons_->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     setObjectName("NameDialog");
     //: The caption of the name question.

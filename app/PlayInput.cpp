@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -124,25 +123,6 @@ void PlayInput::useGamepads() {
         if (!gameTimer_.isActive() || hooks_.inDialog()) pollGamepads();
     });
     gamepadTimer_.start();
-}
-
-void PlayInput::useGamepadsWhenPlugged(const sdl::DevicePlaces& places) {
-    if (sdl::controllerMayBePlugged(places)) return useGamepads();
-    const QString input = QString::fromStdString(places.input);
-    if (!QFileInfo(input).isDir()) return;
-    controllerWatch_ = new QFileSystemWatcher(QStringList{input}, this);
-    const auto look = [this, places] {
-        if (controllerWatch_ == nullptr || !sdl::controllerMayBePlugged(places)) return;
-        controllerWatch_->deleteLater();
-        controllerWatch_ = nullptr;
-        useGamepads();
-    };
-    connect(controllerWatch_, &QFileSystemWatcher::directoryChanged, this, [this, look] {
-        look();
-        // udev writes its note of a new device a moment after the device
-        // itself appears.
-        QTimer::singleShot(1500, this, look);
-    });
 }
 
 void PlayInput::pollGamepads() {

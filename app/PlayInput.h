@@ -9,9 +9,7 @@
 #include "app/DevicePointer.h"
 #include "app/Gamepads.h"
 #include "game/Input.h"
-#include "sdl/Devices.h"
 
-class QFileSystemWatcher;
 class QKeyEvent;
 class QWidget;
 
@@ -65,11 +63,7 @@ public:
     // game controllers the game plays on without them and says so on
     // standard error.
     void useGamepads();
-    // The same, once a controller may be plugged in (sdl/Devices.h): at once
-    // when one may be, else when the input devices' folder changes.
-    void useGamepadsWhenPlugged(const sdl::DevicePlaces& places);
     [[nodiscard]] const Gamepads* gamepads() const noexcept { return gamepads_.get(); }
-    [[nodiscard]] bool waitingForController() const noexcept { return controllerWatch_ != nullptr; }
 
 private:
     void play(const game::Input& input) { hooks_.play(input); }
@@ -86,7 +80,6 @@ private:
     QElapsedTimer sinceDevicePointer_;
     std::unique_ptr<Gamepads> gamepads_;
     QTimer gamepadTimer_;                            // looks at the gamepads while the game timer does not
-    QFileSystemWatcher* controllerWatch_ = nullptr;  // the input devices' folder, until a controller comes
 };
 
 }  // namespace vo::app

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 
 #include <QImage>
+#include <QPainter>
 #include <cstdlib>
 
 #include "app/GradientPanel.h"
@@ -82,6 +83,28 @@ QString modeCaption(const QString& laidOut, const QString& translated, const QFo
     return caption;
 }
 
+// The mark of a muted game: a small loudspeaker with a cross beside it, in
+// the panel's aqua, on the panel's own background.
+class MutedMark final : public QWidget {
+public:
+    explicit MutedMark(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAqua);
+        // The loudspeaker: its box and its cone.
+        p.drawRect(QRectF(1, 6, 4, 6));
+        p.drawPolygon(QPolygonF({QPointF(5, 6), QPointF(10, 2), QPointF(10, 16), QPointF(5, 12)}));
+        // The cross: no sound comes out.
+        p.setPen(QPen(kAqua, 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(12.5, 6), QPointF(17.5, 12));
+        p.drawLine(QPointF(17.5, 6), QPointF(12.5, 12));
+    }
+};
+
 }  // namespace
 
 SidePanel::SidePanel(QWidget* parent) : BevelPanel(Edge::Raised, QColor(0, 79, 117), parent) {
@@ -92,6 +115,11 @@ SidePanel::SidePanel(QWidget* parent) : BevelPanel(Edge::Raised, QColor(0, 79, 1
     addLabels();
     addButtons();
     addHighScoreRows();
+    // Left of the lives' caption, where the panel has room.
+    mutedMark_ = place(new MutedMark(this), "mutedMark", {10, 266, 19, 18});
+    //: The tooltip of the small mark in the side panel while the sound is off.
+    mutedMark_->setToolTip(tr("Sound off: press M to turn it on"));
+    mutedMark_->hide();
 }
 
 void SidePanel::addDisplays() {

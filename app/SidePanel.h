@@ -30,6 +30,8 @@ public:
     PictureButton* webButton() const noexcept { return web_; }
     QLabel* nameLabel(int row) const noexcept { return names_[static_cast<std::size_t>(row)]; }
     SevenSegmentDisplay* highScore(int row) const noexcept { return highScores_[static_cast<std::size_t>(row)]; }
+    // The small mark shown while the game is muted.
+    QWidget* mutedMark() const noexcept { return mutedMark_; }
 
 signals:
     // A right click on the side panel: the window's settings menu at `globalPos`.
@@ -52,6 +54,7 @@ private:
     PictureButton* web_ = nullptr;
     std::array<QLabel*, kHighScoreRows> names_{};
     std::array<SevenSegmentDisplay*, kHighScoreRows> highScores_{};
+    QWidget* mutedMark_ = nullptr;
 };
 
 }  // namespace vo::app

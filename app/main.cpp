@@ -80,7 +80,7 @@ std::future<void> drawLogoMeanwhile() {
 void startDevicesWhenShown(vo::app::MainWindow& window, bool gamepads) {
     window.whenFirstPainted([&window, gamepads] {
         window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>(vo::sound::SoundBank()));
-        if (gamepads) window.useGamepadsWhenPlugged(vo::sdl::DevicePlaces::ofThisMachine());
+        if (gamepads) window.useGamepads();
     });
 }
 

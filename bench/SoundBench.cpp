@@ -1,6 +1,6 @@
 // The sounds' costs: making every cue's sound at start, working out one
-// tick's voices, play() for a tick of 32 balls' cues through SDL's audio, and
-// rendering ten seconds of a busy game offline.
+// tick's voices, play() for a tick of 32 balls' cues through SDL's audio, one
+// device buffer of a busy game, and rendering ten seconds of one offline.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include "sound/Render.h"
 #include "sound/SdlSoundPlayer.h"
 #include "sound/Synth.h"
+#include "sound/Voices.h"
 
 namespace {
 
@@ -79,10 +80,9 @@ void BM_mixer_tick_32_cues(benchmark::State& state) {
 BENCHMARK(BM_mixer_tick_32_cues);
 
 // play() through SDL's audio on SDL's dummy device (another device when
-// SDL_AUDIODRIVER says so). `startsAll`: every tick finds all slots free, so
-// that each play() starts its full share of voices; otherwise ticks follow
-// each other at once and most cues find their slots busy.
-void playTicks(benchmark::State& state, bool startsAll) {
+// SDL_AUDIODRIVER says so): what the window's thread pays for a tick of 32
+// balls, handing the cues over to the audio thread.
+void BM_sdl_play_32_cues(benchmark::State& state) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     vo::sound::SdlSoundPlayer player(bank());
     if (!player.working()) {
@@ -93,22 +93,31 @@ void playTicks(benchmark::State& state, bool startsAll) {
     std::vector<CueList> ticks;
     for (int i = 0; i < 64; ++i) ticks.push_back(busyTick(random));
     std::size_t i = 0;
+    for (auto _ : state) player.play(ticks[i++ % ticks.size()]);
+}
+BENCHMARK(BM_sdl_play_32_cues);
+
+// One device buffer (512 frames) as the audio thread mixes it while a busy
+// game keeps every voice sounding: a tick's 32 cues taken, eight voices
+// mixed, limited and turned to the player's volume. The device asks for
+// about 94 buffers a second; a Demo with sound should cost a player no more
+// than half a point of a core over a silent one, so one buffer must stay
+// well under 50 us.
+void BM_device_buffer_8_voices(benchmark::State& state) {
+    std::mt19937 random(4);
+    std::vector<CueList> ticks;
+    for (int i = 0; i < 64; ++i) ticks.push_back(busyTick(random));
+    vo::sound::Voices voices(bank());
+    voices.setVolume(80);
+    std::vector<float> buffer(2 * 512);
+    std::size_t i = 0;
     for (auto _ : state) {
-        if (startsAll) {
-            state.PauseTiming();
-            player.setMuted(true);
-            player.setMuted(false);
-            state.ResumeTiming();
-        }
-        player.play(ticks[i++ % ticks.size()]);
+        voices.take(ticks[i++ % ticks.size()]);
+        voices.mixInto(buffer);
+        benchmark::DoNotOptimize(buffer.data());
     }
 }
-
-void BM_sdl_play_32_cues_slots_free(benchmark::State& state) { playTicks(state, true); }
-BENCHMARK(BM_sdl_play_32_cues_slots_free);
-
-void BM_sdl_play_32_cues_slots_busy(benchmark::State& state) { playTicks(state, false); }
-BENCHMARK(BM_sdl_play_32_cues_slots_busy);
+BENCHMARK(BM_device_buffer_8_voices);
 
 void BM_render_10_seconds_of_32_balls(benchmark::State& state) {
     std::mt19937 random(3);

@@ -15,6 +15,7 @@ void Game::handle(const Input& input) {
         moved->x = std::clamp(moved->x, -kPointerReach, kPointerReach);
     }
     window_.observe(taken);
+    const bool wasRunning = s_.timerEnabled;
     std::visit(Overloaded{
                    [this](const PointerMoved& m) { pointerMoved(m.x); },
                    [this](const PlayfieldPressed& p) { pointerPressed(p.button); },
@@ -43,6 +44,9 @@ void Game::handle(const Input& input) {
                    [this](const WebSiteClicked&) { webSiteClicked(); },
                },
                taken);
+    // The input stopped play that was running (a lost life or a cleared
+    // level stop it only inside a tick).
+    if (wasRunning && !s_.timerEnabled) window_.playPaused();
 }
 
 }  // namespace vo::game

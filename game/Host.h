@@ -16,6 +16,15 @@ public:
 
     // The game timer was started or stopped, or its interval changed.
     virtual void timerChanged(bool enabled, int intervalMs) = 0;
+    // Play that was running stopped at the player's word: a pause, the window
+    // left, a game ended by a mode button or a level chosen. (A lost life, a
+    // cleared level and the game's end stop the timer too, but play has not
+    // been paused: what they sound goes on.) A host with sound falls silent.
+    virtual void playPaused() {}
+    // The game timer started: play runs (again).
+    virtual void playResumed() {}
+    // A level has been set up, its bricks drawn, and waits to be played.
+    virtual void levelSetUp() {}
     // The playfield cursor: hidden while the player plays (`hidden`), the
     // arrow otherwise.
     virtual void cursorChanged(bool hidden) = 0;

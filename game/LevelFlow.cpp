@@ -47,6 +47,7 @@ void drawLevel(Rules& r) {
     redrawBricks(r);
     s.levelReady = true;
     showBackground(r, s.level.levelHeader[levels::kHeaderBackground]);
+    r.window.levelSetUp();
 }
 
 void showBackground(Rules& r, int n) {

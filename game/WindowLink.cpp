@@ -8,6 +8,7 @@ void WindowLink::setTimer(bool enabled) {
     if (s_.timerEnabled == enabled) return;
     s_.timerEnabled = enabled;
     host_.timerChanged(s_.timerEnabled, s_.timerInterval);
+    if (enabled) host_.playResumed();
 }
 
 void WindowLink::setTimerInterval(int ms) {

@@ -26,6 +26,10 @@ public:
     void setModeLights(bool championship, bool freeLevel, bool demo);
     void pausePlay();
     void startPlay();
+    // Play that was running stopped at the player's word.
+    void playPaused() { host_.playPaused(); }
+    // A level has been set up.
+    void levelSetUp() { host_.levelSetUp(); }
 
     // The window shows what the game now holds.
     void refresh();

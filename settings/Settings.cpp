@@ -69,6 +69,12 @@ Settings readSettings(std::string_view text) {
         if (section != kSection) continue;  // another program's or a later version's section
         if (key == "sound") {
             if (!onOff(value, s.sound)) failAt(n, "sound is 'on' or 'off'", line);
+        } else if (key == "volume") {
+            if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != std::string::npos ||
+                std::stoi(value) > kFullVolume) {
+                failAt(n, "volume is a whole number from 0 to 100", line);
+            }
+            s.volume = std::stoi(value);
         } else if (key == "fullscreen") {
             if (!onOff(value, s.fullScreen)) failAt(n, "fullscreen is 'on' or 'off'", line);
         } else if (key == "zoom") {
@@ -86,6 +92,7 @@ std::string settingsText(const Settings& s) {
     out += kSection;
     out += "]\n";
     out += std::string("sound = ") + (s.sound ? "on" : "off") + "\n";
+    out += "volume = " + std::to_string(s.volume) + "\n";
     out += "zoom = " + std::to_string(s.zoom) + "\n";
     out += std::string("fullscreen = ") + (s.fullScreen ? "on" : "off") + "\n";
     return out;

@@ -7,12 +7,14 @@
 
 namespace vo::settings {
 
-// The player's choices that outlive a run: sound on or off, the window's zoom
-// and full screen. They live in a small text file of the game's own:
+// The player's choices that outlive a run: sound on or off, its volume, the
+// window's zoom and full screen. They live in a small text file of the game's
+// own:
 //
 //   # Velmora Ostrany settings
 //   [velmora]
 //   sound = on
+//   volume = 80
 //   zoom = 2
 //   fullscreen = off
 //
@@ -22,6 +24,10 @@ namespace vo::settings {
 inline constexpr const char* kSettingsFileName = "settings.ini";
 inline constexpr int kSmallestZoom = 1;
 inline constexpr int kLargestZoom = 3;
+// The volume, in per cent: the settings menu offers it in steps of
+// kVolumeStep; the file takes any whole number from 0 to 100.
+inline constexpr int kFullVolume = 100;
+inline constexpr int kVolumeStep = 20;
 // A settings file is a few lines; a larger one is not one of ours.
 inline constexpr std::size_t kLargestSettingsFile = 64 * 1024;
 
@@ -29,6 +35,7 @@ struct Settings {
     bool sound = true;
     int zoom = kSmallestZoom;
     bool fullScreen = false;
+    int volume = kFullVolume;
     bool operator==(const Settings&) const = default;
 };
 

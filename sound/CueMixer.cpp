@@ -30,10 +30,10 @@ Pan panAt(float x) noexcept {
 float voiceGain(const SoundBank& bank) noexcept {
     float loudest = 0;
     for (int k = 0; k < game::kCueKinds; ++k) loudest = std::max(loudest, bank.sound(static_cast<game::Cue>(k)).peak());
-    return loudest > 0 ? kMixCeiling / (kVoiceCap * loudest) : 0.0f;
+    return loudest > 0 ? kVoicePeak / loudest : 0.0f;
 }
 
-CueMixer::CueMixer(const SoundBank& bank, std::int64_t guard) : guard_(guard) {
+CueMixer::CueMixer(const SoundBank& bank) {
     for (int k = 0; k < game::kCueKinds; ++k)
         lengths_[static_cast<std::size_t>(k)] = bank.frames(static_cast<game::Cue>(k));
 }
@@ -56,7 +56,7 @@ VoiceList CueMixer::start(const game::CueList& cues, std::int64_t now) {
             if (slots_[static_cast<std::size_t>(slot)].start >= now) slot = -1;
         }
         if (slot < 0) continue;
-        slots_[static_cast<std::size_t>(slot)] = Slot{now, now + lengths_[kind] + guard_};
+        slots_[static_cast<std::size_t>(slot)] = Slot{now, now + lengths_[kind]};
         voices.push(Voice{at.cue, slot, jingle ? middle : panAt(at.x)});
     }
     return voices;

@@ -19,9 +19,10 @@ inline constexpr int kVoiceCap = 8;
 inline constexpr int kJingleVoices = 2;
 inline constexpr int kShortVoices = kVoiceCap - kJingleVoices;
 
-// The loudest the mix may ever be: just under -3 dBFS (0.7079), so that
-// nothing clips and a full playfield is not harsh.
-inline constexpr float kMixCeiling = 0.70f;
+// How loud one voice plays: the bank's loudest sound alone peaks here
+// (before its pan). Several voices at once go higher; the mix's way out
+// (sound/Voices.h) keeps every sum under the ceiling.
+inline constexpr float kVoicePeak = 0.7f;
 
 // Where a sound stands: each side's gain in 255ths (steps finer than an
 // ear tells apart), with constant power (left^2 + right^2 = 1).
@@ -43,8 +44,7 @@ inline constexpr double kPanWidth = 0.8;
 // edge; a missing x in the middle).
 [[nodiscard]] Pan panAt(float x) noexcept;
 
-// The gain every voice plays at: kVoiceCap copies of the bank's loudest
-// sound, aligned at their peaks and all on one side, reach kMixCeiling.
+// The gain every voice plays at: the bank's loudest sound peaks at kVoicePeak.
 [[nodiscard]] float voiceGain(const SoundBank& bank) noexcept;
 
 // One sound to start: the cue, the slot it sounds in (0..kVoiceCap-1: a
@@ -74,9 +74,7 @@ private:
 
 class CueMixer {
 public:
-    // `guard`: frames a slot is held past the end of its sound, for a device
-    // that starts a sound a little after it is asked to.
-    explicit CueMixer(const SoundBank& bank, std::int64_t guard = 0);
+    explicit CueMixer(const SoundBank& bank);
 
     // The voices to start for one tick's cues, at frame `now` of the
     // player's clock (which never goes back). A cue sounds at most once a
@@ -102,7 +100,6 @@ private:
     int oldestSlot(int first, int last) const noexcept;
 
     std::array<std::int64_t, game::kCueKinds> lengths_{};
-    std::int64_t guard_;
     std::array<Slot, kVoiceCap> slots_{};
 };
 

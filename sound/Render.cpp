@@ -1,16 +1,13 @@
 #include "sound/Render.h"
 
 #include <algorithm>
-#include <array>
 
-#include "sound/CueMixer.h"
-#include "sound/VoiceMixer.h"
+#include "sound/Voices.h"
 
 namespace vo::sound {
 
 StereoBuffer render(const SoundBank& bank, std::span<const TimedCues> timeline) {
-    CueMixer mixer(bank);
-    VoiceMixer voices(bank);
+    Voices voices(bank);
     // Ticks are taken in order of frame, those at the same frame as given.
     std::vector<const TimedCues*> ticks;
     for (const TimedCues& tick : timeline) ticks.push_back(&tick);
@@ -23,23 +20,14 @@ StereoBuffer render(const SoundBank& bank, std::span<const TimedCues> timeline) 
         out.samples.resize(static_cast<std::size_t>(2 * frame), 0.0f);
         voices.mixInto(std::span<float>(out.samples).subspan(from));
     };
-    // Where the buffer ends: where the last voice ends, a voice ending where
-    // a later one takes its slot.
-    std::array<std::int64_t, kVoiceCap> slotEnd{};
-    std::int64_t end = 0;
     for (const TimedCues* tick : ticks) {
         mixUntil(tick->frame);
-        for (const Voice& v : mixer.start(tick->cues, tick->frame)) {
-            auto& slot = slotEnd[static_cast<std::size_t>(v.slot)];
-            end = std::max(end, std::min(slot, tick->frame));
-            slot = tick->frame + bank.frames(v.cue);
-            voices.start(v);
-        }
+        voices.take(tick->cues);
     }
-    for (std::int64_t e : slotEnd) end = std::max(end, e);
-    mixUntil(end);
-    // Ticks after the last sound add nothing to it.
-    out.samples.resize(static_cast<std::size_t>(2 * end));
+    mixUntil(voices.now() + voices.framesLeft());
+    // The buffer ends where the last voice does: ticks after the last sound
+    // add nothing to it.
+    out.samples.resize(static_cast<std::size_t>(2 * voices.heardUntil()));
     return out;
 }
 

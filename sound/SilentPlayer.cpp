@@ -3,7 +3,7 @@
 namespace vo::sound {
 
 void SilentPlayer::play(const game::CueList& cues) {
-    if (paused_ || muted_) return;
+    if (paused_ || muted_ || volume_ <= 0) return;
     heard_.insert(heard_.end(), cues.begin(), cues.end());
 }
 

@@ -18,13 +18,16 @@ public:
     // the game goes on.
     virtual void setPaused(bool paused) = 0;
 
-    // The player's own choice: muted, what sounds stops and nothing starts.
+    // Muted: what sounds stops and nothing starts.
     virtual void setMuted(bool muted) = 0;
     [[nodiscard]] virtual bool muted() const = 0;
 
-    // A level starts: the moment to try once more to reach a sound device
+    // The player's volume, in per cent (0..100); 0 plays nothing.
+    virtual void setVolume(int percent) = 0;
+
+    // A level was set up: the moment to look once more for a sound device
     // that went away or was never there.
-    virtual void levelStarted() = 0;
+    virtual void levelSetUp() = 0;
 
     // Whether sounds reach a device.
     [[nodiscard]] virtual bool working() const = 0;

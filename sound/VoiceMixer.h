@@ -18,15 +18,19 @@ class VoiceMixer {
 public:
     explicit VoiceMixer(const SoundBank& bank) noexcept;
 
-    void start(const Voice& voice) noexcept;
+    // The voice starts `delay` frames into the next frames mixed.
+    void start(const Voice& voice, int delay = 0) noexcept;
     // Every voice fades to silence over `frames` frames and then ends.
     void fadeOutAll(int frames) noexcept;
     void stopAll() noexcept;
     [[nodiscard]] bool silent() const noexcept;
+    // Frames until every voice that sounds now has ended (0: silent).
+    [[nodiscard]] std::int64_t framesLeft() const noexcept;
 
     // Adds the next frames of every voice into `stereo` (left and right
     // interleaved; its size / 2 frames) and moves the voices on by as many.
-    void mixInto(std::span<float> stereo) noexcept;
+    // Returns how many of those frames, from the first, a voice sounded in.
+    std::size_t mixInto(std::span<float> stereo) noexcept;
 
 private:
     struct Playing {
@@ -36,6 +40,7 @@ private:
         float right = 0;
         int fadeLeft = 0;  // frames until a fading voice is silent; 0: not fading
         int fadeLength = 0;
+        std::size_t delay = 0;  // frames until the voice starts
     };
 
     const SoundBank& bank_;

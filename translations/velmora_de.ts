@@ -475,6 +475,14 @@ Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
     <message>
         <source>The best scores are kept for this session only.</source>
         <translation>Die Bestenliste gilt nur für diese Sitzung.</translation>
+        <source>Volume</source>
+        <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -539,6 +547,9 @@ Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
         <source>Right = pause, F1 = help</source>
         <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
         <translation>Rechts = Pause, F1 = Hilfe</translation>
+        <source>Sound off: press M to turn it on</source>
+        <extracomment>The tooltip of the small mark in the side panel while the sound is off.</extracomment>
+        <translation>Ton aus: M schaltet ihn ein</translation>
     </message>
 </context>
 <context>

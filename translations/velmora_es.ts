@@ -475,6 +475,14 @@ En una repetición: más o Derecha más rápido, menos o Izquierda más lento
     <message>
         <source>The best scores are kept for this session only.</source>
         <translation>Las mejores puntuaciones se guardan solo para esta sesión.</translation>
+        <source>Volume</source>
+        <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -539,6 +547,9 @@ En una repetición: más o Derecha más rápido, menos o Izquierda más lento
         <source>Right = pause, F1 = help</source>
         <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
         <translation>Derecho: pausa, F1: ayuda</translation>
+        <source>Sound off: press M to turn it on</source>
+        <extracomment>The tooltip of the small mark in the side panel while the sound is off.</extracomment>
+        <translation>Sonido apagado: pulsa M para activarlo</translation>
     </message>
 </context>
 <context>

@@ -475,6 +475,14 @@ Bij een herhaling: plus of Rechts sneller, min of Links langzamer
     <message>
         <source>The best scores are kept for this session only.</source>
         <translation>De beste scores worden alleen voor deze sessie bewaard.</translation>
+        <source>Volume</source>
+        <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -539,6 +547,9 @@ Bij een herhaling: plus of Rechts sneller, min of Links langzamer
         <source>Right = pause, F1 = help</source>
         <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
         <translation>Rechts = pauze, F1 = hulp</translation>
+        <source>Sound off: press M to turn it on</source>
+        <extracomment>The tooltip of the small mark in the side panel while the sound is off.</extracomment>
+        <translation>Geluid uit: druk op M om het aan te zetten</translation>
     </message>
 </context>
 <context>

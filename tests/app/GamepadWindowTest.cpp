@@ -3,9 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <variant>
@@ -79,40 +76,6 @@ TEST(GamepadWindowTest, StartMoveAndPullOutWhilePlaying) {
 
     EXPECT_EQ(std::count(taken.begin(), taken.end(), game::Input{game::PlayfieldPressed{game::MouseButton::Left}}), 2);
     EXPECT_EQ(std::count(taken.begin(), taken.end(), game::Input{game::PlayfieldPressed{game::MouseButton::Right}}), 1);
-}
-
-TEST(GamepadWindowTest, WaitsForAControllerBeforeLoadingSdl) {
-    QTemporaryDir machine;
-    ASSERT_TRUE(machine.isValid());
-    sdl::DevicePlaces places;
-    places.input = machine.filePath("input").toStdString();
-    places.udevData = places.sys = machine.filePath("none").toStdString();
-
-    testing::WindowFixture without;
-    without.window->useGamepadsWhenPlugged(places);
-    EXPECT_FALSE(without.window->gamepads());
-    EXPECT_FALSE(without.window->waitingForController()) << "no input devices' folder: nothing to wait for";
-
-    ASSERT_TRUE(QDir().mkpath(machine.filePath("input")));
-    QFile(machine.filePath("input/mouse0")).open(QIODevice::WriteOnly);
-    testing::WindowFixture f;
-    f.window->useGamepadsWhenPlugged(places);
-    EXPECT_FALSE(f.window->gamepads());
-    ASSERT_TRUE(f.window->waitingForController());
-    QFile(machine.filePath("input/mouse1")).open(QIODevice::WriteOnly);
-    QTest::qWait(200);
-    EXPECT_FALSE(f.window->gamepads()) << "a mouse is no controller";
-    EXPECT_TRUE(f.window->waitingForController());
-    // A joystick comes: the gamepads start, and play as they always do.
-    QFile(machine.filePath("input/js0")).open(QIODevice::WriteOnly);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.window->gamepads() != nullptr; }, 5000));
-    EXPECT_FALSE(f.window->waitingForController());
-    EXPECT_TRUE(f.window->gamepads()->started());
-
-    // With one plugged in already, they start at once.
-    testing::WindowFixture plugged;
-    plugged.window->useGamepadsWhenPlugged(places);
-    EXPECT_TRUE(plugged.window->gamepads());
 }
 
 }  // namespace

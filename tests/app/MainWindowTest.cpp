@@ -447,11 +447,8 @@ TEST(NameDialogTest, AsksWithPromptPrefillSelectedAndBothButtons) {
     EXPECT_EQ(dialog.field()->selectedText(), "Mister X");
     EXPECT_EQ(dialog.field()->maxLength(), 16);
     EXPECT_EQ(dialog.buttons()->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    // The buttons carry no icons, whatever the desktop's look says.
-    EXPECT_EQ(
-        dialog.buttons()->style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, dialog.buttons()),
-        0);
-    for (QAbstractButton* button : dialog.buttons()->buttons()) EXPECT_TRUE(button->icon().isNull());
+    // The buttons look as the desktop's other dialogs do (icons where its look puts them).
+    EXPECT_EQ(dialog.buttons()->style(), QApplication::style());
     EXPECT_EQ(dialog.buttons()->button(QDialogButtonBox::Ok)->text(), "OK");
     dialog.field()->setText(QString(300, 'a'));
     EXPECT_EQ(dialog.field()->text().size(), 16);

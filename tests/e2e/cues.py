@@ -6,7 +6,9 @@ Steps are the Demo timer's 15 ms apart; the stream's latency is taken once
 from the first cue, then every burst of cues (steps with cues less than 100
 ms apart, whose sounds overlap) must have an onset within 60 ms of its first
 step's time, and no onset may come more than 60 ms from every step with
-cues. The loudest sample stays at or below -3 dBFS.
+cues. The loudest sample stays under -1 dBFS, and the integrated loudness of
+what was heard (ITU-R BS.1770, as `ffmpeg -af ebur128` measures it) lies
+between -24 and -18 LUFS.
 
 VELMORA_LISTEN_DETAIL=1 prints every step with cues and its nearest onset."""
 
@@ -42,8 +44,10 @@ FLOOR_RMS = 0.003
 REFRACTORY_MS = 25
 # Steps with cues closer than this make one burst (a short sound lasts 120 ms).
 BURST_MS = 100
-# The loudest sample the game may ever play: -3 dBFS.
-CEILING = 10 ** (-3 / 20)
+# The loudest sample the game may ever play: -1 dBFS.
+CEILING = 10 ** (-1 / 20)
+# The loudness players expect of a game: -24 LUFS at home, -18 on the go.
+LOUDNESS = (-24.0, -18.0)
 
 
 
@@ -177,9 +181,44 @@ def match(groups, times):
     return latency, late, extra
 
 
+def integrated_loudness(samples):
+    """LUFS of interleaved 16-bit stereo at 48 kHz after ITU-R BS.1770-4: each
+    channel K-weighted, 400 ms blocks overlapping by 75 %, the absolute gate
+    at -70 LUFS and the relative one 10 LU under it."""
+    shelf = (1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241, 0.73248077421585)
+    high_pass = (1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621)
+    squared = []
+    for side in (0, 1):
+        values = [v / 32768 for v in samples[side::2]]
+        for b0, b1, b2, a1, a2 in (shelf, high_pass):
+            x1 = x2 = y1 = y2 = 0.0
+            out = []
+            for x in values:
+                y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
+                x2, x1, y2, y1 = x1, x, y1, y
+                out.append(y)
+            values = out
+        squared.append([v * v for v in values])
+    block, hop = RATE * 4 // 10, RATE // 10
+    sums = [0.0]
+    for i in range(len(squared[0])):
+        sums.append(sums[-1] + squared[0][i] + squared[1][i])
+    powers = [(sums[start + block] - sums[start]) / block for start in range(0, len(sums) - 1 - block + 1, hop)]
+
+    def lufs(power):
+        return -0.691 + 10 * math.log10(power)
+
+    def gated_mean(gate):
+        kept = [p for p in powers if p > 0 and lufs(p) > gate]
+        return sum(kept) / len(kept) if kept else 0.0
+
+    absolute = gated_mean(-70)
+    return lufs(gated_mean(lufs(absolute) - 10)) if absolute > 0 else -math.inf
+
+
 def check_heard(capture, cues, groups):
     """The sound recorded against the cues velmora-sim reported: sound was
-    heard, never above -3 dBFS, every burst of cues within TOLERANCE_MS of
+    heard, under -1 dBFS and as loud as a game is, every burst of cues within TOLERANCE_MS of
     its step (the latency taken from the first), and no onset without a cue."""
     samples = capture.samples()
     seconds = len(samples) / 2 / RATE
@@ -187,7 +226,11 @@ def check_heard(capture, cues, groups):
     print(f"      {seconds:.1f} s recorded, {len(cues)} cues in {len(groups)} steps, "
           f"{len(times)} onsets, loudest sample {20 * math.log10(peak) if peak else -math.inf:.2f} dBFS")
     check("sound was heard", bool(times))
-    check("the loudest sample is at most -3 dBFS", peak <= CEILING + 1 / 32768, f"{peak:.4f}")
+    check("the loudest sample is under -1 dBFS", peak < CEILING, f"{peak:.4f}")
+    loudness = integrated_loudness(samples)
+    print(f"      integrated loudness {loudness:.1f} LUFS")
+    check(f"the loudness lies between {LOUDNESS[0]:.0f} and {LOUDNESS[1]:.0f} LUFS",
+          LOUDNESS[0] <= loudness <= LOUDNESS[1], f"{loudness:.1f} LUFS")
     latency, late, extra = match(groups, times)
     worst = max(late.values())
     print(f"      latency {latency * 1000:.1f} ms (from the first cue), {len(late)} bursts, "

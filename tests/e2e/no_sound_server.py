@@ -38,7 +38,6 @@ def one_start(test, x, game_dir, root, named_server):
         env.pop(name, None)
     if named_server:
         env["PULSE_SERVER"] = "unix:" + os.path.join(root, "no-such-socket")
-    maps = ""
     errors = open(os.path.join(root, "stderr.txt"), "w+")
     # Standard error on its own: the lines about sound are counted there.
     proc = subprocess.Popen([os.path.join(folder, "velmora")], env=env, cwd="/", stdout=subprocess.DEVNULL,
@@ -64,8 +63,6 @@ def one_start(test, x, game_dir, root, named_server):
         others = [w for w in x.find_window(".", proc.pid) if w != window and
                   x.xdotool("getwindowname", w) not in ("velmora", "Qt Selection Owner for velmora")]
         check("no error box", not others, str([x.xdotool("getwindowname", w) for w in others]))
-        with open(f"/proc/{proc.pid}/maps") as f:
-            maps = f.read()
         x.close_window(window)
         code = proc.wait(15)
         check("the window closes with status 0", code == 0, f"exit {code}")
@@ -77,13 +74,6 @@ def one_start(test, x, game_dir, root, named_server):
     lines = [line for line in said.splitlines() if ABOUT_SOUND.search(line)]
     check("exactly one line about sound on standard error", len(lines) == 1, said)
     check("it says the game plays on without sound", bool(NO_SOUND.match(lines[0])), lines[0])
-    if named_server:
-        return
-    # With nothing to play on and no input devices at all, SDL is never loaded.
-    if "no sound card and no sound server" in lines[0] and not os.path.isdir("/dev/input"):
-        check("SDL is not loaded", "libSDL2" not in maps)
-    else:
-        print("skip  SDL is not loaded: this machine has a sound card, a sound server or input devices")
 
 
 def scenario(args, test):

@@ -25,6 +25,9 @@ public:
         timerEnabled = enabled;
         interval = intervalMs;
     }
+    void playPaused() override { hostSaid.push_back("paused"); }
+    void playResumed() override { hostSaid.push_back("resumed"); }
+    void levelSetUp() override { hostSaid.push_back("level set up"); }
     void cursorChanged(bool hidden) override { cursorHidden = hidden; }
     void confinePointer() override { confined = true; }
     void releasePointer() override { confined = false; }
@@ -55,6 +58,7 @@ public:
     int nameQuestions = 0;
     int webSiteOpened = 0;
     int refreshes = 0;
+    std::vector<std::string> hostSaid;  // play paused or resumed, a level set up, in order
     CueList cues;
     std::vector<std::size_t> messagesBeforeCue;  // how many message boxes each cue came after
 };

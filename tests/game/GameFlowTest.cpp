@@ -120,6 +120,41 @@ TEST_F(GameFixture, PauseAndPlay) {
     EXPECT_FALSE(host_.confined);
 }
 
+// The game tells its host when play pauses and goes on, and when a level is
+// set up: the player's pause, a game ended by a mode button and a level
+// chosen are pauses; a lost life and a cleared level stop the timer inside a
+// tick and are not (what they sound goes on).
+TEST_F(GameFixture, TellsTheHostWhenPlayPausesOrResumesAndALevelIsSetUp) {
+    start();
+    host_.hostSaid.clear();
+    const auto saidSince = [this](std::size_t from) {
+        return std::vector<std::string>(host_.hostSaid.begin() + static_cast<std::ptrdiff_t>(from), host_.hostSaid.end());
+    };
+    using Said = std::vector<std::string>;
+    game_->handle(game::ModeClicked{Mode::FreeLevel});
+    EXPECT_EQ(host_.hostSaid, (Said{"level set up"}));
+    game_->handle(game::PlayfieldPressed{MouseButton::Left});
+    EXPECT_EQ(saidSince(1), (Said{"resumed"}));
+    game_->handle(game::FocusLost{});
+    game_->handle(game::PlayfieldPressed{MouseButton::Right});  // already paused: nothing more
+    game_->handle(game::PlayfieldPressed{MouseButton::Left});
+    EXPECT_EQ(saidSince(2), (Said{"paused", "resumed"}));
+    // A new game in the middle of one: play stops, a level is set up.
+    game_->handle(game::ModeClicked{Mode::Championship});
+    EXPECT_EQ(saidSince(4), (Said{"level set up", "paused"}));
+    // A lost life in play: the timer stops, but play was not paused.
+    game_->handle(game::PlayfieldPressed{MouseButton::Left});
+    const std::size_t before = host_.hostSaid.size();
+    putBall(1, 400, 520);
+    state().balls.ballDirY[1] = 1;
+    state().balls.ballStepY[1] = 8;
+    state().mouseX = -1000;
+    game_->timerTick();
+    ASSERT_FALSE(state().timerEnabled);
+    ASSERT_EQ(state().livesDisplay.value(), kStartingLives - 1);
+    EXPECT_EQ(saidSince(before), Said{});
+}
+
 TEST_F(GameFixture, TimeBonusAndTickCountLimit) {
     start();
     game_->handle(game::PlayfieldPressed{MouseButton::Left});

@@ -26,14 +26,17 @@ TEST(SettingsText, ReadsWhatAPlayerOrTheGameWrites) {
         {"", Settings{}},
         {"[velmora]\nsound = off\nzoom = 3\nfullscreen = on\n", Settings{false, 3, true}},
         {"# mine\r\n; also mine\r\n[velmora]\r\n  zoom=2  \r\n", Settings{true, 2, false}},
-        {"[velmora]\nvolume = 11\nzoom = 2\n", Settings{true, 2, false}},            // a later version's key
+        {"[velmora]\nlanguage = nl\nzoom = 2\n", Settings{true, 2, false}},  // a later version's key
+        {"[velmora]\nvolume = 40\n", Settings{true, 1, false, 40}},
+        {"[velmora]\nvolume = 0\nsound = off\n", Settings{false, 1, false, 0}},
+        {"[velmora]\nvolume = 100\n", Settings{}},
         {"[other]\nzoom = 9\n[velmora]\nsound = off\n", Settings{false, 1, false}},  // another section's keys
         {"sound = maybe\n", Settings{}},  // outside the game's section: not the game's business
     };
     for (const Case& c : cases) {
         EXPECT_EQ(readSettings(c.text), c.expected) << c.text;
     }
-    for (const Settings& s : {Settings{}, Settings{false, 2, true}, Settings{true, 3, false}}) {
+    for (const Settings& s : {Settings{}, Settings{false, 2, true}, Settings{true, 3, false, 60}}) {
         EXPECT_EQ(readSettings(settingsText(s)), s);
     }
 }
@@ -45,6 +48,11 @@ TEST(SettingsText, RefusesDamageNamingTheLine) {
         {"[velmora]\nzoom = 0\n", "line 2: zoom"},
         {"[velmora]\nzoom = 2x\n", "line 2: zoom"},
         {"[velmora]\nfullscreen = yes\n", "line 2: fullscreen"},
+        {"[velmora]\nvolume = 101\n", "line 2: volume is a whole number from 0 to 100"},
+        {"[velmora]\nvolume = -5\n", "line 2: volume"},
+        {"[velmora]\nvolume = 50%\n", "line 2: volume"},
+        {"[velmora]\nvolume = 99999999999\n", "line 2: volume"},
+        {"[velmora]\nvolume =\n", "line 2: volume"},
         {"[velmora]\njust words\n", "line 2: not 'key = value'"},
         {"[velmora\n", "line 1: a section is '[name]'"},
         {"\x89PNG\r\n\x1a\n", "line 1"},

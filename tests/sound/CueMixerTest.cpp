@@ -149,13 +149,6 @@ TEST(OverTime, SlotsComeFreeWhenTheirSoundEnds) {
     EXPECT_EQ(mixer.start(sixKinds, wallEnds).size(), kShortVoices);
 }
 
-TEST(OverTime, AGuardHoldsASlotPastItsSound) {
-    CueMixer mixer(bank(), 1024);
-    ASSERT_EQ(mixer.start({CueAt{Cue::Wall, 10}}, 0).size(), 1);
-    EXPECT_EQ(mixer.sounding(bank().frames(Cue::Wall) + 1023), 1);
-    EXPECT_EQ(mixer.sounding(bank().frames(Cue::Wall) + 1024), 0);
-}
-
 TEST(OverTime, ANewJingleEndsTheOldestUnlessItStartedThisTick) {
     CueMixer mixer(bank());
     // Three jingles in one tick: two slots, the third is not heard.

@@ -36,7 +36,7 @@ CueList busyTick(float x) {
     return cues;
 }
 
-TEST(SilentPlayer, KeepsWhatItWouldHavePlayedAndNothingWhilePausedOrMuted) {
+TEST(SilentPlayer, KeepsWhatItWouldHavePlayedAndNothingWhilePausedMutedOrAtNoVolume) {
     SilentPlayer player;
     EXPECT_FALSE(player.working());
     player.play({{Cue::Wall, 1}, {Cue::Paddle, 2}});
@@ -47,10 +47,13 @@ TEST(SilentPlayer, KeepsWhatItWouldHavePlayedAndNothingWhilePausedOrMuted) {
     EXPECT_TRUE(player.muted());
     player.play({{Cue::BrickBroken, 4}});
     player.setMuted(false);
+    player.setVolume(0);
+    player.play({{Cue::LifeLost, 6}});
+    player.setVolume(20);
     player.play({{Cue::GameOver, 5}});
     EXPECT_EQ(player.heard(), (CueList{{Cue::Wall, 1}, {Cue::Paddle, 2}, {Cue::GameOver, 5}}));
-    player.levelStarted();
-    EXPECT_EQ(player.levelsStarted(), 1);
+    player.levelSetUp();
+    EXPECT_EQ(player.levelsSetUp(), 1);
 }
 
 // An environment variable set for one test, as it was afterwards.
@@ -127,21 +130,70 @@ void letItPlay(const Heard& heard, long long frames) {
     for (int i = 0; i < 400 && heard.frames < until; ++i) std::this_thread::sleep_for(5ms);
 }
 
+// Waits up to `ms` for `done`.
+template <typename Done>
+bool waitFor(Done done, int ms) {
+    for (int i = 0; i < ms / 5 && !done(); ++i) std::this_thread::sleep_for(5ms);
+    return done();
+}
+
 TEST(SdlSoundPlayer, PlaysThroughADeviceAndSaysNothing) {
     const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     StderrCapture capture;
     {
         SdlSoundPlayer player(bank());
         EXPECT_TRUE(player.working());
-        EXPECT_EQ(player.openAttempts(), 1);
+        EXPECT_EQ(player.searches(), 1);
+        EXPECT_FALSE(player.streaming()) << "nothing to play yet: no stream";
         for (int i = 0; i < 100; ++i) player.play(busyTick(static_cast<float>(i * 6)));
-        player.levelStarted();  // a device that works is kept
-        EXPECT_EQ(player.openAttempts(), 1);
+        EXPECT_TRUE(waitFor([&] { return player.streaming(); }, 2000));
+        player.levelSetUp();  // sound that works is not looked for again
+        EXPECT_EQ(player.searches(), 1);
         player.setMuted(true);
         EXPECT_TRUE(player.muted());
         EXPECT_TRUE(player.working());
     }
     EXPECT_EQ(capture.text(), "");
+}
+
+// Silence costs nothing: no stream while the game is muted or paused, nor
+// once nothing has sounded for a while; the next sound opens one again.
+TEST(SdlSoundPlayer, KeepsAStreamOnlyWhileThereIsSomethingToPlay) {
+    const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SdlSoundPlayer player(bank());
+    ASSERT_TRUE(player.working());
+    for (const char* silence : {"muted", "paused", "volume 0"}) {
+        SCOPED_TRACE(silence);
+        const auto silent = [&](bool on) {
+            if (std::string(silence) == "muted") player.setMuted(on);
+            if (std::string(silence) == "paused") player.setPaused(on);
+            if (std::string(silence) == "volume 0") player.setVolume(on ? 0 : 100);
+        };
+        player.play({{Cue::GameOver, 300}});
+        ASSERT_TRUE(waitFor([&] { return player.streaming(); }, 2000));
+        silent(true);
+        // What sounded fades out, and the stream goes with it, long before
+        // the jingle would have ended.
+        EXPECT_TRUE(waitFor([&] { return !player.streaming(); }, 500));
+        const int opened = player.streamsOpened();
+        for (int i = 0; i < 20; ++i) {
+            player.play(busyTick(100));
+            std::this_thread::sleep_for(5ms);
+        }
+        std::this_thread::sleep_for(100ms);
+        EXPECT_FALSE(player.streaming());
+        EXPECT_EQ(player.streamsOpened(), opened) << "no stream for a silent game";
+        silent(false);
+    }
+    // Nothing to play: the stream stays for the next sound a while, then closes.
+    player.play({{Cue::Wall, 10}});
+    ASSERT_TRUE(waitFor([&] { return player.streaming(); }, 2000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(SdlSoundPlayer::kHoldMs / 2));
+    EXPECT_TRUE(player.streaming()) << "held for the next sound";
+    EXPECT_TRUE(waitFor([&] { return !player.streaming(); }, SdlSoundPlayer::kHoldMs + 1000));
+    EXPECT_TRUE(player.working()) << "silent, not gone";
+    player.play({{Cue::Wall, 10}});
+    EXPECT_TRUE(waitFor([&] { return player.streaming(); }, 2000));
 }
 
 TEST(SdlSoundPlayer, WithoutAServerSaysSoOnceAndPlaysOnSilently) {
@@ -151,51 +203,23 @@ TEST(SdlSoundPlayer, WithoutAServerSaysSoOnceAndPlaysOnSilently) {
     {
         std::optional<SdlSoundPlayer> player;
         ASSERT_NO_THROW(player.emplace(bank()));
-        EXPECT_FALSE(player->working());
+        // SDL finds no server when it starts, or at the latest when the
+        // first sound wants a stream.
+        player->play(busyTick(100));
+        EXPECT_TRUE(waitFor([&] { return !player->working(); }, 3000));
         // Playing never tries the device again: a busy game stays cheap.
         for (int i = 0; i < 1000; ++i) player->play(busyTick(100));
+        // Nor does a pause and its end.
         player->setPaused(true);
         player->setPaused(false);
-        EXPECT_EQ(player->openAttempts(), 1);
-        // Each level start tries once more, and says nothing more.
-        for (int level = 0; level < 3; ++level) player->levelStarted();
-        EXPECT_EQ(player->openAttempts(), 4);
+        EXPECT_EQ(player->searches(), 1);
+        // Each level set up looks once more, and says nothing more.
+        for (int level = 0; level < 3; ++level) player->levelSetUp();
+        EXPECT_EQ(player->searches(), 4);
         EXPECT_FALSE(player->working());
     }
     const std::string said = capture.text();
     EXPECT_TRUE(std::regex_match(said, std::regex("velmora: no sound: [^\n]+; playing on silently\n"))) << said;
-}
-
-TEST(SdlSoundPlayer, WithNothingToPlayOnLooksAgainAtEachLevelWithoutSdl) {
-    // A machine with no sound card and no sound server, as the player sees
-    // it: places that are empty. SDL's own driver is the dummy, should the
-    // player reach SDL at all.
-    const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-    const std::string empty = ::testing::TempDir() + "velmora-nothing-to-play-on";
-    std::filesystem::create_directories(empty);
-    std::map<std::string, std::string> seen;  // the environment the player looks at
-    sdl::DevicePlaces places;
-    places.input = places.udevData = places.sys = places.sound = places.run = places.etc = places.shm = places.tmp =
-        empty;
-    places.env = [&seen](const char* name) -> const char* {
-        const auto it = seen.find(name);
-        return it == seen.end() ? nullptr : it->second.c_str();
-    };
-    StderrCapture capture;
-    {
-        SdlSoundPlayer player(bank(), places);
-        EXPECT_FALSE(player.working());
-        player.play(busyTick(1));
-        player.levelStarted();
-        EXPECT_EQ(player.openAttempts(), 2);
-        EXPECT_FALSE(player.working());
-        // A sound server comes (here: the player's driver): the next level finds it.
-        seen["SDL_AUDIODRIVER"] = "dummy";
-        player.levelStarted();
-        EXPECT_EQ(player.openAttempts(), 3);
-        EXPECT_TRUE(player.working());
-    }
-    EXPECT_EQ(capture.text(), "velmora: no sound: no sound card and no sound server; playing on silently\n");
 }
 
 TEST(SdlSoundPlayer, OnlyItsOwnLineReachesStandardErrorWhateverTheDriver) {
@@ -206,9 +230,10 @@ TEST(SdlSoundPlayer, OnlyItsOwnLineReachesStandardErrorWhateverTheDriver) {
     bool working = false;
     {
         SdlSoundPlayer player(bank());
-        working = player.working();
-        player.levelStarted();
+        player.levelSetUp();
         player.play(busyTick(1));
+        std::this_thread::sleep_for(300ms);  // a stream opened, or tried
+        working = player.working();
     }
     const std::string said = capture.text();
     if (working) {
@@ -232,7 +257,7 @@ protected:
     Heard heard_;
 };
 
-TEST_F(SdlMix, NeverPassesMinus3dBFSAndStandsWhereTheCuesAre) {
+TEST_F(SdlMix, NeverPassesMinus1dBFSAndStandsWhereTheCuesAre) {
     // The loudest sound, again and again at the left edge, with the other
     // short sounds there too: every short slot busy with it whenever it can be.
     Cue loudest = Cue::Wall;
@@ -248,7 +273,7 @@ TEST_F(SdlMix, NeverPassesMinus3dBFSAndStandsWhereTheCuesAre) {
         std::this_thread::sleep_for(3ms);
     }
     letItPlay(heard_, 4 * SdlSoundPlayer::kBufferFrames);
-    const int ceiling = static_cast<int>(std::pow(10.0, -3.0 / 20) * 32768);
+    const int ceiling = static_cast<int>(std::pow(10.0, -1.0 / 20) * 32768);
     EXPECT_LE(heard_.peakLeft, ceiling);
     EXPECT_LE(heard_.peakRight, ceiling);
     EXPECT_GT(heard_.peakLeft, 0);
@@ -262,16 +287,15 @@ TEST_F(SdlMix, APausedOrMutedGameIsSilent) {
         player_->play({{Cue::GameOver, 630}});
         letItPlay(heard_, SdlSoundPlayer::kBufferFrames);
         silence(true);
-        // What sounded fades out within a few buffers; after that, and with
+        // What sounded fades out and its stream closes; after that, with
         // every tick still played, not a sample is heard.
-        letItPlay(heard_, 4 * SdlSoundPlayer::kBufferFrames);
+        ASSERT_TRUE(waitFor([&] { return !player_->streaming(); }, 500));
         heard_.reset();
         for (int i = 0; i < 20; ++i) {
             player_->play(busyTick(630));
             std::this_thread::sleep_for(2ms);
         }
-        letItPlay(heard_, 4 * SdlSoundPlayer::kBufferFrames);
-        EXPECT_GT(heard_.frames, 0);
+        std::this_thread::sleep_for(50ms);
         EXPECT_EQ(heard_.peakLeft + heard_.peakRight, 0);
         // Back in the game, it is heard again, on the right.
         silence(false);
@@ -282,7 +306,7 @@ TEST_F(SdlMix, APausedOrMutedGameIsSilent) {
     }
 }
 
-TEST(SdlSoundPlayer, FallsSilentWhenTheServerGoesAwayAndFindsItAgainAtALevelStart) {
+TEST(SdlSoundPlayer, FallsSilentWhenTheServerGoesAwayAndFindsItAgainAtALevelSetUp) {
     testing::PulseServer server;
     if (!server.start()) GTEST_SKIP() << "no PulseAudio server could be started here";
     const ScopedEnv driver("SDL_AUDIODRIVER", "pulseaudio");
@@ -292,20 +316,44 @@ TEST(SdlSoundPlayer, FallsSilentWhenTheServerGoesAwayAndFindsItAgainAtALevelStar
         SdlSoundPlayer player(bank());
         ASSERT_TRUE(player.working());
 
-        // The server knows the game by its name, its icon and its role.
-        if (::access("/usr/bin/pactl", X_OK) == 0) {
+        // What the server has of the game's: its streams, with their names.
+        const bool canAsk = ::access("/usr/bin/pactl", X_OK) == 0;
+        const auto streams = [&] {
+            std::string listed;
             const std::string pactl = "PULSE_SERVER=" + server.address() + " pactl list sink-inputs 2>/dev/null";
-            std::string streams;
             if (FILE* p = ::popen(pactl.c_str(), "r")) {
                 char line[512];
-                while (std::fgets(line, sizeof line, p)) streams += line;
+                while (std::fgets(line, sizeof line, p)) listed += line;
                 ::pclose(p);
             }
-            EXPECT_NE(streams.find("application.name = \"Velmora Ostrany\""), std::string::npos) << streams;
-            EXPECT_NE(streams.find("media.name = \"Velmora Ostrany\""), std::string::npos) << streams;
-            EXPECT_NE(streams.find("application.icon_name = \"velmora\""), std::string::npos) << streams;
-            EXPECT_NE(streams.find("media.role = \"game\""), std::string::npos) << streams;
+            return listed;
+        };
+        if (canAsk) {
+            EXPECT_EQ(streams(), "") << "nothing played yet: no stream";
         }
+        player.play({{Cue::LevelCleared, 315}});
+        ASSERT_TRUE(waitFor([&] { return player.streaming(); }, 3000));
+        if (canAsk) {
+            // The server knows the game by its name, its icon and its role.
+            const std::string listed = streams();
+            EXPECT_NE(listed.find("application.name = \"Velmora Ostrany\""), std::string::npos) << listed;
+            EXPECT_NE(listed.find("media.name = \"Velmora Ostrany\""), std::string::npos) << listed;
+            EXPECT_NE(listed.find("application.icon_name = \"velmora\""), std::string::npos) << listed;
+            EXPECT_NE(listed.find("media.role = \"game\""), std::string::npos) << listed;
+        }
+        // Muted, the game keeps no stream at the server, whatever it plays.
+        // (Closing one waits for SDL's audio thread, which waits for the
+        // server: the test's null sink keeps most of a second in hand.)
+        player.setMuted(true);
+        EXPECT_TRUE(waitFor([&] { return !player.streaming(); }, 3000));
+        for (int i = 0; i < 10; ++i) player.play(busyTick(1));
+        std::this_thread::sleep_for(100ms);
+        if (canAsk) {
+            EXPECT_EQ(streams(), "") << "muted: no stream";
+        }
+        player.setMuted(false);
+        player.play({{Cue::LevelCleared, 315}});
+        ASSERT_TRUE(waitFor([&] { return player.streaming(); }, 3000));
 
         server.stop();
         for (int i = 0; i < 500 && player.working(); ++i) {
@@ -313,15 +361,18 @@ TEST(SdlSoundPlayer, FallsSilentWhenTheServerGoesAwayAndFindsItAgainAtALevelStar
             std::this_thread::sleep_for(10ms);
         }
         EXPECT_FALSE(player.working());
-        const int attempts = player.openAttempts();
+        const int searches = player.searches();
         player.play(busyTick(1));
-        EXPECT_EQ(player.openAttempts(), attempts);
+        player.setPaused(true);
+        player.setPaused(false);
+        EXPECT_EQ(player.searches(), searches) << "a resume looks for nothing";
 
         ASSERT_TRUE(server.start());
-        player.levelStarted();
+        player.levelSetUp();
         EXPECT_TRUE(player.working());
-        EXPECT_EQ(player.openAttempts(), attempts + 1);
+        EXPECT_EQ(player.searches(), searches + 1);
         player.play(busyTick(1));
+        EXPECT_TRUE(waitFor([&] { return player.streaming(); }, 2000));
     }
     const std::string said = capture.text();
     EXPECT_EQ(said, "velmora: no sound: the sound device went away; playing on silently\n");

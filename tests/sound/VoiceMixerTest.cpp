@@ -6,6 +6,7 @@
 
 #include "sound/Render.h"
 #include "sound/VoiceMixer.h"
+#include "sound/Voices.h"
 
 namespace vo::sound {
 namespace {
@@ -29,18 +30,20 @@ std::vector<float> mixInBuffers(VoiceMixer& voices, std::size_t frames, std::siz
 }
 
 // What the device plays is what the offline renderer works out, whatever the
-// size of the device's buffers.
-TEST(VoiceMixer, BufferAfterBufferIsWhatTheRendererHears) {
+// size of the device's buffers: both mix through the same voices.
+TEST(Voices, BufferAfterBufferIsWhatTheRendererHears) {
     const std::vector<TimedCues> timeline{{0, {CueAt{Cue::LevelCleared, 100}, CueAt{Cue::BrickBroken, 500}}}};
     const StereoBuffer rendered = render(bank(), timeline);
-    CueMixer mixer(bank());
     for (std::size_t buffer : {std::size_t{512}, std::size_t{441}, std::size_t{1}}) {
         SCOPED_TRACE(buffer);
-        VoiceMixer voices(bank());
-        for (const Voice& v : mixer.start(timeline[0].cues, 0)) voices.start(v);
-        mixer.stopAll();
-        const std::vector<float> heard =
-            mixInBuffers(voices, static_cast<std::size_t>(rendered.frames()) + 100, buffer);
+        Voices voices(bank());
+        voices.take(timeline[0].cues);
+        const std::size_t frames = static_cast<std::size_t>(rendered.frames()) + 100;
+        std::vector<float> heard(2 * frames, 1.0f);  // whatever the device's buffer held before
+        for (std::size_t at = 0; at < frames; at += buffer) {
+            const std::size_t n = std::min(buffer, frames - at);
+            voices.mixInto(std::span<float>(heard).subspan(2 * at, 2 * n));
+        }
         for (std::int64_t f = 0; f < rendered.frames(); ++f) {
             ASSERT_EQ(heard[static_cast<std::size_t>(2 * f)], rendered.left(f)) << "frame " << f;
             ASSERT_EQ(heard[static_cast<std::size_t>(2 * f + 1)], rendered.right(f)) << "frame " << f;
@@ -49,7 +52,37 @@ TEST(VoiceMixer, BufferAfterBufferIsWhatTheRendererHears) {
             ASSERT_EQ(heard[i], 0.0f) << "after the last sound, silence";
         }
         EXPECT_TRUE(voices.silent());
+        EXPECT_EQ(voices.heardUntil(), rendered.frames());
     }
+}
+
+// A device's callback starts each voice as far into its buffer as its cue
+// came after the last buffer: the same sound, that many frames later, even
+// past the buffer's end.
+TEST(Voices, AVoiceStartedIntoTheBufferIsTheSameSoundLater) {
+    const game::CueList cues{CueAt{Cue::Paddle, 100}, CueAt{Cue::Wall, 600}};
+    Voices now(bank());
+    now.take(cues);
+    std::vector<float> first(2 * 6000, 0.0f);
+    now.mixInto(first);
+    for (int delay : {1, 300, 511, 700}) {
+        SCOPED_TRACE(delay);
+        Voices later(bank());
+        later.take(cues, delay);
+        EXPECT_FALSE(later.silent());
+        std::vector<float> heard(2 * 6000, 0.0f);
+        for (std::size_t at = 0; at < 6000; at += 512) {
+            later.mixInto(std::span<float>(heard).subspan(2 * at, 2 * std::min<std::size_t>(512, 6000 - at)));
+        }
+        const auto d = static_cast<std::size_t>(delay);
+        for (std::size_t i = 0; i < 2 * d; ++i) ASSERT_EQ(heard[i], 0.0f) << i;
+        for (std::size_t i = 2 * d; i < heard.size(); ++i) ASSERT_EQ(heard[i], first[i - 2 * d]) << i;
+    }
+    // A fade before a delayed voice has started: it is never heard.
+    Voices faded(bank());
+    faded.take(cues, 400);
+    faded.fadeOutAll(100);
+    EXPECT_TRUE(faded.silent());
 }
 
 TEST(VoiceMixer, AVoiceInABusySlotEndsWhatSoundedThere) {

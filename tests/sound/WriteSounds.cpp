@@ -1,7 +1,9 @@
-// velmora_write_sounds DIR: every cue's sound as DIR/<cue>.wav (mono), and
-// ten seconds of 32 balls as the game would sound them, DIR/storm.wav
-// (stereo), to listen to and to measure with other tools. Built beside the
-// tests; not installed.
+// velmora_write_sounds DIR [LEVELS]: every cue's sound as DIR/<cue>.wav
+// (mono), ten seconds of 32 balls as the game would sound them,
+// DIR/storm.wav (stereo), and with a level file a minute of Demo mode on it,
+// DIR/demo-minute.wav (stereo), to listen to and to measure with other tools
+// (ffmpeg -i demo-minute.wav -af ebur128=peak=sample -f null -). Built beside
+// the tests; not installed.
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -9,11 +11,13 @@
 
 #include "sound/Render.h"
 #include "sound/Synth.h"
+#include "tests/sound/DemoMinute.h"
+#include "tests/sound/Loudness.h"
 #include "tests/sound/WavFile.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: velmora_write_sounds DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: velmora_write_sounds DIR [LEVELS]\n");
         return 2;
     }
     const std::filesystem::path dir = argv[1];
@@ -34,5 +38,12 @@ int main(int argc, char** argv) {
     }
     const auto storm = vo::sound::render(bank, vo::sound::everyTick(ticks, 20));
     vo::sound::testing::writeWav(dir / "storm.wav", storm.samples, 2);
+    if (argc == 3) {
+        const auto minute = vo::sound::render(bank, vo::sound::testing::demoMinute(argv[2], dir / "demo-game"));
+        std::filesystem::remove_all(dir / "demo-game");
+        vo::sound::testing::writeWav(dir / "demo-minute.wav", minute.samples, 2);
+        std::printf("demo-minute.wav: %.1f LUFS integrated, peak %.1f dBFS\n",
+                    vo::sound::testing::integratedLoudness(minute), vo::sound::testing::peakDbfs(minute));
+    }
     return 0;
 }
