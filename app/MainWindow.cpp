@@ -98,20 +98,20 @@ MainWindow::MainWindow(std::string appDir, QWidget* parent)
 // The window's own parts go before its widgets do: nothing may reach them then.
 MainWindow::~MainWindow() {
     disconnect(appStateConnection_);
-    if (recorder_) {
-        if (const std::optional<RunRecorder::Trouble> trouble = recorder_->finish()) {
-            std::fprintf(stderr, "velmora: %s\n", qPrintable(boxLine(trouble->text, trouble->detail)));
-        }
-    }
+    finishRecording();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (recorder_) {
-        if (const std::optional<RunRecorder::Trouble> trouble = recorder_->finish()) {
-            std::fprintf(stderr, "velmora: %s\n", qPrintable(boxLine(trouble->text, trouble->detail)));
-        }
-    }
+    finishRecording();
     QWidget::closeEvent(event);
+}
+
+std::string MainWindow::finishRecording() {
+    if (!recorder_) return {};
+    if (const std::optional<RunRecorder::Trouble> trouble = recorder_->finish()) {
+        std::fprintf(stderr, "velmora: %s\n", qPrintable(boxLine(trouble->text, trouble->detail)));
+    }
+    return recorder_->path();
 }
 
 // ---------------------------------------------------------------- recordings

@@ -23,6 +23,7 @@
 #include "app/MainWindow.h"
 #include "app/PlayerLanguages.h"
 #include "app/RunningGame.h"
+#include "app/SessionEnd.h"
 #include "app/WindowLook.h"
 #include "app/WindowSystemOptions.h"
 #include "app/WindowTranslation.h"
@@ -78,6 +79,17 @@ void startDevicesWhenShown(vo::app::MainWindow& window, bool gamepads) {
     window.whenFirstPainted([&window, gamepads] {
         window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>(vo::sound::SoundBank()));
         if (gamepads) window.useGamepadsWhenPlugged(vo::sdl::DevicePlaces::ofThisMachine());
+    });
+}
+
+// The session's end (SIGTERM, SIGHUP, SIGINT) closes the window as the
+// player's close does; a display that is lost ends the program with the
+// recording written out.
+std::unique_ptr<vo::app::SessionEnd> endWithTheSession(vo::app::MainWindow& window) {
+    vo::app::endWhenDisplayLost("velmora", [&window] { return window.finishRecording(); });
+    return std::make_unique<vo::app::SessionEnd>([&window] {
+        window.close();
+        QCoreApplication::quit();
     });
 }
 
@@ -145,11 +157,17 @@ std::string levelFileOf(const vo::GameFolders& folders, const vo::app::WindowCom
 }
 
 // The score file's name in the score folder: score.vo2 for the game's own
-// levels, one named after the set for another set.
-std::string scoreFileNameOf(const vo::app::WindowCommandLine& cmd) {
+// levels, one named after the set and its place for another set.
+std::string scoreFileNameOf(const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd) {
     if (cmd.levelFile.isEmpty()) return vo::scores::kScoreFileName;
-    return vo::scores::levelSetScoreFileName(QFile::encodeName(QFileInfo(cmd.levelFile).fileName()).toStdString());
+    return vo::scores::levelSetScoreFileNameOf(levelFileOf(folders, cmd));
 }
+
+// The score file an older game kept for a set of that name, carried over to
+// the set's own once its lock is held. Nothing when the start goes on; else
+// the exit code (an older game plays on that file).
+std::optional<int> carryOverOlderScores(const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd,
+                                        bool quiet);
 
 // Plays the set --levels names, keeping its scores in `scoreFileName`.
 void playLevelSet(vo::app::MainWindow& window, const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd,
@@ -201,6 +219,7 @@ int showReplay(const vo::GameFolders& folders, const QString& file, const vo::ap
     startDevicesWhenShown(window, false);
     applySettings(window, folders, cmd, false);
     window.showRecording(std::move(recording), name);
+    const auto sessionEnd = endWithTheSession(window);
     window.show();
     return QApplication::exec();
 }
@@ -234,6 +253,7 @@ int tryLevel(const vo::GameFolders& folders, const vo::app::WindowCommandLine& c
     window.setNameAnswer([](const std::string& prefill) { return prefill; });
     startDevicesWhenShown(window, true);
     applySettings(window, folders, cmd, false);
+    const auto sessionEnd = endWithTheSession(window);
     window.show();
     return QApplication::exec();
 }
@@ -256,6 +276,23 @@ int answerSecondStart(const vo::scores::LockHolder& holder, const QString& score
         tellBeforeEnding(text);
     }
     return 1;
+}
+
+std::optional<int> carryOverOlderScores(const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd,
+                                        bool quiet) {
+    if (cmd.levelFile.isEmpty()) return std::nullopt;
+    const std::string levelFile = levelFileOf(folders, cmd);
+    const std::string older = folders.scoreDir + vo::scores::levelSetScoreFileName(levelFile);
+    const vo::scores::CarryOver done = vo::scores::carryOverOlderScoreFile(
+        older, folders.scoreDir + vo::scores::levelSetScoreFileNameOf(levelFile), "velmora");
+    if (done.outcome == vo::scores::CarryOver::Outcome::InUse) {
+        return answerSecondStart(done.holder, QString::fromStdString(older), quiet);
+    }
+    if (done.outcome == vo::scores::CarryOver::Outcome::Failed) {
+        // The set starts with a table of its own; the older file stays for another try.
+        std::fprintf(stderr, "velmora: %s: %s\n", older.c_str(), done.problem.c_str());
+    }
+    return std::nullopt;
 }
 
 // The score file's folder takes no lock file (it is full, or read-only): the
@@ -415,7 +452,7 @@ int main(int argc, char* argv[]) {
     if (cmd.tryLevel > 0) return tryLevel(folders, cmd);
 
     // One running game for each score file, held until this program ends.
-    const QString scoreFile = QString::fromStdString(folders.scoreDir + scoreFileNameOf(cmd));
+    const QString scoreFile = QString::fromStdString(folders.scoreDir + scoreFileNameOf(folders, cmd));
     vo::scores::ScoreLock lock = vo::scores::ScoreLock::take(scoreFile.toStdString(), "velmora");
     const bool screenshot = cmd.action == Action::Screenshot;
     if (lock.state() == vo::scores::ScoreLock::State::HeldByOther) {
@@ -424,10 +461,11 @@ int main(int argc, char* argv[]) {
     if (lock.state() == vo::scores::ScoreLock::State::Unavailable) {
         if (const std::optional<int> answered = holdWithoutLockFile(lock, scoreFile, screenshot)) return *answered;
     }
+    if (const std::optional<int> answered = carryOverOlderScores(folders, cmd, screenshot)) return *answered;
 
     vo::app::MainWindow window(folders.dataDir);
     window.game().setScoreFolder(folders.scoreDir);
-    playLevelSet(window, folders, cmd, scoreFileNameOf(cmd));
+    playLevelSet(window, folders, cmd, scoreFileNameOf(folders, cmd));
     if (screenshot) return takeScreenshot(window, cmd.file, cmd);
     window.recordInto(folders.scoreDir);
     startDevicesWhenShown(window, true);
@@ -435,6 +473,7 @@ int main(int argc, char* argv[]) {
     const vo::app::RunningGame running(scoreFile);
     QObject::connect(&running, &vo::app::RunningGame::frontAsked, &window,
                      [&window] { vo::app::bringToFront(window); });
+    const auto sessionEnd = endWithTheSession(window);
     window.show();
     return QApplication::exec();
 }
