@@ -30,28 +30,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xserver import TestFailure, XServer, wait_until  # noqa: E402
+from window_recording import check, copy_game  # noqa: E402
 
 SIDE = (634, 2)
 STEP_MS = 15  # a step of Demo mode
 MOST_LOST_MS = 5000  # what a kill may lose at most
-
-
-def check(name, ok, detail=""):
-    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
-    if not ok:
-        raise TestFailure(name)
-
-
-def copy_game(game_dir, into):
-    os.makedirs(into)
-    for name in os.listdir(game_dir):
-        src = os.path.join(game_dir, name)
-        if name in ("score.vo2", "replays") or name.endswith(".lock"):
-            continue
-        if os.path.isdir(src):
-            shutil.copytree(src, os.path.join(into, name))
-        else:
-            shutil.copy2(src, os.path.join(into, name))
 
 
 def signals_at_default():

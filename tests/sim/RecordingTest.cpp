@@ -141,6 +141,18 @@ private:
     long long lastWriteOut_ = 0;
 };
 
+// Runs a recording in `dir` as velmora-sim --replay does, once the score file is laid.
+sim::SimResult replayIn(const fs::path& dir, const Recording& r) {
+    sim::SimOptions o;
+    o.dir = dir.string();
+    o.seed = r.seed;
+    o.name = r.name;
+    o.events = r.events;
+    o.checks = r.checks;
+    o.steps = r.end.step;
+    return sim::runSimulation(o);
+}
+
 class RecordingRoundTrip : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -170,14 +182,7 @@ protected:
         if (hadScores) writeFile(simDir() / "score.vo2", before);
         layRecordedScoreFile((simDir() / "score.vo2").string(), r.scoreLines);
         EXPECT_EQ(fileCrc((simDir() / "VO.lev").string()), r.levelsCrc);
-        sim::SimOptions o;
-        o.dir = simDir().string();
-        o.seed = r.seed;
-        o.name = r.name;
-        o.events = r.events;
-        o.checks = r.checks;
-        o.steps = r.end.step;
-        const sim::SimResult replayed = sim::runSimulation(o);
+        const sim::SimResult replayed = replayIn(simDir(), r);
         EXPECT_EQ(replayed.end, r.end) << text;
         EXPECT_FALSE(replayed.drift) << "drifts at step " << replayed.drift->step << "\n" << text;
         EXPECT_EQ(readFile(simDir() / "score.vo2"), readFile(window() / "score.vo2"));
@@ -400,14 +405,7 @@ TEST_F(RecordingRoundTrip, WrittenAsItGoesAndCutAtAnyByte) {
         if (cut.size() != atLineEnd.size() || (lineEnds++ % 8 != 0 && k != asItGoes.size())) continue;
         fs::remove(simDir() / "score.vo2");
         layRecordedScoreFile((simDir() / "score.vo2").string(), r.scoreLines);
-        sim::SimOptions o;
-        o.dir = simDir().string();
-        o.seed = r.seed;
-        o.name = r.name;
-        o.events = r.events;
-        o.checks = r.checks;
-        o.steps = r.end.step;
-        const sim::SimResult replayed = sim::runSimulation(o);
+        const sim::SimResult replayed = replayIn(simDir(), r);
         EXPECT_FALSE(replayed.drift) << "cut after byte " << k;
         EXPECT_EQ(replayed.end.step, r.end.step);
         if (!r.cutShort()) {
