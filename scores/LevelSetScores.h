@@ -39,10 +39,10 @@ namespace vo::scores {
 // for the move. What happened:
 struct CarryOver {
     enum class Outcome {
-        Nothing,     // no older file, or the new one is there already
-        Moved,       // the older file is now `scoreFile`
-        InUse,       // an older game plays on the older file: see holder
-        Failed,      // the rename failed: see problem; the older file is as it was
+        Nothing,  // no older file, or the new one is there already
+        Moved,    // the older file is now `scoreFile`
+        InUse,    // an older game plays on the older file: see holder
+        Failed,   // the rename failed: see problem; the older file is as it was
     } outcome = Outcome::Nothing;
     LockHolder holder;
     std::string problem;

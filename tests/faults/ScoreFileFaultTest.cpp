@@ -179,8 +179,8 @@ TEST_F(ScoreFileFault, EveryDamageIsKeptUnderItsOwnName) {
     std::vector<std::string> damages;
     for (int k = 1; k <= 3; ++k) {
         std::vector<std::string> lines = goodLines();
-        lines[static_cast<std::size_t>(k)] = lines[static_cast<std::size_t>(k)].substr(0, 16) + "damage#" +
-                                             std::to_string(k);
+        lines[static_cast<std::size_t>(k)] =
+            lines[static_cast<std::size_t>(k)].substr(0, 16) + "damage#" + std::to_string(k);
         damages.push_back(joined(lines, kCrLf));
     }
     const std::string copies[] = {"score.vo2.bak", "score.vo2.2.bak", "score.vo2.3.bak"};

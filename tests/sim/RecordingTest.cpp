@@ -689,10 +689,10 @@ TEST(SimProgramReplay, RunsGoodRecordingsAndRefusesTheRest) {
 
     // A recording cut short replays to its last whole line and says where it was cut.
     fs::remove(dir / "game" / "score.vo2");
-    EXPECT_EQ(runSim("--replay " + recording("cut.vorec", headerText(9, "Ann", crc, table) + "1 free\n2 le") +
-                         " --trace -",
-                     output),
-              0)
+    EXPECT_EQ(
+        runSim("--replay " + recording("cut.vorec", headerText(9, "Ann", crc, table) + "1 free\n2 le") + " --trace -",
+               output),
+        0)
         << output;
     EXPECT_NE(output.find("cut short at line 17"), std::string::npos) << output;
     EXPECT_NE(output.find("{\"end\": true, \"step\": 1,"), std::string::npos) << output;

@@ -1,8 +1,8 @@
 // velmora-sim and the signals that end a session: SIGTERM, SIGHUP and SIGINT
 // stop the run after the step under way; the trace gets its end line at that
 // step, standard error says where the run stopped, and the status is 0.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -51,8 +51,7 @@ struct Stopped {
 
 // Starts velmora-sim with `args` (signals at their defaults, standard error
 // into `errors`), sends `signal` once it catches it, and waits for the end.
-Stopped runAndSignal(const std::vector<std::string>& args, int signal, const fs::path& errors,
-                     const fs::path& trace) {
+Stopped runAndSignal(const std::vector<std::string>& args, int signal, const fs::path& errors, const fs::path& trace) {
     std::vector<std::string> all = {VELMORA_SIM_PATH};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -107,14 +106,13 @@ TEST(SimSignals, EachStopsTheRunAfterItsStepWithStatusZero) {
     for (const auto& [signal, name] : signals) {
         SCOPED_TRACE(name);
         const fs::path trace = dir / "trace.jsonl";
-        const Stopped stopped =
-            runAndSignal({"--dir", dir.string(), "--seed", "4", "--steps", "2000000000", "--input",
-                          (dir / "script.txt").string(), "--trace", trace.string()},
-                         signal, dir / "errors.txt", trace);
+        const Stopped stopped = runAndSignal({"--dir", dir.string(), "--seed", "4", "--steps", "2000000000", "--input",
+                                              (dir / "script.txt").string(), "--trace", trace.string()},
+                                             signal, dir / "errors.txt", trace);
         ASSERT_EQ(stopped.status, 0) << stopped.errors;
         std::smatch said;
-        const std::string expected = std::string("velmora-sim: stopped by ") + name +
-                                     " after step ([0-9]+) of 2000000000\n";
+        const std::string expected =
+            std::string("velmora-sim: stopped by ") + name + " after step ([0-9]+) of 2000000000\n";
         ASSERT_TRUE(std::regex_search(stopped.errors, said, std::regex(expected))) << stopped.errors;
         const long long step = std::stoll(said[1]);
         EXPECT_GT(step, 0);
