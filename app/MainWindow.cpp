@@ -108,12 +108,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-// No box can be shown any more: the trouble is said on standard error alone.
-void MainWindow::finishRecording() {
-    if (!recorder_) return;
+std::string MainWindow::finishRecording() {
+    if (!recorder_) return {};
     if (const std::optional<RunRecorder::Trouble> trouble = recorder_->finish()) {
         std::fprintf(stderr, "velmora: %s\n", qPrintable(boxLine(trouble->text, trouble->detail)));
     }
+    return recorder_->path();
 }
 
 // ---------------------------------------------------------------- recordings

@@ -60,6 +60,9 @@ public:
     // window program does, the tests and the screenshot do not. Call before the
     // window shows.
     void recordInto(const std::string& scoreDir);
+    // Writes out the rest of the recording, as a window close does; its
+    // file, "" when nothing is recorded. Later calls write nothing more.
+    std::string finishRecording();
     [[nodiscard]] const RunRecorder* recorder() const noexcept { return recorder_.get(); }
     // Shows `recording` (named `name` in the caption) in place of play: the
     // recorded name answer and inputs, at the game's speed, up to its end. The

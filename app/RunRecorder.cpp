@@ -80,17 +80,22 @@ std::optional<RunRecorder::Trouble> RunRecorder::startUpDone() {
 }
 
 std::optional<RunRecorder::Trouble> RunRecorder::tickDone(long long step) {
-    if (!recorder().tickDone(step, game_.state()) || !file_) return std::nullopt;
+    const bool playStopped = recorder().tickDone(step, game_.state());
+    if (!file_ || (!playStopped && now() - lastWriteOut_ < replay::kWriteOutEveryMs)) return std::nullopt;
     return writeOut();
 }
 
 std::optional<RunRecorder::Trouble> RunRecorder::finish() {
     if (finished_ || !file_) return std::nullopt;
     finished_ = true;
-    return writeOut();
+    std::optional<Trouble> trouble = writeOut();
+    // The window has closed: a moment spent on the disk costs no tick now.
+    if (file_) file_->syncToDisk();
+    return trouble;
 }
 
 std::optional<RunRecorder::Trouble> RunRecorder::writeOut() {
+    lastWriteOut_ = now();
     const std::string text = recorder().takeText();
     if (text.empty() || !file_) return std::nullopt;
     try {

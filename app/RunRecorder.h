@@ -20,8 +20,11 @@ namespace vo::app {
 // The window's recording of the run it plays: the seed and the files as the
 // start-up will find them, every input the game takes stamped with its step,
 // the end values after each tick. The text is held in memory and written out
-// when play stands still (a level change, a game over) and at the end, so
-// that writing never holds a tick up.
+// when play stands still (a level change, a game over), at the end, and every
+// couple of seconds while the game plays, a piece at a time at the end of the
+// file: a run that is killed loses the last seconds at most. A piece is one
+// write of a few kilobytes at most, which costs the tick a few microseconds
+// (bench/TickBench.cpp).
 class RunRecorder {
 public:
     // What to tell the player once: the game's text, and the file or folder
@@ -43,7 +46,8 @@ public:
     [[nodiscard]] std::optional<Trouble> startUpDone();
     // A firing of the running timer is about to reach the game: its step.
     long long tickChance() { return clock_.tickChance(); }
-    // The tick of `step` has run. A write that failed gives the text to tell.
+    // The tick of `step` has run; what gathered goes out when play stopped or
+    // it is kWriteOutEveryMs old. A write that failed gives the text to tell.
     [[nodiscard]] std::optional<Trouble> tickDone(long long step);
     // The window closes: the rest goes out. A failed write gives the text.
     [[nodiscard]] std::optional<Trouble> finish();
@@ -65,6 +69,7 @@ private:
     replay::Recorder::Start opening_;  // until the game first runs: then the recorder holds it
     std::optional<replay::Recorder> recorder_;
     std::unique_ptr<replay::RecordingFile> file_;
+    long long lastWriteOut_ = 0;  // when the last piece went out, on the run's clock
     bool started_ = false;
     bool finished_ = false;
 };

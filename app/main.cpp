@@ -26,6 +26,7 @@
 #include "app/MainWindow.h"
 #include "app/PlayerLanguages.h"
 #include "app/RunningGame.h"
+#include "app/SessionEnd.h"
 #include "app/WindowLook.h"
 #include "app/WindowSystemOptions.h"
 #include "app/WindowTranslation.h"
@@ -81,6 +82,17 @@ void startDevicesWhenShown(vo::app::MainWindow& window, bool gamepads) {
     window.whenFirstPainted([&window, gamepads] {
         window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>(vo::sound::SoundBank()));
         if (gamepads) window.useGamepads();
+    });
+}
+
+// The session's end (SIGTERM, SIGHUP, SIGINT) closes the window as the
+// player's close does; a display that is lost ends the program with the
+// recording written out.
+std::unique_ptr<vo::app::SessionEnd> endWithTheSession(vo::app::MainWindow& window) {
+    vo::app::endWhenDisplayLost("velmora", [&window] { return window.finishRecording(); });
+    return std::make_unique<vo::app::SessionEnd>([&window] {
+        window.close();
+        QCoreApplication::quit();
     });
 }
 
@@ -162,10 +174,10 @@ std::string levelFileOf(const vo::GameFolders& folders, const vo::app::WindowCom
 }
 
 // The score file's name in the score folder: score.vo2 for the game's own
-// levels, one named after the set for another set.
-std::string scoreFileNameOf(const vo::app::WindowCommandLine& cmd) {
+// levels, one named after the set and its place for another set.
+std::string scoreFileNameOf(const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd) {
     if (cmd.levelFile.isEmpty()) return vo::scores::kScoreFileName;
-    return vo::scores::levelSetScoreFileName(QFile::encodeName(QFileInfo(cmd.levelFile).fileName()).toStdString());
+    return vo::scores::levelSetScoreFileNameOf(levelFileOf(folders, cmd));
 }
 
 // What this start runs, from its command line: which game, on which score
@@ -215,7 +227,7 @@ StartPlan planOf(const vo::GameFolders& folders, const vo::app::WindowCommandLin
     }
     if (cmd.action == Action::Screenshot) plan.screenshotFile = cmd.file;
     plan.scoreFolder = folders.scoreDir;
-    plan.scoreFileName = plan.run == StartPlan::Run::Play ? scoreFileNameOf(cmd) : vo::scores::kScoreFileName;
+    plan.scoreFileName = plan.run == StartPlan::Run::Play ? scoreFileNameOf(folders, cmd) : vo::scores::kScoreFileName;
     if (!cmd.levelFile.isEmpty()) plan.levelSet = levelFileOf(folders, cmd);
     // The screenshot shows the window as it comes, with the sound on.
     plan.oneRun = {plan.screenshot() || !cmd.mute, cmd.zoom, cmd.fullScreen};
@@ -453,6 +465,25 @@ void endWhenTurnedAway(QtMsgType type, const QMessageLogContext& context, const 
     std::_Exit(1);
 }
 
+// The score file an older game kept for a set of that name (named after the
+// set's file name alone), carried over to the set's own once its lock is
+// held. Nothing when the start goes on; else the exit code (an older game
+// plays on that file).
+std::optional<int> carryOverOlderScores(const StartPlan& plan, bool quiet) {
+    if (plan.levelSet.empty()) return std::nullopt;
+    const std::string older = plan.scoreFolder + vo::scores::levelSetScoreFileName(plan.levelSet);
+    const vo::scores::CarryOver done =
+        vo::scores::carryOverOlderScoreFile(older, plan.scoreFolder + plan.scoreFileName, "velmora");
+    if (done.outcome == vo::scores::CarryOver::Outcome::InUse) {
+        return answerSecondStart(done.holder, QString::fromStdString(older), quiet);
+    }
+    if (done.outcome == vo::scores::CarryOver::Outcome::Failed) {
+        // The set starts with a table of its own; the older file stays for another try.
+        std::fprintf(stderr, "velmora: %s: %s\n", older.c_str(), done.problem.c_str());
+    }
+    return std::nullopt;
+}
+
 // Holds the player's score file for this start alone. Nothing when it does;
 // else the exit code, once the player has been told (or the game already
 // running has been brought to the front).
@@ -468,7 +499,7 @@ std::optional<int> holdScoreFile(StartPlan& plan) {
         if (const std::optional<int> answered = holdWithoutLockFile(lock, scoreFile, quiet)) return *answered;
     }
     plan.lock.emplace(std::move(lock));
-    return std::nullopt;
+    return carryOverOlderScores(plan, quiet);
 }
 
 // Makes ready what the plan's run needs before its window: the recording, a
@@ -507,6 +538,7 @@ int runWindow(StartPlan& plan) {
         QObject::connect(&*running, &vo::app::RunningGame::frontAsked, &window,
                          [&window] { vo::app::bringToFront(window); });
     }
+    const auto sessionEnd = endWithTheSession(window);
     window.show();
     return QApplication::exec();
 }

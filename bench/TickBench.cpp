@@ -1,5 +1,7 @@
 // The cost of one game tick with all 32 balls in play on a dense level, with
-// and without composing what the tick changed, against a whole-frame memcpy.
+// and without composing what the tick changed, against a whole-frame memcpy;
+// and with the window's recording: kept in memory after each tick, and the
+// tick that writes out what gathered over two seconds of play.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,6 +16,8 @@
 #include "game/SilentHost.h"
 #include "levels/Bonus.h"
 #include "levels/LevelData.h"
+#include "replay/Recorder.h"
+#include "replay/RecordingFile.h"
 
 namespace {
 
@@ -104,6 +108,81 @@ void BM_tick_32_balls_with_incremental_compose(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_tick_32_balls_with_incremental_compose);
+
+// The recorder after each tick: the end values, and a check of the game's
+// state every 100 steps. The text stays in memory.
+void BM_tick_32_balls_recorded_in_memory(benchmark::State& state) {
+    vo::game::SilentHost host;
+    const fs::path dir = denseGameFolder();
+    auto g = busyGame(host, dir);
+    if (!g) state.SkipWithError("the weak rows never gave 32 balls");
+    vo::replay::Recorder recorder({});
+    recorder.startUpDone(g->state());
+    long long step = 0;
+    for (auto _ : state) {
+        if (!g) break;
+        g->timerTick();
+        benchmark::DoNotOptimize(recorder.tickDone(++step, g->state()));
+        keepBusy(state, g, host, dir);
+        // What gathers is taken now and then, outside the timing.
+        if (step % 1000 == 0) {
+            state.PauseTiming();
+            benchmark::DoNotOptimize(recorder.takeText());
+            state.ResumeTiming();
+        }
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_tick_32_balls_recorded_in_memory);
+
+// The tick that writes the recording out, every tick: what gathered over
+// the window's write-out pace of Demo play (a step each 15 ms, a pointer
+// move each, a check) goes to the end of the run's file in one write. This
+// is the worst tick the writes make; the others are the one above.
+void BM_tick_32_balls_writing_the_recording_out(benchmark::State& state) {
+    vo::game::SilentHost host;
+    const fs::path dir = denseGameFolder();
+    auto g = busyGame(host, dir);
+    if (!g) state.SkipWithError("the weak rows never gave 32 balls");
+    vo::replay::Recorder recorder({});
+    recorder.startUpDone(g->state());
+    auto file = std::make_unique<vo::replay::RecordingFile>(dir.string() + "/", 0);
+    constexpr long long kStepsPerPiece = vo::replay::kWriteOutEveryMs / 15;
+    long long step = 0;
+    std::size_t written = 0;
+    double allBytes = 0;
+    double pieces = 0;
+    for (auto _ : state) {
+        if (!g) break;
+        state.PauseTiming();
+        for (long long k = 0; k < kStepsPerPiece; ++k) {
+            recorder.taken(vo::game::PointerMoved{static_cast<int>((step + k) % 600)}, step + k + 1);
+        }
+        // The file is started again now and then, so that it stays small.
+        if (written > (64u << 20)) {
+            file.reset();
+            for (const std::string& name : vo::replay::recordingsIn(dir.string() + "/replays/")) {
+                fs::remove(dir / "replays" / name);
+            }
+            file = std::make_unique<vo::replay::RecordingFile>(dir.string() + "/", 0);
+            written = 0;
+        }
+        state.ResumeTiming();
+        g->timerTick();
+        step += kStepsPerPiece;
+        (void)recorder.tickDone(step, g->state());
+        const std::string piece = recorder.takeText();
+        file->append(piece);
+        written += piece.size();
+        allBytes += static_cast<double>(piece.size());
+        pieces += 1;
+        keepBusy(state, g, host, dir);
+    }
+    state.counters["piece_bytes"] = pieces > 0 ? allBytes / pieces : 0;
+    file.reset();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_tick_32_balls_writing_the_recording_out);
 
 void BM_tick_reference_whole_frame_memcpy(benchmark::State& state) {
     std::vector<std::uint32_t> src(vo::kPlayfieldWidth * vo::kPlayfieldHeight, 0xFF102030u);

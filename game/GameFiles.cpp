@@ -59,9 +59,9 @@ void GameFiles::loadScores(scores::HighScores& table, WindowLink& window) {
     }
     if (fileExists(path)) {
         try {
-            table.keepDamagedFileAside(path);
+            const std::string kept = table.keepDamagedFileAside(path);
             // The error box said what is wrong; this says where the old rows are.
-            window.showMessage(kDamagedScoreKeptPrefix + scoreFileName() + ".bak.");
+            window.showMessage(kDamagedScoreKeptPrefix + kept.substr(scoreDir_.size()) + ".");
         } catch (const std::exception& e) {
             // Without the copy, writing the table would lose the rows after
             // the damage: the file is left as it is for this session.

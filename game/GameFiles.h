@@ -39,7 +39,8 @@ public:
     // --- the score file ---
     void createScoreFileIfMissing(WindowLink& window);
     // Loads the table. A file that cannot be read whole is reported, kept aside
-    // as score.vo2.bak (another set's under its own name with .bak), and the
+    // as score.vo2.bak (another set's under its own name with .bak; a second
+    // damage as score.vo2.2.bak and on, the message naming it), and the
     // table goes on with default rows where rows are missing, so that nothing
     // of the damaged file is lost and the game stays playable.
     void loadScores(scores::HighScores& table, WindowLink& window);

@@ -13,10 +13,15 @@ struct GameState;
 
 namespace vo::replay {
 
+// How long the recording's text may gather in memory while the game plays
+// before it is written out: a run killed on the spot loses no more than that.
+inline constexpr long long kWriteOutEveryMs = 2000;
+
 // Keeps the recording of a run as it goes: the header once the start-up has
 // asked the name, then each input the game takes in the step it belongs to,
 // and after every tick the end values. The text gathers in memory; the window
-// writes it out when play stands still (a level change, a game over, the end).
+// writes it out when play stands still (a level change, a game over, the end)
+// and every kWriteOutEveryMs while it plays.
 class Recorder {
 public:
     struct Start {

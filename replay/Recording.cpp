@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <string_view>
 #include <type_traits>
 
 #include "game/GameState.h"
@@ -154,12 +155,26 @@ private:
     std::set<std::string> seen_;
 };
 
+[[noreturn]] void cutWithinHeader(std::size_t lineNumber) {
+    throw RecordingError(std::string(kSource) + ": it has no '# end' line: it was cut short at line " +
+                         std::to_string(lineNumber) + ", within its header, and there is nothing to replay");
+}
+
 }  // namespace
 
 Recording readRecording(const std::string& text) {
-    const std::vector<std::string> lines = scores::splitLines(text, std::numeric_limits<std::size_t>::max());
+    std::vector<std::string> lines = scores::splitLines(text, std::numeric_limits<std::size_t>::max());
+    // Every piece the window writes ends with a line end: a last line without
+    // one was cut in the middle, and is no line at all.
+    const bool lastLineCut = !text.empty() && text.back() != '\n';
+    if (lastLineCut) lines.pop_back();
+    // The number of the first line that is not there whole.
+    const std::size_t firstMissing = lines.size() + 1;
     const std::string first = lines.empty() ? std::string() : trimmed(lines[0]);
     if (first != kRecordingFirstLine) {
+        if (lines.empty() && lastLineCut && std::string_view(kRecordingFirstLine).starts_with(trimmed(text))) {
+            cutWithinHeader(1);
+        }
         if (first.rfind("# velmora recording ", 0) == 0) {
             failAt(1, "a recording of another version than this game reads (1)", lines[0]);
         }
@@ -169,7 +184,9 @@ Recording readRecording(const std::string& text) {
     HeaderReader header(r);
     bool afterEvents = false;
     bool haveEnd = false;
+    bool afterLastEnd = false;  // events or checks follow the last end line
     long long lastStep = 1;
+    long long stepAfterEnd = 0;  // the last step of the events and checks after the last end line
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const std::size_t n = i + 1;
@@ -180,7 +197,9 @@ Recording readRecording(const std::string& text) {
                 throw RecordingError(e.what());
             }
             lastStep = r.events.back().step;
+            stepAfterEnd = std::max(stepAfterEnd, lastStep);
             afterEvents = true;
+            afterLastEnd = true;
             continue;
         }
         const std::string t = trimmed(line);
@@ -202,7 +221,9 @@ Recording readRecording(const std::string& text) {
             if (!r.checks.empty() && step <= r.checks.back().step)
                 failAt(n, "the check step does not go forward", line);
             r.checks.push_back({step, static_cast<std::uint32_t>(crc)});
+            stepAfterEnd = std::max(stepAfterEnd, step);
             afterEvents = true;
+            afterLastEnd = true;
             continue;
         }
         if (key == "end") {
@@ -216,13 +237,25 @@ Recording readRecording(const std::string& text) {
             if (haveEnd && end->step < r.end.step) failAt(n, "the end step goes back", line);
             r.end = *end;
             haveEnd = true;
+            afterLastEnd = false;
+            stepAfterEnd = 0;
             continue;
         }
         header.read(key, value, n, line, afterEvents);
     }
+    if (!lastLineCut && haveEnd && !afterLastEnd) {
+        header.checkComplete();
+        return r;
+    }
+    // Cut short: the header is written whole with the first end line, so a
+    // recording with nothing after its header lines was cut within them. It
+    // replays to the last step it holds after its last end line: inputs
+    // before that line that came after its tick are not played, as in a
+    // recording written whole.
+    if (!afterEvents && !haveEnd) cutWithinHeader(firstMissing);
     header.checkComplete();
-    if (!haveEnd)
-        throw RecordingError("recording: it has no '# end' line; it was cut short before its first level ended");
+    r.end.step = std::max(r.end.step, stepAfterEnd);
+    r.cutShortAtLine = firstMissing;
     return r;
 }
 

@@ -29,6 +29,11 @@ namespace vo::replay {
 //   # end {"step":N,"score":S,"level":L,"lives":V,"bricksLeft":B,"brickMap":C}
 //
 // The last end line counts: what the window showed after its last tick.
+//
+// The window writes its recording out as it goes, each piece closed by an end
+// line, so a run that was killed leaves a recording cut short: its last line
+// may be cut in the middle, or events may follow its last end line. Such a
+// recording still replays, up to the step of its last whole line.
 
 inline constexpr const char* kRecordingFirstLine = "# velmora recording 1";
 inline constexpr const char* kRecordingExtension = ".vorec";
@@ -67,6 +72,13 @@ struct Recording {
     std::vector<ScriptEvent> events;
     std::vector<StateCheck> checks;  // in step order; none in older recordings
     EndState end;
+    // Set for a recording cut short: the number of its first line that is not
+    // there whole (a line cut in the middle, or the line after the last one).
+    // `end` then holds the last step of the lines after the last end line (or
+    // that line's own); its other values are those of the last end line,
+    // which a replay does not compare.
+    std::size_t cutShortAtLine = 0;
+    [[nodiscard]] bool cutShort() const noexcept { return cutShortAtLine != 0; }
 };
 
 // A recording that cannot be used: damaged, cut short, or not a recording.
@@ -76,7 +88,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads a recording's text. Throws RecordingError.
+// Reads a recording's text, a recording cut short too (see above). Throws
+// RecordingError, for a recording cut short within its header as well.
 [[nodiscard]] Recording readRecording(const std::string& text);
 
 // --- writing ---

@@ -133,6 +133,10 @@ void RecordingFile::append(const std::string& text) {
     writeAll(fd_, text, path_);
 }
 
+void RecordingFile::syncToDisk() noexcept {
+    if (fd_ >= 0) ::fdatasync(fd_);
+}
+
 // Removed, or replaced by another file: the open file has no name left.
 bool RecordingFile::goneFromFolder() const {
     struct stat st {};

@@ -38,6 +38,9 @@ public:
     // and the recording written whole from its first line before the text.
     // Throws vo::InOutError when that cannot be done.
     void append(const std::string& text);
+    // Asks the system to put what was written on the disk itself, so that a
+    // power cut does not take it either. A failure is no news: nothing to do.
+    void syncToDisk() noexcept;
     // How often the file had to be made again.
     [[nodiscard]] int remade() const noexcept { return remade_; }
     [[nodiscard]] const std::string& path() const noexcept { return path_; }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -66,6 +67,26 @@ public:
         renamed_ = true;
     }
 
+    // Gives the file the name `target` unless something has it already:
+    // false then (the temporary file goes when this one does).
+    bool renameIfFree(const std::string& target) {
+        if (::renameat2(AT_FDCWD, name_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            renamed_ = true;
+            return true;
+        }
+        if (errno == EEXIST) return false;
+        if (errno != EINVAL && errno != ENOSYS) throwLastError(target_);
+        // A file system that cannot rename so: a second link is made, which
+        // fails the same way on a name that is taken.
+        if (::link(name_.c_str(), target.c_str()) != 0) {
+            if (errno == EEXIST) return false;
+            throwLastError(target_);
+        }
+        ::unlink(name_.c_str());
+        renamed_ = true;
+        return true;
+    }
+
 private:
     std::string target_;
     std::string name_;
@@ -98,7 +119,33 @@ void syncFolderOf(const std::string& target) {
     if (rc != 0 && err != EINVAL && err != EROFS) throwIoFromErrno(err, folder.string());
 }
 
+// Places `content` as the new file `path`; false when the name is taken.
+bool placeNewFile(const std::string& path, std::string_view content) {
+    TemporaryFile temp(path);
+    temp.setMode(modeFor(path));
+    temp.writeAll(content);
+    temp.syncAndClose();
+    if (!temp.renameIfFree(path)) return false;
+    syncFolderOf(path);
+    return true;
+}
+
+constexpr int kMostCopiesAside = 9999;
+
 }  // namespace
+
+std::string keepCopyAside(const std::string& path, std::string_view content) {
+    for (int n = 1; n <= kMostCopiesAside; ++n) {
+        const std::string copy = n == 1 ? path + ".bak" : path + "." + std::to_string(n) + ".bak";
+        struct stat st {};
+        if (::lstat(copy.c_str(), &st) == 0) {
+            if (S_ISREG(st.st_mode)) continue;  // an earlier copy: kept
+            throwIoFromErrno(S_ISDIR(st.st_mode) ? EISDIR : EEXIST, copy);
+        }
+        if (placeNewFile(copy, content)) return copy;
+    }
+    throwIoFromErrno(EEXIST, path + ".bak");
+}
 
 void replaceFileAtomically(const std::string& path, std::string_view content) {
     const mode_t mode = modeFor(path);

@@ -17,4 +17,12 @@ namespace vo::scores {
 // the usual 0666 less the umask).
 void replaceFileAtomically(const std::string& path, std::string_view content);
 
+// Keeps `content` (a damaged file's bytes) beside the file at `path` under a
+// name of its own: path + ".bak" when that name is free, else path + ".2.bak",
+// ".3.bak" and on: a copy kept earlier is never written over. The copy appears
+// whole or not at all, as above. Returns its path. A name taken by something
+// that is not a file (a folder) is not stepped over: vo::InOutError, as for
+// any other failure, and nothing is left behind.
+std::string keepCopyAside(const std::string& path, std::string_view content);
+
 }  // namespace vo::scores

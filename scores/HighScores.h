@@ -40,11 +40,12 @@ public:
     [[nodiscard]] bool loadedCompletely() const noexcept { return complete_; }
     [[nodiscard]] int rowsLoaded() const noexcept { return rowsLoaded_; }
 
-    // After a load that stopped early: copies the damaged file to path + ".bak"
-    // (before anything is written over it), then fills every missing row with a
-    // default row so that the table can be written again. Throws
-    // vo::InOutError when the copy cannot be made (then nothing is changed).
-    void keepDamagedFileAside(const std::string& path) const;
+    // After a load that stopped early: copies the damaged file aside before
+    // anything is written over it, as path + ".bak", or path + ".2.bak",
+    // ".3.bak"... when earlier damage was kept there: no copy is ever written
+    // over. Returns the copy's path. Throws vo::InOutError when the copy cannot
+    // be made (then nothing is changed).
+    std::string keepDamagedFileAside(const std::string& path) const;
     void completeWithDefaultRows();
 
     // Rewrites the file from memory: the player line, then the ten rows exactly

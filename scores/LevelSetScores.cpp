@@ -1,8 +1,17 @@
 #include "scores/LevelSetScores.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "scores/HighScores.h"
 #include "scores/ScoreRow.h"
@@ -24,6 +33,16 @@ std::uint32_t markOf(const std::string& text) {
     for (const char c : text) {
         h ^= static_cast<unsigned char>(c);
         h *= 16777619u;
+    }
+    return h;
+}
+
+// FNV-1a in 64 bits: the mark of a set's place in its score file's name.
+std::uint64_t placeMarkOf(const std::string& text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
     }
     return h;
 }
@@ -55,6 +74,55 @@ std::string levelSetScoreFileName(const std::string& levelFile) {
         safe += mark;
     }
     return "score-" + safe + ".vo2";
+}
+
+std::string levelSetPlace(const std::string& levelFile) {
+    if (char* real = ::realpath(levelFile.c_str(), nullptr)) {
+        std::string place = real;
+        std::free(real);
+        return place;
+    }
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(levelFile, ec);
+    return (ec ? std::filesystem::path(levelFile) : absolute).lexically_normal().string();
+}
+
+std::string levelSetScoreFileNameOf(const std::string& levelFile) {
+    const std::string place = levelSetPlace(levelFile);
+    std::string name = levelSetScoreFileName(place);
+    char mark[24];
+    std::snprintf(mark, sizeof mark, "-%016llx", static_cast<unsigned long long>(placeMarkOf(place)));
+    name.insert(name.size() - 4, mark);  // before ".vo2"
+    return name;
+}
+
+CarryOver carryOverOlderScoreFile(const std::string& olderFile, const std::string& scoreFile,
+                                  std::string_view program) {
+    CarryOver result;
+    struct stat st {};
+    if (::lstat(scoreFile.c_str(), &st) == 0 || ::stat(olderFile.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return result;
+    }
+    const ScoreLock olderLock = ScoreLock::take(olderFile, program);
+    if (olderLock.state() == ScoreLock::State::HeldByOther) {
+        result.outcome = CarryOver::Outcome::InUse;
+        result.holder = olderLock.holder();
+        return result;
+    }
+    int rc = ::renameat2(AT_FDCWD, olderFile.c_str(), AT_FDCWD, scoreFile.c_str(), RENAME_NOREPLACE);
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system that cannot rename so: a second link, then the old name goes.
+        rc = ::link(olderFile.c_str(), scoreFile.c_str());
+        if (rc == 0) ::unlink(olderFile.c_str());
+    }
+    if (rc != 0) {
+        if (errno == EEXIST) return result;  // made meanwhile: the new one counts
+        result.outcome = CarryOver::Outcome::Failed;
+        result.problem = std::strerror(errno);
+        return result;
+    }
+    result.outcome = CarryOver::Outcome::Moved;
+    return result;
 }
 
 std::string trialScoreFileContent(int bestLevel) {

@@ -58,8 +58,8 @@ void HighScores::load(const std::string& path) {
     complete_ = true;
 }
 
-void HighScores::keepDamagedFileAside(const std::string& path) const {
-    replaceFileAtomically(path + ".bak", readFileBytes(path));
+std::string HighScores::keepDamagedFileAside(const std::string& path) const {
+    return keepCopyAside(path, readFileBytes(path));
 }
 
 void HighScores::completeWithDefaultRows() {

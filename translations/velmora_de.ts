@@ -507,6 +507,19 @@ Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
     </message>
 </context>
 <context>
+    <name>vo::app::SessionEnd</name>
+    <message>
+        <source>The connection to the display was lost (%1).</source>
+        <extracomment>Said on standard error when the X server or the compositor went away; %1 is Qt&apos;s own words for it.</extracomment>
+        <translation>Die Verbindung zur Anzeige ist abgerissen (%1).</translation>
+    </message>
+    <message>
+        <source>What was played is kept in %1.</source>
+        <extracomment>Follows the line above when a recording was written; %1 is its file.</extracomment>
+        <translation>Was gespielt wurde, ist in %1 gesichert.</translation>
+    </message>
+</context>
+<context>
     <name>vo::app::SidePanel</name>
     <message>
         <source>LEVEL</source>

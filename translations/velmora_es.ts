@@ -507,6 +507,19 @@ En una repetición: más o Derecha más rápido, menos o Izquierda más lento
     </message>
 </context>
 <context>
+    <name>vo::app::SessionEnd</name>
+    <message>
+        <source>The connection to the display was lost (%1).</source>
+        <extracomment>Said on standard error when the X server or the compositor went away; %1 is Qt&apos;s own words for it.</extracomment>
+        <translation>Se perdió la conexión con la pantalla (%1).</translation>
+    </message>
+    <message>
+        <source>What was played is kept in %1.</source>
+        <extracomment>Follows the line above when a recording was written; %1 is its file.</extracomment>
+        <translation>Lo jugado se guarda en %1.</translation>
+    </message>
+</context>
+<context>
     <name>vo::app::SidePanel</name>
     <message>
         <source>LEVEL</source>

@@ -507,6 +507,19 @@ Pendant une relecture : plus ou Droite plus vite, moins ou Gauche plus lentement
     </message>
 </context>
 <context>
+    <name>vo::app::SessionEnd</name>
+    <message>
+        <source>The connection to the display was lost (%1).</source>
+        <extracomment>Said on standard error when the X server or the compositor went away; %1 is Qt&apos;s own words for it.</extracomment>
+        <translation>La connexion à l&apos;affichage a été perdue (%1).</translation>
+    </message>
+    <message>
+        <source>What was played is kept in %1.</source>
+        <extracomment>Follows the line above when a recording was written; %1 is its file.</extracomment>
+        <translation>Ce qui a été joué est gardé dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>vo::app::SidePanel</name>
     <message>
         <source>LEVEL</source>

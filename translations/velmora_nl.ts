@@ -507,6 +507,19 @@ Bij een herhaling: plus of Rechts sneller, min of Links langzamer
     </message>
 </context>
 <context>
+    <name>vo::app::SessionEnd</name>
+    <message>
+        <source>The connection to the display was lost (%1).</source>
+        <extracomment>Said on standard error when the X server or the compositor went away; %1 is Qt&apos;s own words for it.</extracomment>
+        <translation>De verbinding met het beeldscherm is verbroken (%1).</translation>
+    </message>
+    <message>
+        <source>What was played is kept in %1.</source>
+        <extracomment>Follows the line above when a recording was written; %1 is its file.</extracomment>
+        <translation>Wat er gespeeld is, staat in %1.</translation>
+    </message>
+</context>
+<context>
     <name>vo::app::SidePanel</name>
     <message>
         <source>LEVEL</source>

@@ -5,8 +5,9 @@ it tried as the level editor's "Play it" does.
 The set is the game's own VO.lev with its levels in reverse order, kept outside
 the game folder. The player's score.vo2 (best level 5) is there from the start.
 
-1. `velmora --levels caves.lev` keeps its scores in score-caves.vo2 (best level
-   7): the spinner goes up to 7, not 5, and the name answered reaches that
+1. `velmora --levels caves.lev` keeps its scores in score-caves-<16 hex digits
+   of the set's full path>.vo2, the score-caves.vo2 an older game left carried
+   over to it (best level 7): the spinner goes up to 7, not 5, and the name answered reaches that
    file; its lock is the set's own; the game is recorded, and the recording
    replays with the set named (velmora-sim and the window) and is refused
    without it; score.vo2 stays byte for byte as it was.
@@ -31,6 +32,15 @@ SIDE = (634, 2)                # sidePanel's inside corner (its children's origi
 LEVEL_DISPLAY = (68, 12, 53, 33)  # in sidePanel's coordinates
 BRICKS = (2, 2, 630, 400)      # the playfield above the paddle and the ball
 TRIED = 7
+
+
+def set_score_name(set_file):
+    """The score file of a level set: its stem, then FNV-1a (64 bits) of its real path."""
+    mark = 14695981039346656037
+    for byte in os.path.realpath(set_file).encode():
+        mark = ((mark ^ byte) * 1099511628211) % (1 << 64)
+    stem = os.path.splitext(os.path.basename(set_file))[0]
+    return f"score-{stem}-{mark:016x}.vo2"
 
 
 def score_file(name, best_level, rows=()):
@@ -124,8 +134,10 @@ class Scene:
         self.score = os.path.join(self.folder, "score.vo2")
         self.player_scores = score_file("Ada Lovelace", 5, ["Ada Lovelace    00012345"])
         write(self.score, self.player_scores)
-        self.set_score = os.path.join(self.folder, "score-caves.vo2")
-        write(self.set_score, score_file("Set Player", TRIED))
+        # An older game's score file of the set, named after the set alone:
+        # the first start of the set carries it over to the set's own name.
+        write(os.path.join(self.folder, "score-caves.vo2"), score_file("Set Player", TRIED))
+        self.set_score = os.path.join(self.folder, set_score_name(self.set))
         self.windows = []
 
     def game_copy(self, name):
@@ -199,10 +211,10 @@ def play_the_set(scene):
     check("velmora-sim replays it with the set named", replayed.returncode == 0 and not replayed.stderr,
           f"{replayed.returncode}: {replayed.stderr}")
     check("that replay ends with the set's score file as the window left it",
-          read(os.path.join(before, "score-caves.vo2")) == read(scene.set_score))
+          read(os.path.join(before, os.path.basename(scene.set_score))) == read(scene.set_score))
     shutil.rmtree(before)
     shutil.copytree(scene.folder, before)
-    os.remove(os.path.join(before, "score-caves.vo2"))
+    os.remove(os.path.join(before, os.path.basename(scene.set_score)))
     refused = subprocess.run([scene.sim, "--replay", recording, "--dir", before],
                              env=scene.env, capture_output=True, text=True, timeout=60)
     check("without the set it is refused as other levels", refused.returncode == 2 and "level file" in refused.stderr,

@@ -235,6 +235,14 @@ class XServer:
                 self.proc.kill()
                 self.proc.wait(5)
 
+    def kill_server(self):
+        """Kills the X server on the spot, as a crash does. The test's own
+        connection is left as it is: closing it would end the test too."""
+        self._dpy = None
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait(5)
+
     def grab(self, x, y, w, h):
         """The screen's pixels in a rectangle, as bytes (4 per pixel)."""
         zpixmap, all_planes = 2, 0xFFFFFFFF

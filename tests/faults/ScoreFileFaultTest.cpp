@@ -172,6 +172,32 @@ TEST_F(ScoreFileFault, BytesZeroAnd255) {
     }
 }
 
+// Each damage is kept under a name of its own: a second one never writes over
+// the first copy, which may be the player's only one, and the message names
+// the copy made this time.
+TEST_F(ScoreFileFault, EveryDamageIsKeptUnderItsOwnName) {
+    std::vector<std::string> damages;
+    for (int k = 1; k <= 3; ++k) {
+        std::vector<std::string> lines = goodLines();
+        lines[static_cast<std::size_t>(k)] =
+            lines[static_cast<std::size_t>(k)].substr(0, 16) + "damage#" + std::to_string(k);
+        damages.push_back(joined(lines, kCrLf));
+    }
+    const std::string copies[] = {"score.vo2.bak", "score.vo2.2.bak", "score.vo2.3.bak"};
+    for (std::size_t k = 0; k < damages.size(); ++k) {
+        SCOPED_TRACE(copies[k]);
+        host_ = FaultHost{};
+        startWith(damages[k]);
+        EXPECT_EQ(host_.messages, std::vector<std::string>{"The damaged score file was kept as " + copies[k] + "."});
+        for (std::size_t earlier = 0; earlier <= k; ++earlier) {
+            EXPECT_EQ(readFile(dir_ / copies[earlier]), damages[earlier]) << copies[earlier];
+        }
+        EXPECT_FALSE(fs::exists(dir_ / ("score.vo2." + std::to_string(k + 2) + ".bak")));
+        expectPlayable();
+        game_.reset();
+    }
+}
+
 // A damaged file that cannot be kept aside (score.vo2.bak is a folder) must
 // not be written over: the rows after the damage would be lost.
 TEST_F(ScoreFileFault, DamagedFileThatCannotBeKeptAsideIsNotOverwritten) {

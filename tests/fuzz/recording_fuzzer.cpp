@@ -4,9 +4,12 @@
 // as a recording whose events keep their order and ranges and whose end step
 // is one a replay can run, whose checks go forward, and that such a recording written out again reads
 // back the same; or that it is refused with a RecordingError that names the
-// line or the reason.
+// line or the reason. A text whose last line has no line end (a recording
+// cut short in the middle of a write) reads exactly as the same text cut at
+// the line end before it, and a recording cut short names a line within it.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "replay/Recording.h"
@@ -15,14 +18,36 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace replay = vo::replay;
     using vo::fuzz::check;
-    replay::Recording r;
-    try {
-        r = replay::readRecording(std::string(vo::fuzz::asText(data, size)));
-    } catch (const replay::RecordingError& e) {
-        const std::string what = e.what();
-        check(what.rfind("recording", 0) == 0 || what.rfind("not a velmora recording", 0) == 0,
-              "a recording error names the line or the reason");
-        return 0;
+    const std::string text(vo::fuzz::asText(data, size));
+    auto read = [](const std::string& t) -> std::optional<replay::Recording> {
+        try {
+            return replay::readRecording(t);
+        } catch (const replay::RecordingError& e) {
+            const std::string what = e.what();
+            check(what.rfind("recording", 0) == 0 || what.rfind("not a velmora recording", 0) == 0,
+                  "a recording error names the line or the reason");
+            return std::nullopt;
+        }
+    };
+    const std::optional<replay::Recording> read_ = read(text);
+    if (!text.empty() && text.back() != '\n') {
+        const std::size_t lineEnd = text.rfind('\n');
+        const std::optional<replay::Recording> atLineEnd =
+            read(lineEnd == std::string::npos ? std::string() : text.substr(0, lineEnd + 1));
+        check(read_.has_value() == atLineEnd.has_value(), "a cut line reads as no line");
+        if (read_ && atLineEnd) {
+            check(read_->end == atLineEnd->end && read_->checks == atLineEnd->checks &&
+                      read_->events.size() == atLineEnd->events.size() && read_->scoreLines == atLineEnd->scoreLines,
+                  "a cut line reads as no line");
+            check(read_->cutShort(), "a recording whose last line is cut is cut short");
+        }
+    }
+    if (!read_) return 0;
+    const replay::Recording& r = *read_;
+    if (r.cutShort()) {
+        std::size_t lines = 0;
+        for (const char c : text) lines += c == '\n' ? 1 : 0;
+        check(r.cutShortAtLine >= 2 && r.cutShortAtLine <= lines + 1, "a recording cut short names a line within it");
     }
     long long last = 1;
     for (const replay::ScriptEvent& ev : r.events) {

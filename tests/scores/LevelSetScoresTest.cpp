@@ -2,6 +2,8 @@
 // throwaway table that lets the spinner reach a level being tried.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
 #include <string>
 
 #include "scores/HighScores.h"
@@ -56,6 +58,66 @@ TEST(LevelSetScoreFileName, LongStemsAreCutButStayApart) {
     const std::string b = levelSetScoreFileName(std::string(100, 'a') + "y.lev");
     EXPECT_NE(a, b);
     EXPECT_LE(a.size(), std::string("score-").size() + 64 + 9 + 4);
+}
+
+// A set's score file follows the set: its place, not its name alone.
+using LevelSetPlaces = test::ScoreFolder;
+
+TEST_F(LevelSetPlaces, TwoSetsOfOneNameKeepTwoFilesAndOneSetKeepsOne) {
+    const std::filesystem::path a = dir_ / "a";
+    const std::filesystem::path b = dir_ / "b";
+    std::filesystem::create_directories(a);
+    std::filesystem::create_directories(b);
+    writeBytes((a / "VO.lev").string(), "one");
+    writeBytes((b / "VO.lev").string(), "two");
+    std::filesystem::create_symlink(a / "VO.lev", dir_ / "link.lev");
+    const std::string nameA = levelSetScoreFileNameOf((a / "VO.lev").string());
+    const std::string nameB = levelSetScoreFileNameOf((b / "VO.lev").string());
+    EXPECT_NE(nameA, nameB);
+    EXPECT_TRUE(std::regex_match(nameA, std::regex("score-VO-[0-9a-f]{16}\\.vo2"))) << nameA;
+    // One set, however it is named on the command line.
+    const std::string sameSet[] = {(a / "VO.lev").string(), (b / ".." / "a" / "./VO.lev").string(),
+                                   (dir_ / "link.lev").string()};
+    for (const std::string& path : sameSet) EXPECT_EQ(levelSetScoreFileNameOf(path), nameA) << path;
+    // A relative path is the set in the working folder.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(b);
+    EXPECT_EQ(levelSetScoreFileNameOf("VO.lev"), nameB);
+    std::filesystem::current_path(before);
+    // A set's file that is not there (yet) still has its place.
+    EXPECT_EQ(levelSetPlace((dir_ / "none" / ".." / "x.lev").string()), (dir_ / "x.lev").string());
+    // The old name is kept where it was: the carry-over looks for it.
+    EXPECT_EQ(levelSetScoreFileName((a / "VO.lev").string()), "score-VO.vo2");
+}
+
+// An older game's score-NAME.vo2 is carried over to the first set of that
+// name that starts: renamed, never copied, never written over.
+TEST_F(LevelSetPlaces, AnOlderGamesScoreFileIsCarriedOverOnce) {
+    const std::string older = (dir_ / "score-VO.vo2").string();
+    const std::string first = (dir_ / "score-VO-0000000000000001.vo2").string();
+    const std::string second = (dir_ / "score-VO-0000000000000002.vo2").string();
+    writeBytes(older, "the player's scores");
+    EXPECT_EQ(carryOverOlderScoreFile(older, first, "velmora").outcome, CarryOver::Outcome::Moved);
+    EXPECT_EQ(readBytes(first), "the player's scores");
+    EXPECT_FALSE(std::filesystem::exists(older));
+    EXPECT_EQ(carryOverOlderScoreFile(older, second, "velmora").outcome, CarryOver::Outcome::Nothing);
+    EXPECT_FALSE(std::filesystem::exists(second));
+
+    // A set that has its own file already keeps it; the older one stays.
+    writeBytes(older, "older");
+    EXPECT_EQ(carryOverOlderScoreFile(older, first, "velmora").outcome, CarryOver::Outcome::Nothing);
+    EXPECT_EQ(readBytes(first), "the player's scores");
+    EXPECT_EQ(readBytes(older), "older");
+
+    // An older game playing on the older file keeps it; the start is told who.
+    const ScoreLock olderGame = ScoreLock::take(older, "velmora");
+    ASSERT_TRUE(olderGame.held());
+    const CarryOver held = carryOverOlderScoreFile(older, second, "velmora");
+    EXPECT_EQ(held.outcome, CarryOver::Outcome::InUse);
+    EXPECT_EQ(held.holder.program, "velmora");
+    EXPECT_EQ(held.holder.pid, ::getpid());
+    EXPECT_EQ(readBytes(older), "older");
+    EXPECT_FALSE(std::filesystem::exists(second));
 }
 
 using TrialScoreFile = test::ScoreFolder;

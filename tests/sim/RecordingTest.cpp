@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "common/Errors.h"
@@ -81,7 +82,11 @@ public:
                 nextFiring_ += interval_;
                 const long long step = clock_.tickChance();
                 game_.timerTick();
-                if (recorder_->tickDone(step, game_.state())) text_ += recorder_->takeText();
+                const bool playStopped = recorder_->tickDone(step, game_.state());
+                if (playStopped || (writeEveryMs > 0 && now_ - lastWriteOut_ >= writeEveryMs)) {
+                    text_ += recorder_->takeText();
+                    lastWriteOut_ = now_;
+                }
                 continue;
             }
             if (next == actions.end()) break;
@@ -96,6 +101,9 @@ public:
     const game::Game& game() const { return game_; }
     const EndState& end() const { return recorder_->end(); }
     int boxes = 0;
+    // Writes out what gathered every so many milliseconds while the game
+    // plays, as the window does; 0: only when play stands still.
+    long long writeEveryMs = 0;
 
     void timerChanged(bool enabled, int intervalMs) override {
         if (enabled && !timerRunning_) nextFiring_ = now_ + intervalMs;
@@ -131,7 +139,20 @@ private:
     bool timerRunning_ = false;
     int interval_ = 20;
     long long nextFiring_ = 0;
+    long long lastWriteOut_ = 0;
 };
+
+// Runs a recording in `dir` as velmora-sim --replay does, once the score file is laid.
+sim::SimResult replayIn(const fs::path& dir, const Recording& r) {
+    sim::SimOptions o;
+    o.dir = dir.string();
+    o.seed = r.seed;
+    o.name = r.name;
+    o.events = r.events;
+    o.checks = r.checks;
+    o.steps = r.end.step;
+    return sim::runSimulation(o);
+}
 
 class RecordingRoundTrip : public ::testing::Test {
 protected:
@@ -159,14 +180,7 @@ protected:
         if (hadScores) writeFile(simDir() / "score.vo2", before);
         layRecordedScoreFile((simDir() / "score.vo2").string(), r.scoreLines);
         EXPECT_EQ(fileCrc((simDir() / "VO.lev").string()), r.levelsCrc);
-        sim::SimOptions o;
-        o.dir = simDir().string();
-        o.seed = r.seed;
-        o.name = r.name;
-        o.events = r.events;
-        o.checks = r.checks;
-        o.steps = r.end.step;
-        const sim::SimResult replayed = sim::runSimulation(o);
+        const sim::SimResult replayed = replayIn(simDir(), r);
         EXPECT_EQ(replayed.end, r.end) << text;
         EXPECT_FALSE(replayed.drift) << "drifts at step " << replayed.drift->step << "\n" << text;
         EXPECT_EQ(readFile(simDir() / "score.vo2"), readFile(window() / "score.vo2"));
@@ -325,6 +339,81 @@ TEST_F(RecordingRoundTrip, ChampionshipLevelChanges) {
     EXPECT_EQ(endLines(), 5) << "written out at each level change, and nothing new at the end";
 }
 
+// The window writes its recording out as it goes, a piece every couple of
+// seconds of play. Such a recording replays to the same end as one written
+// only when play stands still; and cut at any byte (a kill in the middle of a
+// write, a power cut) it reads as if cut at the line end before, and replays
+// to its last whole line without drifting.
+TEST_F(RecordingRoundTrip, WrittenAsItGoesAndCutAtAnyByte) {
+    std::vector<Action> actions = {{100, ModeClicked{Mode::Demo}}};
+    for (long long t = 300; t < 30000; t += 450) actions.push_back({t, PointerMoved{static_cast<int>(t % 600)}});
+    actions.push_back({12000, right()});
+    actions.push_back({14000, left()});
+    const Recording atStops = roundTrip(77, std::string("Kim"), actions, 30000);
+    const int stopsEndLines = endLines();
+
+    fs::remove(window() / "score.vo2");
+    WindowLikeRun run(window(), 77, std::string("Kim"));
+    run.writeEveryMs = kWriteOutEveryMs;
+    const std::string asItGoes = run.play(actions, 30000);
+    text_ = asItGoes;
+    EXPECT_GE(endLines(), stopsEndLines + 10) << "a piece every two seconds of thirty";
+    const Recording whole = readRecording(asItGoes);
+    EXPECT_FALSE(whole.cutShort());
+    EXPECT_EQ(whole.end, atStops.end);
+    EXPECT_EQ(whole.checks, atStops.checks);
+    ASSERT_EQ(whole.events.size(), atStops.events.size());
+    for (std::size_t i = 0; i < whole.events.size(); ++i) {
+        EXPECT_EQ(whole.events[i].step, atStops.events[i].step);
+        EXPECT_EQ(whole.events[i].kind, atStops.events[i].kind);
+        EXPECT_EQ(whole.events[i].value, atStops.events[i].value);
+    }
+
+    auto read = [](const std::string& text) -> std::variant<Recording, std::string> {
+        try {
+            return readRecording(text);
+        } catch (const RecordingError& e) {
+            return std::string(e.what());
+        }
+    };
+    std::size_t lineEnds = 0;
+    for (std::size_t k = 0; k <= asItGoes.size(); ++k) {
+        const std::string cut = asItGoes.substr(0, k);
+        const std::size_t lastLineEnd = cut.rfind('\n');
+        const std::string atLineEnd = lastLineEnd == std::string::npos ? "" : cut.substr(0, lastLineEnd + 1);
+        const auto got = read(cut);
+        const auto expected = read(atLineEnd);
+        if (k == 0) continue;  // an empty file is no recording at all
+        ASSERT_EQ(got.index(), expected.index()) << "cut after byte " << k;
+        if (const auto* error = std::get_if<std::string>(&got)) {
+            EXPECT_NE(error->find("within its header"), std::string::npos) << *error;
+            EXPECT_LT(k, asItGoes.find("# end ")) << "only the first piece's header can be cut so";
+            continue;
+        }
+        const Recording& r = std::get<Recording>(got);
+        const Recording& e = std::get<Recording>(expected);
+        EXPECT_EQ(r.end, e.end) << k;
+        EXPECT_EQ(r.checks, e.checks) << k;
+        ASSERT_EQ(r.events.size(), e.events.size()) << k;
+        EXPECT_EQ(r.cutShort(), cut.size() != atLineEnd.size() || e.cutShort()) << k;
+        ASSERT_LE(r.events.size(), whole.events.size());
+        for (std::size_t i = 0; i < r.events.size(); ++i) EXPECT_EQ(r.events[i].step, whole.events[i].step);
+        EXPECT_LE(r.end.step, whole.end.step);
+        // At every few line ends, and the last: replayed up to its last whole
+        // line with every check it holds met.
+        if (cut.size() != atLineEnd.size() || (lineEnds++ % 8 != 0 && k != asItGoes.size())) continue;
+        fs::remove(simDir() / "score.vo2");
+        layRecordedScoreFile((simDir() / "score.vo2").string(), r.scoreLines);
+        const sim::SimResult replayed = replayIn(simDir(), r);
+        EXPECT_FALSE(replayed.drift) << "cut after byte " << k;
+        EXPECT_EQ(replayed.end.step, r.end.step);
+        if (!r.cutShort()) {
+            EXPECT_EQ(replayed.end, r.end) << "cut after byte " << k;
+        }
+    }
+    EXPECT_GE(lineEnds, 80u);
+}
+
 // The step clock: steps pass with the timer's firings, and with the clock
 // alone while it stands still.
 TEST(StepClockTest, CountsChancesForATick) {
@@ -354,7 +443,9 @@ TEST(RecordingReadTest, DamagedCutAndForeignRecordingsAreRefused) {
         {"\x89PNG\r\n\x1a\n", "not a velmora recording"},
         {"# velmora recording 2\n" + head.substr(22) + end, "line 1: a recording of another version"},
         {head, "no '# end' line"},
-        {head + "3 left\n5 mou", "recording line 6: unknown event 'mou'"},
+        {head + "3 left\n5 mou\n" + end, "recording line 6: unknown event 'mou'"},
+        {"# velmora recording 1\n# seed 5\n# na", "cut short at line 3, within its header"},
+        {"# velmora rec", "cut short at line 1, within its header"},
         {head + "3 left\n2 left\n" + end, "recording line 6: STEP goes back"},
         {head + "3 mouse 10001\n" + end, "recording line 5"},
         {"# velmora recording 1\n# name \"Kim\"\n# levels 1\n" + end, "no '# seed' line"},
@@ -566,7 +657,6 @@ TEST(SimProgramReplay, RunsGoodRecordingsAndRefusesTheRest) {
         return run.status;
     };
     const std::pair<std::string, std::string> refused[] = {
-        {"--replay " + recording("cut.vorec", headerText(9, "Ann", crc, {}) + "1 free\n2 le"), "line 6"},
         {"--replay " + recording("foreign.vorec", "1 left\n"), "not a velmora recording"},
         {"--replay " + recording("levels.vorec", headerText(9, "Ann", crc + 1, {}) + endLine({})), "level file"},
         {"--replay " + (dir / "missing.vorec").string(), "cannot read"},
@@ -592,6 +682,17 @@ TEST(SimProgramReplay, RunsGoodRecordingsAndRefusesTheRest) {
     EXPECT_NE(output.find("{\"end\": true, \"step\": 30, \"playerName\": \"Ann\""), std::string::npos) << output;
     EXPECT_EQ(output.find("ends otherwise"), std::string::npos) << output;
     EXPECT_EQ(readFile(dir / "game" / "score.vo2"), readFile(dir / "copy" / "score.vo2"));
+
+    // A recording cut short replays to its last whole line and says where it was cut.
+    fs::remove(dir / "game" / "score.vo2");
+    EXPECT_EQ(
+        runSim("--replay " + recording("cut.vorec", headerText(9, "Ann", crc, table) + "1 free\n2 le") + " --trace -",
+               output),
+        0)
+        << output;
+    EXPECT_NE(output.find("cut short at line 17"), std::string::npos) << output;
+    EXPECT_NE(output.find("{\"end\": true, \"step\": 1,"), std::string::npos) << output;
+    EXPECT_EQ(output.find("ends otherwise"), std::string::npos) << output;
 
     // A replay that does not reach the recorded end says so.
     fs::remove(dir / "game" / "score.vo2");

@@ -278,7 +278,7 @@ TEST_F(SimRun, AnotherLevelSetPlaysWithItsOwnScoreFile) {
     const auto played = vo::sim::test::runSimProgram("--dir " + dir_.string() + " --levels " + quotedSet + " " + run +
                                                      (dir_ / "set.jsonl").string());
     ASSERT_EQ(played.status, 0) << played.output;
-    const std::string scoreFile = scores::levelSetScoreFileName(set.string());
+    const std::string scoreFile = scores::levelSetScoreFileNameOf(set.string());
     EXPECT_EQ(fileBytes(dir_ / "score.vo2"), playersScores);
     ASSERT_TRUE(fs::exists(dir_ / scoreFile)) << scoreFile;
     EXPECT_EQ(fileBytes(dir_ / scoreFile).substr(0, 16), "Set             ");
@@ -303,6 +303,50 @@ TEST_F(SimRun, AnotherLevelSetPlaysWithItsOwnScoreFile) {
     ASSERT_TRUE(setGame.held());
     EXPECT_EQ(vo::sim::test::runSimProgram("--dir " + dir_.string() + " --levels " + quotedSet).status, 3);
     EXPECT_EQ(vo::sim::test::runSimProgram("--dir " + dir_.string() + " --levels=").status, 2);
+}
+
+// Two sets of one name (every set the editor builds is VO.lev) in two
+// folders keep two score tables and two locks; a player's score-VO.vo2 of an
+// older game is carried over to the first of them that plays.
+TEST_F(SimRun, TwoSetsOfOneNameKeepTwoTables) {
+    const fs::path first = dir_ / "first";
+    const fs::path second = dir_ / "second";
+    for (const fs::path& folder : {first, second}) {
+        fs::create_directories(folder);
+        fs::copy_file(dir_ / "VO.lev", folder / "VO.lev");
+    }
+    std::string oldScores = scores::trialScoreFileContent(9);
+    oldScores.replace(0, 9, "Old Timer");
+    writeBytes(dir_ / "score-VO.vo2", oldScores);
+    const std::string firstFile = scores::levelSetScoreFileNameOf((first / "VO.lev").string());
+    const std::string secondFile = scores::levelSetScoreFileNameOf((second / "VO.lev").string());
+    ASSERT_NE(firstFile, secondFile);
+    auto play = [&](const fs::path& set, const std::string& name) {
+        return vo::sim::test::runSimProgram("--dir " + dir_.string() + " --levels " + (set / "VO.lev").string() +
+                                            " --seed 3 --steps 5 --name " + name);
+    };
+    const auto one = play(first, "One");
+    ASSERT_EQ(one.status, 0) << one.output;
+    EXPECT_FALSE(fs::exists(dir_ / "score-VO.vo2")) << "carried over, not copied";
+    EXPECT_EQ(fileBytes(dir_ / firstFile).substr(0, 24), "One             00000009") << "the old table, carried on";
+    const auto two = play(second, "Two");
+    ASSERT_EQ(two.status, 0) << two.output;
+    EXPECT_EQ(fileBytes(dir_ / secondFile).substr(0, 24), "Two             00000001") << "a table of its own";
+    EXPECT_EQ(fileBytes(dir_ / firstFile).substr(0, 16), "One             ");
+
+    // A game on the first set holds up the first set alone.
+    const scores::ScoreLock firstGame = scores::ScoreLock::take((dir_ / firstFile).string(), "velmora");
+    ASSERT_TRUE(firstGame.held());
+    EXPECT_EQ(play(second, "Two").status, 0);
+    EXPECT_EQ(play(first, "One").status, 3);
+    // An older game still playing on score-VO.vo2 keeps it, and says so.
+    writeBytes(dir_ / "score-VO.vo2", oldScores);
+    fs::remove(dir_ / secondFile);
+    const scores::ScoreLock olderGame = scores::ScoreLock::take((dir_ / "score-VO.vo2").string(), "velmora");
+    const auto held = play(second, "Two");
+    EXPECT_EQ(held.status, 3) << held.output;
+    EXPECT_NE(held.output.find("score-VO.vo2 is in use"), std::string::npos) << held.output;
+    EXPECT_EQ(fileBytes(dir_ / "score-VO.vo2"), oldScores);
 }
 
 }  // namespace

@@ -200,12 +200,15 @@ SimResult runSimulation(const SimOptions& options) {
     writeFrames(options, 0, g);
 
     replay::StepRunner runner(options.events, options.checks);
+    long long stepsRun = 0;
     for (step = 1; step <= options.steps; ++step) {
+        if (options.stop != nullptr && *options.stop != 0) break;
         if (runner.runStep(g, step) && options.trace) writeTickLine(*options.trace, step, g, host);
         writeFrames(options, step, g);
+        stepsRun = step;
     }
-    if (options.trace) writeEndLine(*options.trace, options.steps, g);
-    return {replay::endStateOf(g.state(), options.steps), runner.drift()};
+    if (options.trace) writeEndLine(*options.trace, stepsRun, g);
+    return {replay::endStateOf(g.state(), stepsRun), runner.drift(), stepsRun};
 }
 
 }  // namespace vo::sim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -27,11 +28,15 @@ struct SimOptions {
     std::ostream* cues = nullptr;                          // the sound cues as JSON Lines, or none
     std::map<long long, std::vector<std::string>> frames;  // step -> PNG files
     std::optional<std::string> picturesDir;
+    // Set (by a signal handler) when the run is to stop: the step under way
+    // ends, and the run ends there as it would after its last step.
+    const volatile std::sig_atomic_t* stop = nullptr;
 };
 
 struct SimResult {
     replay::EndState end;                // the end values as a recording holds them
     std::optional<replay::Drift> drift;  // the first step that differs from a recorded check
+    long long stepsRun = 0;              // the steps asked for, or fewer when the run was stopped
 };
 
 // Runs the game without a window: start-up at step 0, then the steps with

@@ -1,5 +1,6 @@
 // velmora-sim: the game without a window, one step at a time.
 #include <unistd.h>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -33,6 +34,40 @@ std::string scoreFileIn(const std::string& dir, const std::string& name) {
     return path;
 }
 
+// The signal that asked the run to stop (SIGTERM, SIGHUP, SIGINT); 0 while none has.
+volatile std::sig_atomic_t stopAsked = 0;
+
+void askToStop(int signal) { stopAsked = signal; }
+
+// A session that ends (a logout, a terminal closed, Ctrl+C) stops the run
+// after the step under way: what it has is written as after its last step. A
+// second signal ends the program at once, as it did before.
+void stopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = askToStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        // A signal the run was started to ignore (nohup, a background job) stays ignored.
+        struct sigaction before {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+std::string signalName(int signal) {
+    switch (signal) {
+        case SIGTERM:
+            return "SIGTERM";
+        case SIGHUP:
+            return "SIGHUP";
+        case SIGINT:
+            return "SIGINT";
+        default:
+            return "signal " + std::to_string(signal);
+    }
+}
+
 std::string endText(const vo::replay::EndState& e) {
     std::string line = vo::replay::endLine(e);
     return line.substr(6, line.size() - 7);  // the object alone, without "# end " and the line end
@@ -55,6 +90,10 @@ std::optional<int> prepareReplay(const std::string& file, vo::sim::SimOptions& o
     } catch (const std::exception& e) {
         std::cerr << "--replay: " << file << ": " << e.what() << '\n';
         return kUnusable;
+    }
+    if (r.cutShort()) {
+        std::cerr << "velmora-sim: --replay: " << file << " is cut short at line " << r.cutShortAtLine
+                  << ": it is replayed up to its last whole line, step " << r.end.step << '\n';
     }
     options.seed = r.seed;
     options.name = r.name;
@@ -96,7 +135,7 @@ int main(int argc, char** argv) {
     // Another level set keeps a score file of its own beside score.vo2.
     options.levelFile = cmd.levelFile;
     options.scoreFileName = cmd.levelFile.empty() ? std::string(vo::scores::kScoreFileName)
-                                                  : vo::scores::levelSetScoreFileName(cmd.levelFile);
+                                                  : vo::scores::levelSetScoreFileNameOf(cmd.levelFile);
     // One running game for each score file: while another game plays on this
     // one, nothing runs and no file is touched.
     const std::string scoreFile = scoreFileIn(options.scoreDir.empty() ? dir : options.scoreDir, options.scoreFileName);
@@ -105,6 +144,20 @@ int main(int argc, char** argv) {
         std::cerr << "velmora-sim: the score file " << scoreFile << " is in use by "
                   << vo::scores::describeHolder(lock.holder()) << "; nothing was run\n";
         return kScoreFileInUse;
+    }
+    if (!cmd.levelFile.empty()) {
+        // The set's score file of an older game, kept under the set's name alone.
+        const std::string older = scoreFileIn(options.scoreDir.empty() ? dir : options.scoreDir,
+                                              vo::scores::levelSetScoreFileName(cmd.levelFile));
+        const vo::scores::CarryOver done = vo::scores::carryOverOlderScoreFile(older, scoreFile, "velmora-sim");
+        if (done.outcome == vo::scores::CarryOver::Outcome::InUse) {
+            std::cerr << "velmora-sim: the score file " << older << " is in use by "
+                      << vo::scores::describeHolder(done.holder) << "; nothing was run\n";
+            return kScoreFileInUse;
+        }
+        if (done.outcome == vo::scores::CarryOver::Outcome::Failed) {
+            std::cerr << "velmora-sim: " << older << ": " << done.problem << '\n';
+        }
     }
     options.seed = cmd.seed;
     options.name = cmd.name;
@@ -144,9 +197,14 @@ int main(int argc, char** argv) {
         return kUnusable;
     }
 
+    stopOnSignals();
+    options.stop = &stopAsked;
     try {
         const vo::sim::SimResult result = vo::sim::runSimulation(options);
-        if (!replayFile.empty() && result.end != recording.end) {
+        if (stopAsked != 0) {
+            std::cerr << "velmora-sim: stopped by " << signalName(stopAsked) << " after step " << result.stepsRun
+                      << " of " << options.steps << '\n';
+        } else if (!replayFile.empty() && !recording.cutShort() && result.end != recording.end) {
             // The run has ended all the same; the difference is the news.
             std::cerr << "velmora-sim: the replay ends otherwise than the recording: recorded "
                       << endText(recording.end) << ", replayed " << endText(result.end) << '\n';
