@@ -76,6 +76,8 @@ Settings readSettings(std::string_view text) {
                 failAt(n, "zoom is a whole number from 1 to 3", line);
             }
             s.zoom = value[0] - '0';
+        } else if (key == "levels") {
+            s.levelSet = value;
         }
     }
     return s;
@@ -88,6 +90,8 @@ std::string settingsText(const Settings& s) {
     out += std::string("sound = ") + (s.sound ? "on" : "off") + "\n";
     out += "zoom = " + std::to_string(s.zoom) + "\n";
     out += std::string("fullscreen = ") + (s.fullScreen ? "on" : "off") + "\n";
+    const bool keepable = s.levelSet.find_first_of("\r\n") == std::string::npos && trimmed(s.levelSet) == s.levelSet;
+    if (!s.levelSet.empty() && keepable) out += "levels = " + s.levelSet + "\n";
     return out;
 }
 

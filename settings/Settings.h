@@ -7,15 +7,18 @@
 
 namespace vo::settings {
 
-// The player's choices that outlive a run: sound on or off, the window's zoom
-// and full screen. They live in a small text file of the game's own:
+// The player's choices that outlive a run: sound on or off, the window's zoom,
+// full screen and the level set played. They live in a small text file of the
+// game's own:
 //
 //   # Velmora Ostrany settings
 //   [velmora]
 //   sound = on
 //   zoom = 2
 //   fullscreen = off
+//   levels = /home/kim/.local/share/velmora/castles.lev
 //
+// No levels line: the game's own levels.
 // Blank lines and lines starting with '#' or ';' are skipped. Keys this game
 // does not know (a later version's) are skipped too; a known key with a value
 // it cannot take, or a line that is no key = value, makes the file damaged.
@@ -29,6 +32,9 @@ struct Settings {
     bool sound = true;
     int zoom = kSmallestZoom;
     bool fullScreen = false;
+    // The level file of the set the player chose, by its full path; "" for
+    // the game's own levels.
+    std::string levelSet;
     bool operator==(const Settings&) const = default;
 };
 
@@ -40,7 +46,8 @@ public:
 
 // Reads a settings text. Throws SettingsError.
 [[nodiscard]] Settings readSettings(std::string_view text);
-// The text of the file for `s`.
+// The text of the file for `s`. A level set whose path the file cannot keep
+// (blanks at its ends, a line break) is left out: the game's own levels.
 [[nodiscard]] std::string settingsText(const Settings& s);
 
 // The settings as the file at a start gave them.

@@ -4,17 +4,26 @@
 // as a recording whose events keep their order and ranges and whose end step
 // is one a replay can run, whose checks go forward, and that such a recording written out again reads
 // back the same; or that it is refused with a RecordingError that names the
-// line or the reason.
+// line or the reason. The list of recordings' summary of the same bytes (its
+// first and last lines alone) never fails either, and any end it finds is one
+// an end line allows.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "replay/Recording.h"
+#include "replay/RecordingSummary.h"
 #include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace replay = vo::replay;
     using vo::fuzz::check;
+    const std::string_view text = vo::fuzz::asText(data, size);
+    for (const std::size_t cut : {std::size_t{0}, size / 2}) {
+        const auto summary = replay::summaryOf(text.substr(0, replay::kSummaryHeadBytes), text.substr(cut), cut == 0);
+        check(!summary || !summary->end || (summary->end->step >= 0 && summary->end->step <= replay::kLongestRecording),
+              "a summary's end is one an end line allows");
+    }
     replay::Recording r;
     try {
         r = replay::readRecording(std::string(vo::fuzz::asText(data, size)));

@@ -28,12 +28,19 @@ TEST(SettingsText, ReadsWhatAPlayerOrTheGameWrites) {
         {"[velmora]\nvolume = 11\nzoom = 2\n", Settings{true, 2, false}},            // a later version's key
         {"[other]\nzoom = 9\n[velmora]\nsound = off\n", Settings{false, 1, false}},  // another section's keys
         {"sound = maybe\n", Settings{}},  // outside the game's section: not the game's business
+        {"[velmora]\nlevels = /home/k/my sets/castles #2.lev \n",
+         Settings{true, 1, false, "/home/k/my sets/castles #2.lev"}},
+        {"[velmora]\nlevels =\n", Settings{}},  // the game's own levels
     };
     for (const Case& c : cases) {
         EXPECT_EQ(readSettings(c.text), c.expected) << c.text;
     }
-    for (const Settings& s : {Settings{}, Settings{false, 2, true}, Settings{true, 3, false}}) {
+    for (const Settings& s : {Settings{}, Settings{false, 2, true}, Settings{true, 3, false, "/a b/c.lev"}}) {
         EXPECT_EQ(readSettings(settingsText(s)), s);
+    }
+    // A path the file cannot keep is left out, never written half.
+    for (const char* path : {"/a\nzoom = 3.lev", " /a.lev", "/a.lev\t"}) {
+        EXPECT_EQ(readSettings(settingsText(Settings{true, 2, false, path})), (Settings{true, 2, false})) << path;
     }
 }
 

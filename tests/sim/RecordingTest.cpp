@@ -21,6 +21,7 @@
 #include "replay/Recorder.h"
 #include "replay/Recording.h"
 #include "replay/RecordingFile.h"
+#include "replay/RecordingSummary.h"
 #include "replay/ReplayRunner.h"
 #include "replay/StepClock.h"
 #include "tests/sim/FixtureLevels.h"
@@ -157,6 +158,13 @@ protected:
 
         const Recording r = readRecording(text);
         EXPECT_EQ(r.end, run.end());
+        // The list of recordings reads the same end from the last lines alone,
+        // and the mode in play at the end.
+        const fs::path file = base_ / "listed.vorec";
+        writeFile(file, text);
+        const std::optional<RecordingSummary> listed = summarizeRecording(file.string());
+        EXPECT_TRUE(listed && listed->end == r.end && listed->levelsCrc == r.levelsCrc);
+        EXPECT_TRUE(listed && listed->mode == modeNameOf(run.game().state()) && !listed->mode.empty());
         text_ = text;
         if (hadScores) writeFile(simDir() / "score.vo2", before);
         layRecordedScoreFile((simDir() / "score.vo2").string(), r.scoreLines);
