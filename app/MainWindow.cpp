@@ -271,7 +271,7 @@ void MainWindow::useSettings(const std::string& path, bool mayWrite, const setti
 void MainWindow::saveSettings() {
     if (settingsPath_.empty() || replay_) return;
     try {
-        settings::saveSettings(settingsPath_, settings_);
+        settings::saveSettings(settingsPath_, settings_, levelSetChoice_);
     } catch (const std::exception& e) {
         if (settingsTroubleTold_) return;
         settingsTroubleTold_ = true;
@@ -461,7 +461,7 @@ void MainWindow::chooseLevelSet(const QString& levelFile) {
     // finished as it closes.
     const QStringList arguments = levelFile.isEmpty() ? QStringList() : QStringList{"--levels", levelFile};
     if (!launch(QCoreApplication::applicationFilePath(), arguments)) return;
-    settings_.levelSet = QFile::encodeName(levelFile).toStdString();
+    levelSetChoice_ = QFile::encodeName(levelFile).toStdString();
     saveSettings();
     close();
 }

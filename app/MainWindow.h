@@ -88,6 +88,10 @@ public:
     void useSettings(const std::string& path, bool mayWrite, const settings::Settings& saved,
                      const settings::Settings& oneRun);
     [[nodiscard]] const settings::Settings& settings() const noexcept { return settings_; }
+    // The level set chosen in the menu as the settings file keeps it ("" for
+    // the game's own levels): written back with every other choice.
+    void keepLevelSetChoice(std::string levelFile) { levelSetChoice_ = std::move(levelFile); }
+    [[nodiscard]] const std::string& levelSetChoice() const noexcept { return levelSetChoice_; }
     // Tells the player of something that went wrong beside the game (a
     // settings file): on standard error now, and in a box once the start-up
     // has run and no play is held up by it.
@@ -260,6 +264,7 @@ private:
     QString replayName_;
     std::unique_ptr<PlayInput> input_;
     QString levelSet_;  // "" for the game's own levels
+    std::string levelSetChoice_;
     Launcher launcher_;
     FileAnswer openSetAnswer_;
     PlayerEnvironment environment_ = PlayerEnvironment::current();

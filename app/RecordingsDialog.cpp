@@ -83,13 +83,16 @@ RecordingsDialog::RecordingsDialog(QString folder, std::uint32_t levelsCrc, QStr
     });
     connect(delete_, &QPushButton::clicked, this, [this] { deleteSelected(); });
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
-    connect(list_, &QTreeWidget::itemActivated, this, [this] { watchSelected(); });
+    // A double click watches the row; Return is the Watch button's.
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { watchSelected(); });
+    watch_->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addWidget(buttons);
     resize(560, 380);
     fill();
+    list_->setFocus();
 }
 
 void RecordingsDialog::fill() {

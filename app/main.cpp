@@ -116,6 +116,7 @@ void applySettings(vo::app::MainWindow& window, const vo::GameFolders& folders, 
     const vo::settings::LoadedSettings loaded = vo::settings::loadSettings(path);
     if (loaded.trouble) window.tellTrouble(*loaded.trouble);
     window.useSettings(path, mayWrite && loaded.mayWrite, loaded.settings, oneRun);
+    window.keepLevelSetChoice(loaded.levelSet);
 }
 
 // An error box of a start that ends with it, said on standard error too;
@@ -160,7 +161,7 @@ std::string scoreFileNameOf(const QString& levelFile) {
 QString chosenLevelSet(const vo::GameFolders& folders, std::vector<QString>& troubles) {
     const vo::settings::LoadedSettings loaded =
         vo::settings::loadSettings(folders.settingsDir + vo::settings::kSettingsFileName);
-    const QString chosen = QFile::decodeName(loaded.settings.levelSet.c_str());
+    const QString chosen = QFile::decodeName(loaded.levelSet.c_str());
     if (chosen.isEmpty()) return {};
     if (const std::optional<QString> why = vo::app::whyLevelSetUnplayable(chosen)) {
         //: Told at a start when the level set chosen last time cannot be played; %1 says why.

@@ -47,7 +47,7 @@ bool onOff(const std::string& value, bool& out) {
 
 }  // namespace
 
-Settings readSettings(std::string_view text) {
+Settings readSettings(std::string_view text, std::string* levelSet) {
     if (text.size() > kLargestSettingsFile) throw SettingsError("the file is too large to be a settings file");
     Settings s;
     std::string section;
@@ -77,21 +77,21 @@ Settings readSettings(std::string_view text) {
             }
             s.zoom = value[0] - '0';
         } else if (key == "levels") {
-            s.levelSet = value;
+            if (levelSet != nullptr) *levelSet = value;
         }
     }
     return s;
 }
 
-std::string settingsText(const Settings& s) {
+std::string settingsText(const Settings& s, const std::string& levelSet) {
     std::string out = "# Velmora Ostrany settings\n[";
     out += kSection;
     out += "]\n";
     out += std::string("sound = ") + (s.sound ? "on" : "off") + "\n";
     out += "zoom = " + std::to_string(s.zoom) + "\n";
     out += std::string("fullscreen = ") + (s.fullScreen ? "on" : "off") + "\n";
-    const bool keepable = s.levelSet.find_first_of("\r\n") == std::string::npos && trimmed(s.levelSet) == s.levelSet;
-    if (!s.levelSet.empty() && keepable) out += "levels = " + s.levelSet + "\n";
+    const bool keepable = levelSet.find_first_of("\r\n") == std::string::npos && trimmed(levelSet) == levelSet;
+    if (!levelSet.empty() && keepable) out += "levels = " + levelSet + "\n";
     return out;
 }
 
@@ -110,7 +110,7 @@ LoadedSettings loadSettings(const std::string& path) {
         return loaded;
     }
     try {
-        loaded.settings = readSettings(text.str());
+        loaded.settings = readSettings(text.str(), &loaded.levelSet);
         return loaded;
     } catch (const SettingsError& e) {
         const std::string aside = path + ".bak";
@@ -127,6 +127,8 @@ LoadedSettings loadSettings(const std::string& path) {
     return loaded;
 }
 
-void saveSettings(const std::string& path, const Settings& s) { scores::replaceFileAtomically(path, settingsText(s)); }
+void saveSettings(const std::string& path, const Settings& s, const std::string& levelSet) {
+    scores::replaceFileAtomically(path, settingsText(s, levelSet));
+}
 
 }  // namespace vo::settings

@@ -32,9 +32,6 @@ struct Settings {
     bool sound = true;
     int zoom = kSmallestZoom;
     bool fullScreen = false;
-    // The level file of the set the player chose, by its full path; "" for
-    // the game's own levels.
-    std::string levelSet;
     bool operator==(const Settings&) const = default;
 };
 
@@ -44,15 +41,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads a settings text. Throws SettingsError.
-[[nodiscard]] Settings readSettings(std::string_view text);
+// Reads a settings text; the level set chosen goes to `levelSet` when given
+// (the level file by its full path, "" for the game's own levels). Throws
+// SettingsError.
+[[nodiscard]] Settings readSettings(std::string_view text, std::string* levelSet = nullptr);
 // The text of the file for `s`. A level set whose path the file cannot keep
 // (blanks at its ends, a line break) is left out: the game's own levels.
-[[nodiscard]] std::string settingsText(const Settings& s);
+[[nodiscard]] std::string settingsText(const Settings& s, const std::string& levelSet = {});
 
 // The settings as the file at a start gave them.
 struct LoadedSettings {
     Settings settings;
+    std::string levelSet;  // the level set chosen; "" for the game's own levels
     // What went wrong, to tell the player once: the file is damaged (kept
     // aside as settings.ini.bak) or cannot be read.
     std::optional<std::string> trouble;
@@ -64,6 +64,6 @@ struct LoadedSettings {
 // Loads the settings file at `path`: no file gives the usual settings.
 [[nodiscard]] LoadedSettings loadSettings(const std::string& path);
 // Writes the settings file at `path` whole or not at all. Throws vo::InOutError.
-void saveSettings(const std::string& path, const Settings& s);
+void saveSettings(const std::string& path, const Settings& s, const std::string& levelSet = {});
 
 }  // namespace vo::settings

@@ -147,7 +147,9 @@ TEST(WindowCommandLine, ALevelSetAloneIsTheShortFormOfLevels) {
     for (const Short& c : cases) {
         const WindowCommandLine cmd = readWindowCommandLine(QStringList{"velmora"} + c.arguments);
         EXPECT_EQ(cmd.action, c.action) << c.arguments.join(' ').toStdString() << ": " << cmd.error.toStdString();
-        if (c.action != Action::Unusable) EXPECT_EQ(cmd.levelFile, c.levelFile) << c.arguments.join(' ').toStdString();
+        if (c.action != Action::Unusable) {
+            EXPECT_EQ(cmd.levelFile, c.levelFile) << c.arguments.join(' ').toStdString();
+        }
     }
 }
 

@@ -65,7 +65,7 @@ protected:
         EXPECT_TRUE(a) << name;
         return a;
     }
-    [[nodiscard]] settings::Settings savedSettings() const { return settings::loadSettings(settingsFile_).settings; }
+    [[nodiscard]] std::string savedLevelSet() const { return settings::loadSettings(settingsFile_).levelSet; }
 
     QTemporaryDir home_;
     QString data_;
@@ -106,7 +106,7 @@ TEST_F(LevelSetsWindowTest, ChoosingASetStartsTheGameOnItAndKeepsTheChoice) {
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_EQ(launches[0].program, QCoreApplication::applicationFilePath());
     EXPECT_EQ(launches[0].arguments, (QStringList{"--levels", data_ + "castles.lev"}));
-    EXPECT_EQ(savedSettings().levelSet, (data_ + "castles.lev").toStdString());
+    EXPECT_EQ(savedLevelSet(), (data_ + "castles.lev").toStdString());
     EXPECT_FALSE(f.window->isVisible()) << "the game goes on in its new start";
     EXPECT_TRUE(f.errors.empty());
 }
@@ -119,7 +119,7 @@ TEST_F(LevelSetsWindowTest, BackToTheGamesOwnLevels) {
     action(*menu, "OwnLevelsAction")->trigger();
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_TRUE(launches[0].arguments.isEmpty());
-    EXPECT_EQ(savedSettings().levelSet, "");
+    EXPECT_EQ(savedLevelSet(), "");
 }
 
 TEST_F(LevelSetsWindowTest, ABrokenSetIsToldAndTheGameStaysOnItsSet) {
@@ -140,7 +140,7 @@ TEST_F(LevelSetsWindowTest, ABrokenSetIsToldAndTheGameStaysOnItsSet) {
         ASSERT_EQ(f.errors.size(), 1u) << c.what;
         EXPECT_TRUE(f.errors[0].contains("cannot be played") || f.errors[0].contains("is a folder")) << c.what;
         EXPECT_TRUE(f.window->isVisible()) << c.what;
-        EXPECT_EQ(savedSettings().levelSet, "") << c.what;
+        EXPECT_EQ(savedLevelSet(), "") << c.what;
     }
     EXPECT_TRUE(f.errors[0].contains(home_.path()));
 }
@@ -168,7 +168,7 @@ TEST_F(LevelSetsWindowTest, AProgramThatCannotStartIsToldAndNothingChanges) {
     action(*menu, "PlayerSetAction2")->trigger();
     ASSERT_EQ(f.errors.size(), 1u);
     EXPECT_TRUE(f.errors[0].contains("cannot be started"));
-    EXPECT_EQ(savedSettings().levelSet, "") << "the choice is kept once the game runs on it";
+    EXPECT_EQ(savedLevelSet(), "") << "the choice is kept once the game runs on it";
     EXPECT_TRUE(f.window->isVisible());
 }
 

@@ -58,17 +58,20 @@ class Scene:
         self.castles = os.path.join(self.data, "velmora", "castles.lev")
         shutil.copy2(os.path.join(game_dir, "VO.lev"), self.castles)
         self.procs = []
+        self.log = open(os.path.join(self.root, "velmora.log"), "w")
 
     def start(self, *args):
         proc = subprocess.Popen([os.path.join(self.folder, "velmora"), *args], env=self.env, cwd="/",
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                stdout=self.log, stderr=subprocess.STDOUT)
         self.procs.append(proc)
         return proc
 
     def main_window(self, caption, pid=None, timeout=20):
         return wait_until(lambda: self.x.find_window(caption, pid), timeout, f"a window named {caption!r}")[0]
 
-    def answer_name(self):
+    def answer_name(self, window):
+        # The start-up runs at the window's first activation, as a window manager gives it.
+        self.x.xdotool("windowfocus", window)
         dialogs = wait_until(lambda: self.x.find_window("^Name$"), 15, "the name question")
         self.x.xdotool("windowfocus", "--sync", dialogs[0])
         self.x.xdotool("key", "Return")
@@ -92,6 +95,10 @@ class Scene:
         path = os.path.join(self.folder, "settings.ini")
         return open(path, encoding="utf-8").read() if os.path.exists(path) else ""
 
+    def said(self):
+        self.log.flush()
+        return open(self.log.name, encoding="utf-8", errors="replace").read()
+
     def stop(self):
         for p in self.procs:
             if p.poll() is None:
@@ -103,9 +110,8 @@ class Scene:
 
 def own_levels_and_recordings(s):
     first = s.start()
-    window = s.main_window(r"^Velmora Ostrany", first.pid)
-    s.x.xdotool("windowfocus", window)
-    s.answer_name()
+    window = s.main_window(r"Velmora Ostrany .*levels\) - \S+$", first.pid)
+    s.answer_name(window)
     ox, oy = s.x.client_origin(window)
     s.x.xdotool("mousemove", ox + SIDE[0] - 1 + 8 + 70, oy + SIDE[1] - 1 + 224 + 14)  # Demo mode
     s.x.xdotool("click", 1)
@@ -114,38 +120,41 @@ def own_levels_and_recordings(s):
     dialog = s.main_window("^Recordings - ", first.pid, 10)
     s.x.xdotool("windowfocus", "--sync", dialog)
     s.x.xdotool("key", "Return")  # watch the newest: this run's own
-    s.main_window("replay of", None, 20)
+    replay = s.main_window("replay of", None, 20)
     check("Recordings... lists the run's recording and shows it in a replay window", True)
-    s.x.xdotool("key", "--window", dialog, "Escape")
+    s.x.close_window(replay)
+    wait_until(lambda: not s.x.find_window("replay of"), 20, "the replay window to close")
+    if s.x.find_window("^Recordings - ", first.pid):
+        s.x.xdotool("windowfocus", "--sync", dialog)
+        s.x.xdotool("key", "Escape")
     wait_until(lambda: not s.x.find_window("^Recordings - ", first.pid), 10, "the list to close")
     return first, window
 
 
 def switch_sets(s, first, window):
     s.menu(window, LEVEL_SET, ("Right", "Down", "Return"))
-    castles = s.main_window(r"^Velmora Ostrany.* - castles$")
+    castles = s.main_window(r"Velmora Ostrany .* - castles$")
     check("the first window ends once the set's game runs", first.wait(20) == 0)
     check("the choice is kept in the settings", f"levels = {s.castles}" in s.settings(), s.settings())
-    s.answer_name()
+    s.answer_name(castles)
     check("the set keeps its own score file", os.path.exists(os.path.join(s.folder, "score-castles.vo2")))
     s.x.close_window(castles)
     wait_until(lambda: not s.x.find_window(" - castles$"), 20, "the set's game to end")
 
     again = s.start()
-    castles = s.main_window(r"^Velmora Ostrany.* - castles$", again.pid)
+    castles = s.main_window(r"Velmora Ostrany .* - castles$", again.pid)
     check("a plain start plays the chosen set", True)
-    s.answer_name()
+    s.answer_name(castles)
     s.menu(castles, LEVEL_SET, ("Right", "Return"))  # the game's own levels, the first entry
-    own = s.main_window(r"^Velmora Ostrany [^-]*$")
+    own = s.main_window(r"Velmora Ostrany .*levels\) - \S+$")
     check("the game's own levels again", again.wait(20) == 0 and "levels =" not in s.settings(), s.settings())
     return own
 
 
 def make_levels(s, own):
-    s.answer_name()
+    s.answer_name(own)
     s.menu(own, MAKE_LEVELS)
-    editor = wait_until(lambda: s.x.find_window("velmora-editor|[Ll]evel editor|Velmora Ostrany level"), 20,
-                        "the level editor")
+    editor = wait_until(lambda: s.x.find_window("Velmora Level Editor"), 20, "the level editor")
     check("Make levels... starts the level editor", bool(editor))
     for w in editor:
         s.x.close_window(w)
@@ -165,6 +174,7 @@ def main():
         make_levels(scene, own)
     except (TestFailure, subprocess.TimeoutExpired) as e:
         print(f"FAIL  {e}")
+        print("velmora said:\n" + scene.said())
         return 1
     finally:
         scene.stop()

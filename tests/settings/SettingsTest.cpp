@@ -28,19 +28,39 @@ TEST(SettingsText, ReadsWhatAPlayerOrTheGameWrites) {
         {"[velmora]\nvolume = 11\nzoom = 2\n", Settings{true, 2, false}},            // a later version's key
         {"[other]\nzoom = 9\n[velmora]\nsound = off\n", Settings{false, 1, false}},  // another section's keys
         {"sound = maybe\n", Settings{}},  // outside the game's section: not the game's business
-        {"[velmora]\nlevels = /home/k/my sets/castles #2.lev \n",
-         Settings{true, 1, false, "/home/k/my sets/castles #2.lev"}},
-        {"[velmora]\nlevels =\n", Settings{}},  // the game's own levels
     };
     for (const Case& c : cases) {
         EXPECT_EQ(readSettings(c.text), c.expected) << c.text;
     }
-    for (const Settings& s : {Settings{}, Settings{false, 2, true}, Settings{true, 3, false, "/a b/c.lev"}}) {
+    for (const Settings& s : {Settings{}, Settings{false, 2, true}, Settings{true, 3, false}}) {
         EXPECT_EQ(readSettings(settingsText(s)), s);
     }
+}
+
+// The level set the player chose in the menu, kept beside the other choices.
+TEST(SettingsText, KeepsTheLevelSetChosen) {
+    struct Case {
+        const char* text;
+        const char* levelSet;
+    } const cases[] = {
+        {"[velmora]\nzoom = 2\n", "untouched"},
+        {"[velmora]\nlevels = /home/k/my sets/castles #2.lev \n", "/home/k/my sets/castles #2.lev"},
+        {"[velmora]\nlevels =\n", ""},
+        {"[other]\nlevels = /x.lev\n", "untouched"},  // another section's
+    };
+    for (const Case& c : cases) {
+        std::string levelSet = "untouched";
+        (void)readSettings(c.text, &levelSet);
+        EXPECT_EQ(levelSet, c.levelSet) << c.text;
+    }
+    const Settings s{false, 2, true};
+    std::string back;
+    EXPECT_EQ(readSettings(settingsText(s, "/a b/c.lev"), &back), s);
+    EXPECT_EQ(back, "/a b/c.lev");
+    EXPECT_EQ(settingsText(s, ""), settingsText(s)) << "the game's own levels: no line";
     // A path the file cannot keep is left out, never written half.
     for (const char* path : {"/a\nzoom = 3.lev", " /a.lev", "/a.lev\t"}) {
-        EXPECT_EQ(readSettings(settingsText(Settings{true, 2, false, path})), (Settings{true, 2, false})) << path;
+        EXPECT_EQ(settingsText(s, path), settingsText(s)) << path;
     }
 }
 

@@ -23,6 +23,7 @@
 #include "replay/RecordingFile.h"
 #include "replay/RecordingSummary.h"
 #include "replay/ReplayRunner.h"
+#include "replay/ScoreLinks.h"
 #include "replay/StepClock.h"
 #include "tests/sim/FixtureLevels.h"
 #include "tests/sim/RunSim.h"
@@ -95,6 +96,7 @@ public:
 
     const game::Game& game() const { return game_; }
     const EndState& end() const { return recorder_->end(); }
+    const std::string& mode() const { return recorder_->mode(); }
     int boxes = 0;
 
     void timerChanged(bool enabled, int intervalMs) override {
@@ -164,7 +166,7 @@ protected:
         writeFile(file, text);
         const std::optional<RecordingSummary> listed = summarizeRecording(file.string());
         EXPECT_TRUE(listed && listed->end == r.end && listed->levelsCrc == r.levelsCrc);
-        EXPECT_TRUE(listed && listed->mode == modeNameOf(run.game().state()) && !listed->mode.empty());
+        EXPECT_TRUE(listed && listed->mode == run.mode() && !listed->mode.empty());
         text_ = text;
         if (hadScores) writeFile(simDir() / "score.vo2", before);
         layRecordedScoreFile((simDir() / "score.vo2").string(), r.scoreLines);
@@ -458,6 +460,13 @@ TEST(RecordingFileTest, NamesTheRunsAndKeepsTheNewest) {
     EXPECT_TRUE(fs::exists(dir / "replays" / "2020-01-01_00-00-00.vorec.bak"));
     const std::string name = recordingFileName(t0);
     EXPECT_EQ(name.size(), std::string("YYYY-MM-DD_HH-MM-SS.vorec").size());
+    // A recording that made a high-score row (of any set) stays beside the newest.
+    writeFile(dir / "score-caves.vo2.recordings", scoreLinksText({{900, "Ada", kept[0]}}));
+    for (int i = 5; i < 8; ++i) RecordingFile(dir.string() + "/", t0 + i, 4).append("run\n");
+    const std::vector<std::string> after = recordingsIn((dir / "replays").string());
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_EQ(after.front(), kept[0]) << "the linked one stays";
+    EXPECT_EQ(after[1], recordingFileName(t0 + 4));
     fs::remove_all(dir);
 }
 
