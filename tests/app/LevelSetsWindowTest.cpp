@@ -18,6 +18,7 @@
 
 #include "app/LevelSets.h"
 #include "app/RecordingsDialog.h"
+#include "app/SidePanel.h"
 #include "replay/Recording.h"
 #include "replay/RecordingFile.h"
 #include "replay/ScoreLinks.h"
