@@ -137,7 +137,13 @@ WindowCommandLine readWindowCommandLine(const QStringList& arguments) {
         c.action = Action::Version;
         return c;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    // `velmora FILE` is a short form of `velmora --levels FILE` (a level set
+    // opened from the file manager); a recording still needs --replay.
+    const QStringList words = parser.positionalArguments();
+    const bool shortLevels = words.size() == 1 && !parser.isSet("levels") &&
+                             !words.constFirst().endsWith(".vorec", Qt::CaseInsensitive) &&
+                             !words.constFirst().isEmpty();
+    if (!words.isEmpty() && !shortLevels) {
         c.action = Action::Unusable;
         //: %1 is the word given.
         c.error = text(QT_TRANSLATE_NOOP("vo::app::CommandLine",
@@ -181,6 +187,7 @@ WindowCommandLine readWindowCommandLine(const QStringList& arguments) {
         return c;
     }
     readLevelSet(parser, c);
+    if (shortLevels && c.action != Action::Unusable) c.levelFile = words.constFirst();
     return c;
 }
 

@@ -8,10 +8,14 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QProcess>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -20,13 +24,18 @@
 #include "app/BevelPanel.h"
 #include "app/CoreTexts.h"
 #include "app/Latin1Text.h"
+#include "app/LevelSetMenu.h"
 #include "app/NameDialog.h"
 #include "app/PlayfieldView.h"
+#include "app/RecordingsDialog.h"
 #include "app/SidePanel.h"
 #include "app/WindowLook.h"
 #include "assets/StoredPictures.h"
 #include "common/Geometry.h"
 #include "game/GameFiles.h"
+#include "replay/RecordingFile.h"
+#include "replay/ScoreLinks.h"
+#include "scores/AtomicFile.h"
 #include "sound/SilentPlayer.h"
 
 namespace vo::app {
@@ -251,6 +260,11 @@ void MainWindow::buildLayout() {
     playfield_->setFrame(reinterpret_cast<const uchar*>(game_->frame().data()));
     side_ = new SidePanel(panel2);
     side_->setGeometry(633, 1, 158, 530);
+    // A click on a high-score row shows the game that made it.
+    for (int row = 0; row < SidePanel::kHighScoreRows; ++row) {
+        side_->nameLabel(row)->installEventFilter(this);
+        side_->highScore(row)->installEventFilter(this);
+    }
 }
 
 void MainWindow::connectControls() {
@@ -377,7 +391,7 @@ void MainWindow::useSettings(const std::string& path, bool mayWrite, const setti
 void MainWindow::saveSettings() {
     if (settingsPath_.empty() || replay_) return;
     try {
-        settings::saveSettings(settingsPath_, settings_);
+        settings::saveSettings(settingsPath_, settings_, levelSetChoice_);
     } catch (const std::exception& e) {
         if (settingsTroubleTold_) return;
         settingsTroubleTold_ = true;
@@ -571,7 +585,152 @@ std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
     keys->setShortcut(QKeySequence(Qt::Key_F1));
     keys->setShortcutContext(Qt::WidgetShortcut);
     connect(keys, &QAction::triggered, this, [this] { showKeysHelp(); });
+    // A replay is for watching: it switches to nothing.
+    if (!replay_) addReachItems(*menu);
     return menu;
+}
+
+// ---------------------------------------------------------------- level sets, recordings, the editor
+
+void MainWindow::addReachItems(QMenu& menu) {
+    menu.addSeparator();
+    addLevelSetMenu(
+        menu, {levelSet_, playerLevelSets(environment_), [this](const QString& file) { chooseLevelSet(file); },
+               [this] {
+                   QString file;
+                   if (openSetAnswer_) {
+                       file = openSetAnswer_();
+                   } else {
+                       ModalScope scope(modalDepth_, confinement_);
+                       //: The file dialog's filter of "Open..." in the level set menu.
+                       file = QFileDialog::getOpenFileName(this, applicationTitle(), playerGameFolder(environment_),
+                                                           tr("Level sets (*.lev);;All files (*)"));
+                   }
+                   if (!file.isEmpty()) chooseLevelSet(QFileInfo(file).absoluteFilePath());
+               }});
+    QAction* recordings = menu.addAction(tr("Recordings..."));
+    recordings->setObjectName("RecordingsAction");
+    connect(recordings, &QAction::triggered, this, [this] {
+        const std::unique_ptr<RecordingsDialog> dialog = makeRecordingsDialog();
+        ModalScope scope(modalDepth_, confinement_);
+        dialog->exec();
+    });
+    QAction* editor = menu.addAction(tr("Make levels..."));
+    editor->setObjectName("MakeLevelsAction");
+    connect(editor, &QAction::triggered, this, [this] { makeLevels(); });
+}
+
+void MainWindow::showLevelSet(const QString& levelFile) {
+    levelSet_ = levelFile;
+    //: The caption while another level set than the game's own is played: %1 is the window's own caption, %2 the
+    //: set's name.
+    setWindowTitle(levelFile.isEmpty() ? windowCaption()
+                                       : tr("%1 - %2").arg(windowCaption(), levelSetName(levelFile, environment_)));
+}
+
+void MainWindow::chooseLevelSet(const QString& levelFile) {
+    const bool same = levelFile.isEmpty() ? levelSet_.isEmpty()
+                                          : !levelSet_.isEmpty() && QFileInfo(levelFile) == QFileInfo(levelSet_);
+    if (same) return;
+    if (!levelFile.isEmpty()) {
+        if (const std::optional<QString> why = whyLevelSetUnplayable(levelFile)) {
+            showErrorBox(*why, {}, false);
+            return;
+        }
+    }
+    // The game starts again on the set, as a start with --levels does: the
+    // set's own score table, held by that game; this window's recording is
+    // finished as it closes.
+    const QStringList arguments = levelFile.isEmpty() ? QStringList() : QStringList{"--levels", levelFile};
+    if (!launch(QCoreApplication::applicationFilePath(), arguments)) return;
+    levelSetChoice_ = QFile::encodeName(levelFile).toStdString();
+    saveSettings();
+    close();
+}
+
+std::unique_ptr<RecordingsDialog> MainWindow::makeRecordingsDialog() {
+    const QString scoreFile = QFile::decodeName(game_->scoreFilePath().c_str());
+    const QString folder = QFileInfo(scoreFile).absolutePath() + "/" + replay::kRecordingFolder + "/";
+    std::uint32_t crc = 0;
+    try {
+        crc = replay::fileCrc(game_->levelFilePath());
+    } catch (const std::exception&) {
+        // A level file that cannot be read has no recordings to list.
+    }
+    RecordingsDialog::Hooks hooks;
+    hooks.watch = [this](const QString& file) {
+        QStringList arguments{"--replay", file};
+        if (!levelSet_.isEmpty()) arguments << "--levels" << levelSet_;
+        launch(QCoreApplication::applicationFilePath(), arguments);
+    };
+    hooks.showInFolder = [this](const QString& file) {
+        const QUrl folderUrl = QUrl::fromLocalFile(QFileInfo(file).absolutePath());
+        if (launcher_) {
+            launcher_("open", {folderUrl.toString()});
+        } else {
+            QDesktopServices::openUrl(folderUrl);
+        }
+    };
+    const QString running = recorder_ ? QFile::decodeName(recorder_->path().c_str()) : QString();
+    auto dialog = std::make_unique<RecordingsDialog>(folder, crc, running, std::move(hooks), this);
+    return dialog;
+}
+
+std::vector<std::pair<std::string, std::int64_t>> MainWindow::highScoreRows() const {
+    std::vector<std::pair<std::string, std::int64_t>> rows;
+    for (const auto& row : game_->state().highScores.panel()) rows.emplace_back(row.name, row.value);
+    return rows;
+}
+
+// The table changed while this run was recorded: its new rows are this run's.
+void MainWindow::linkNewRows() {
+    if (!recorder_ || !recorder_->recording() || !linkedRows_) return;
+    auto now = highScoreRows();
+    if (now == *linkedRows_) return;
+    const std::string links = replay::scoreLinksPath(game_->scoreFilePath());
+    QFile file(QFile::decodeName(links.c_str()));
+    const std::vector<replay::ScoreLink> before = file.open(QIODevice::ReadOnly)
+                                                      ? replay::readScoreLinks(file.read(1 << 20).toStdString())
+                                                      : std::vector<replay::ScoreLink>{};
+    const std::string path = recorder_->path();
+    const std::vector<replay::ScoreLink> after =
+        replay::linksAfter(before, *linkedRows_, now, path.substr(path.find_last_of('/') + 1));
+    linkedRows_ = std::move(now);
+    if (after == before) return;
+    try {
+        scores::replaceFileAtomically(links, replay::scoreLinksText(after));
+    } catch (const std::exception& e) {
+        // The scores are kept all the same; only the way to their recordings is not.
+        if (!std::exchange(linksTroubleTold_, true)) std::fprintf(stderr, "velmora: %s: %s\n", links.c_str(), e.what());
+    }
+}
+
+bool MainWindow::openRowsRecording(int row) {
+    if (replay_ || row < 0 || row >= SidePanel::kHighScoreRows) return false;
+    QFile file(QFile::decodeName(replay::scoreLinksPath(game_->scoreFilePath()).c_str()));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const std::string recording = replay::recordingOfRow(replay::readScoreLinks(file.read(1 << 20).toStdString()),
+                                                         highScoreRows()[static_cast<std::size_t>(row)]);
+    if (recording.empty()) return false;
+    const QString folder = QFileInfo(file.fileName()).absolutePath() + "/" + replay::kRecordingFolder + "/";
+    const QString path = folder + QFile::decodeName(recording.c_str());
+    if (!QFileInfo(path).isFile()) {
+        //: A row of the high-score table was clicked whose recording has been deleted (its file is shown below).
+        showErrorBox(tr("The recording of this score is no longer kept."), path, false);
+        return false;
+    }
+    QStringList arguments{"--replay", path};
+    if (!levelSet_.isEmpty()) arguments << "--levels" << levelSet_;
+    return launch(QCoreApplication::applicationFilePath(), arguments);
+}
+
+void MainWindow::makeLevels() { launch(programBesideThisOne("velmora-editor"), {}); }
+
+bool MainWindow::launch(const QString& program, const QStringList& arguments) {
+    if (launcher_ ? launcher_(program, arguments) : QProcess::startDetached(program, arguments)) return true;
+    //: %1 is the program that could not be started.
+    showErrorBox(tr("%1 cannot be started.").arg(QFileInfo(program).fileName()), program, false);
+    return false;
 }
 
 // ---------------------------------------------------------------- keys
@@ -609,6 +768,13 @@ void MainWindow::whenFirstPainted(std::function<void()> work) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int row = 0; row < SidePanel::kHighScoreRows; ++row) {
+            if ((watched == side_->nameLabel(row) || watched == side_->highScore(row)) && openRowsRecording(row)) {
+                return true;
+            }
+        }
+    }
     // The window system shows the window: it is painted and put on screen
     // while this event is handled, and the work waiting for that runs after.
     if (watched == windowHandle() && event->type() == QEvent::Expose && !paintedOnce_ && windowHandle()->isExposed()) {
@@ -641,6 +807,7 @@ bool MainWindow::runStartUpOnce() {
     if (startUpRuns_ > 0) return false;
     ++startUpRuns_;
     game_->start();
+    linkedRows_ = highScoreRows();
     showTroubles();
     if (recorder_) tellRecordingTrouble(recorder_->startUpDone());
     if (startLevel_ > 0) goToStartLevel();
@@ -844,6 +1011,7 @@ void MainWindow::refresh() {
 }
 
 void MainWindow::refreshSidePanel() {
+    linkNewRows();
     const game::GameState& s = game_->state();
     side_->level()->setValue(s.levelDisplay.value());
     side_->score()->setValue(s.scoreDisplay.value());

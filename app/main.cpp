@@ -19,10 +19,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/CoreTexts.h"
 #include "app/DisplayCheck.h"
+#include "app/LevelSets.h"
 #include "app/MainWindow.h"
 #include "app/PlayerLanguages.h"
 #include "app/RunningGame.h"
@@ -126,6 +128,7 @@ void applySettings(vo::app::MainWindow& window, const vo::GameFolders& folders, 
     const vo::settings::LoadedSettings loaded = vo::settings::loadSettings(path);
     if (loaded.trouble) window.tellTrouble(*loaded.trouble);
     window.useSettings(path, mayWrite && loaded.mayWrite, loaded.settings, oneRun);
+    window.keepLevelSetChoice(loaded.levelSet);
 }
 
 // An error box of a start that ends with it, said on standard error too;
@@ -167,17 +170,34 @@ std::optional<long long> cutShortAtLine(const QString& file) {
     return text.count('\n') + 1;
 }
 
-// The level file this start plays: the game's own, or the set --levels names.
-std::string levelFileOf(const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd) {
-    if (cmd.levelFile.isEmpty()) return folders.dataDir + vo::levels::kLevelFileName;
-    return QFile::encodeName(QFileInfo(cmd.levelFile).absoluteFilePath()).toStdString();
+// The level file of the set `levelFile` names (--levels, `velmora FILE`, the
+// set chosen in the menu), by its full path.
+std::string levelFileOf(const QString& levelFile) {
+    return QFile::encodeName(QFileInfo(levelFile).absoluteFilePath()).toStdString();
 }
 
 // The score file's name in the score folder: score.vo2 for the game's own
-// levels, one named after the set and its place for another set.
-std::string scoreFileNameOf(const vo::GameFolders& folders, const vo::app::WindowCommandLine& cmd) {
-    if (cmd.levelFile.isEmpty()) return vo::scores::kScoreFileName;
-    return vo::scores::levelSetScoreFileNameOf(levelFileOf(folders, cmd));
+// levels ("" for `levelFile`), one named after the set and its place for
+// another set.
+std::string scoreFileNameOf(const QString& levelFile) {
+    if (levelFile.isEmpty()) return vo::scores::kScoreFileName;
+    return vo::scores::levelSetScoreFileNameOf(levelFileOf(levelFile));
+}
+
+// The set a play start plays with no --levels: the one the player chose last
+// in the menu, kept in the settings. One that cannot be played any more is
+// told, and the game's own levels are played. "" for the game's own levels.
+QString chosenLevelSet(const vo::GameFolders& folders, std::vector<QString>& troubles) {
+    const vo::settings::LoadedSettings loaded =
+        vo::settings::loadSettings(folders.settingsDir + vo::settings::kSettingsFileName);
+    const QString chosen = QFile::decodeName(loaded.levelSet.c_str());
+    if (chosen.isEmpty()) return {};
+    if (const std::optional<QString> why = vo::app::whyLevelSetUnplayable(chosen)) {
+        //: Told at a start when the level set chosen last time cannot be played; %1 says why.
+        troubles.push_back(QCoreApplication::translate("main", "%1 The game's own levels are played.").arg(*why));
+        return {};
+    }
+    return chosen;
 }
 
 // What this start runs, from its command line: which game, on which score
@@ -208,6 +228,8 @@ struct StartPlan {
     vo::settings::Settings oneRun;
     // One running game for each score file, held until this program ends.
     std::optional<vo::scores::ScoreLock> lock;
+    // What to tell the player once the window is up.
+    std::vector<QString> troubles;
 
     [[nodiscard]] bool screenshot() const { return !screenshotFile.isEmpty(); }
     [[nodiscard]] QString scoreFile() const { return QString::fromStdString(scoreFolder + scoreFileName); }
@@ -226,9 +248,14 @@ StartPlan planOf(const vo::GameFolders& folders, const vo::app::WindowCommandLin
         plan.startLevel = cmd.tryLevel;
     }
     if (cmd.action == Action::Screenshot) plan.screenshotFile = cmd.file;
+    // Without --levels the player's game plays the set chosen in the menu.
+    QString levelFile = cmd.levelFile;
+    if (levelFile.isEmpty() && plan.run == StartPlan::Run::Play && !plan.screenshot()) {
+        levelFile = chosenLevelSet(folders, plan.troubles);
+    }
     plan.scoreFolder = folders.scoreDir;
-    plan.scoreFileName = plan.run == StartPlan::Run::Play ? scoreFileNameOf(folders, cmd) : vo::scores::kScoreFileName;
-    if (!cmd.levelFile.isEmpty()) plan.levelSet = levelFileOf(folders, cmd);
+    plan.scoreFileName = plan.run == StartPlan::Run::Play ? scoreFileNameOf(levelFile) : vo::scores::kScoreFileName;
+    if (!levelFile.isEmpty()) plan.levelSet = levelFileOf(levelFile);
     // The screenshot shows the window as it comes, with the sound on.
     plan.oneRun = {plan.screenshot() || !cmd.mute, cmd.zoom, cmd.fullScreen};
     return plan;
@@ -524,12 +551,14 @@ int runWindow(StartPlan& plan) {
     vo::app::MainWindow window(plan.folders.dataDir);
     window.game().setScoreFolder(plan.scoreFolder);
     if (!plan.levelSet.empty()) window.game().playLevelSet(plan.levelSet, plan.scoreFileName);
+    if (!plan.recording) window.showLevelSet(QFile::decodeName(plan.levelSet.c_str()));
     if (plan.startLevel > 0) window.startOnLevel(plan.startLevel);
     if (plan.screenshot()) return takeScreenshot(window, plan.screenshotFile, plan.oneRun);
     if (plan.run == Run::Play) window.recordInto(plan.scoreFolder);
     if (plan.run == Run::TryLevel) window.setNameAnswer([](const std::string& prefill) { return prefill; });
     startDevicesWhenShown(window, plan.run != Run::Replay);
     applySettings(window, plan.folders, plan.oneRun, plan.run == Run::Play);
+    for (const QString& trouble : plan.troubles) window.tellTrouble(trouble.toStdString());
     if (plan.recording) window.showRecording(std::move(*plan.recording), plan.recordingName);
     // A second start of the game on this score file brings this window to the front.
     std::optional<vo::app::RunningGame> running;

@@ -56,6 +56,9 @@ endif()
 
 # The desktop's view of the game.
 install(FILES ${VELMORA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The level sets' file type (update-mime-database, which the package's
+# trigger runs, makes it known).
+install(FILES ${VELMORA_MIME_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 # The icons by name: a build folder may still hold those of an earlier id.
 foreach(size ${VELMORA_ICON_SIZES})
   install(FILES ${VELMORA_ICON_THEME}/${size}x${size}/apps/${VELMORA_APP_ID}.png

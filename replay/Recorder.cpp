@@ -22,6 +22,7 @@ void Recorder::taken(const game::Input& input, long long step) {
 void Recorder::startUpDone(const game::GameState& state) {
     writeHeader();
     end_ = endStateOf(state, 0);
+    mode_ = modeNameOf(state);
     endWritten_ = false;
 }
 
@@ -32,6 +33,7 @@ bool Recorder::tickDone(long long step, const game::GameState& state) {
         nextCheck_ = (step / kCheckEvery + 1) * kCheckEvery;
     }
     end_ = endStateOf(state, step);
+    mode_ = modeNameOf(state);
     endWritten_ = false;
     // A tick counts itself, so a count of 0 after it is a level set up in it
     // (a level that could not be read runs no tick at all).
@@ -44,6 +46,7 @@ std::string Recorder::takeText() {
     if (pending_.empty() && endWritten_) return {};
     std::string text = std::move(pending_);
     pending_.clear();
+    text += modeLine(mode_);
     text += endLine(end_);
     endWritten_ = true;
     return text;

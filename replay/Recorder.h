@@ -21,7 +21,9 @@ inline constexpr long long kWriteOutEveryMs = 2000;
 // asked the name, then each input the game takes in the step it belongs to,
 // and after every tick the end values. The text gathers in memory; the window
 // writes it out when play stands still (a level change, a game over, the end)
-// and every kWriteOutEveryMs while it plays.
+// and every kWriteOutEveryMs while it plays. Each end line follows a mode line
+// that names the mode in play, so that a list of recordings reads both from the
+// file's last lines.
 class Recorder {
 public:
     struct Start {
@@ -48,6 +50,8 @@ public:
     // closed by the end line; empty when nothing happened since.
     [[nodiscard]] std::string takeText();
     [[nodiscard]] const EndState& end() const noexcept { return end_; }
+    // The mode whose light is on after the last tick, as the mode line names it.
+    [[nodiscard]] const std::string& mode() const noexcept { return mode_; }
 
 private:
     void writeHeader();
@@ -57,6 +61,7 @@ private:
     bool headerWritten_ = false;
     std::string pending_;
     EndState end_;
+    std::string mode_;
     bool endWritten_ = false;
     long long nextCheck_ = kCheckEvery;
 };

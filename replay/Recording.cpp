@@ -50,8 +50,10 @@ int hexValue(char c) {
     return -1;
 }
 
+}  // namespace
+
 // The end line's object: the six keys, each once, each a whole number.
-std::optional<EndState> readEndObject(const std::string& text) {
+std::optional<EndState> readEndValues(const std::string& text) {
     std::size_t i = 0;
     auto skip = [&] {
         while (i < text.size() && isSpace(text[i])) ++i;
@@ -110,6 +112,8 @@ std::optional<EndState> readEndObject(const std::string& text) {
     }
     return end;
 }
+
+namespace {
 
 // The header's four kinds of line, each read once (the score lines any number of times).
 class HeaderReader {
@@ -227,7 +231,7 @@ Recording readRecording(const std::string& text) {
             continue;
         }
         if (key == "end") {
-            const std::optional<EndState> end = readEndObject(value);
+            const std::optional<EndState> end = readEndValues(value);
             if (!end)
                 failAt(n,
                        "the end line is not "
@@ -277,6 +281,16 @@ std::string endLine(const EndState& e) {
 
 std::string checkLine(const StateCheck& check) {
     return "# check " + std::to_string(check.step) + " " + std::to_string(check.crc) + "\n";
+}
+
+std::string modeLine(const std::string& mode) { return mode.empty() ? std::string() : "# mode " + mode + "\n"; }
+
+std::string modeNameOf(const game::GameState& state) {
+    static constexpr std::array<const char*, 3> kNames = {"championship", "free", "demo"};
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (state.modeLights[i]) return kNames[i];
+    }
+    return {};
 }
 
 std::optional<std::string> eventLine(long long step, const game::Input& input) {

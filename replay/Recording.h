@@ -26,9 +26,12 @@ namespace vo::replay {
 //   STEP EVENT [VALUE]    step k is the k-th chance for a tick
 //   # check STEP CRC      every 100 steps or so, among the events: the game's
 //                         state after that step (stateCrc)
+//   # mode MODE           before each end line: the mode whose light is on,
+//                         championship, free or demo (none in older recordings)
 //   # end {"step":N,"score":S,"level":L,"lives":V,"bricksLeft":B,"brickMap":C}
 //
-// The last end line counts: what the window showed after its last tick.
+// The last end line counts: what the window showed after its last tick. A
+// replay reads no mode line: the events say what was played.
 //
 // The window writes its recording out as it goes, each piece closed by an end
 // line, so a run that was killed leaves a recording cut short: its last line
@@ -97,6 +100,14 @@ public:
                                      const std::vector<std::string>& scoreLines);
 [[nodiscard]] std::string endLine(const EndState& end);
 [[nodiscard]] std::string checkLine(const StateCheck& check);
+// The mode line of `mode` (championship, free or demo); nothing for "".
+[[nodiscard]] std::string modeLine(const std::string& mode);
+// The mode whose light is on, as the mode line and the input script name it;
+// "" when no light is on.
+[[nodiscard]] std::string modeNameOf(const game::GameState& state);
+// The values of an end line's object ({"step":N,...}, the text after "# end");
+// nothing when it is not one.
+[[nodiscard]] std::optional<EndState> readEndValues(const std::string& text);
 // The line of an input the game took in `step`; nothing for the name answer.
 [[nodiscard]] std::optional<std::string> eventLine(long long step, const game::Input& input);
 // The end values of a game as it stands after the tick of `step`.

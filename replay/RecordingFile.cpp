@@ -9,12 +9,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <set>
 #include <string_view>
 #include <utility>
 
 #include "common/Errors.h"
 #include "replay/Recording.h"
+#include "replay/ScoreLinks.h"
 #include "scores/AtomicFile.h"
 #include "scores/FileReader.h"
 
@@ -76,6 +80,19 @@ std::string recordingFileName(std::time_t start, int sameSecond) {
     return name + kRecordingExtension;
 }
 
+std::set<std::string> linkedRecordings(const std::string& scoreDir) {
+    std::set<std::string> linked;
+    std::error_code ec;
+    for (fs::directory_iterator it(scoreDir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.ends_with(".recordings") || !it->is_regular_file(ec) || it->file_size(ec) > (1u << 20)) continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (const ScoreLink& link : readScoreLinks(text)) linked.insert(link.recording);
+    }
+    return linked;
+}
+
 std::vector<std::string> recordingsIn(const std::string& folder) {
     std::vector<std::pair<std::pair<std::string, long long>, std::string>> found;
     std::error_code ec;
@@ -101,7 +118,11 @@ RecordingFile::RecordingFile(const std::string& scoreDir, std::time_t start, int
         fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
         if (fd_ < 0 && (errno != EEXIST || n >= 1000)) throwIoFromErrno(errno, path_);
     }
-    const std::vector<std::string> all = recordingsIn(folder_);
+    // A recording that made a row of a high-score table stays for the row's
+    // sake, beside the newest `kept`.
+    const std::set<std::string> linked = linkedRecordings(scoreDir);
+    std::vector<std::string> all = recordingsIn(folder_);
+    std::erase_if(all, [&](const std::string& name) { return linked.count(name) > 0; });
     const auto keep = static_cast<std::size_t>(std::max(kept, 1));
     for (std::size_t i = 0; i + keep < all.size(); ++i) {
         std::error_code ec;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ inline constexpr int kRecordingsKept = 50;
 // none of the game's business and are never listed.
 [[nodiscard]] std::vector<std::string> recordingsIn(const std::string& folder);
 
+// The recordings that the links beside the score files in `scoreDir` name
+// (score.vo2.recordings and the sets' own): they made a high-score row.
+[[nodiscard]] std::set<std::string> linkedRecordings(const std::string& scoreDir);
+
 // One run's recording on the disk, written a piece at a time. Each piece goes
 // out in one write at the end of the file, so what a crash leaves is the
 // recording up to its last whole piece. A recording whose file or folder was
@@ -26,7 +31,8 @@ inline constexpr int kRecordingsKept = 50;
 class RecordingFile {
 public:
     // Makes `scoreDir`/replays/ when it is missing, creates the run's file
-    // there, and removes the oldest recordings beyond the newest `kept`.
+    // there, and removes the oldest recordings beyond the newest `kept`,
+    // leaving those that made a high-score row (linkedRecordings).
     // Throws vo::InOutError when the folder or the file cannot be made.
     RecordingFile(const std::string& scoreDir, std::time_t start, int kept = kRecordingsKept);
     ~RecordingFile();

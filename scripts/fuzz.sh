@@ -22,7 +22,7 @@ while [ $# -gt 0 ]; do
 done
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(level_record score_load jpeg_load png_load level_source input_script playtest_curve recording settings_load
+  targets=(level_record score_load jpeg_load png_load level_source input_script playtest_curve recording score_links settings_load
            command_lines locale_environment)
 fi
 

@@ -52,7 +52,8 @@ for f in /usr/games/velmora /usr/games/velmora-editor /usr/games/velmora-sim /us
          /usr/share/metainfo/$app_id.metainfo.xml /usr/share/man/man6/velmora.6.gz \
          /usr/share/man/man1/velmora-sim.1.gz /usr/share/man/man1/velmora-levels.1.gz \
          /usr/share/doc/velmora/copyright /usr/share/doc/velmora/changelog.gz \
-         /usr/share/doc/velmora/PLAYING.md /usr/share/doc/velmora/README.md; do
+         /usr/share/doc/velmora/PLAYING.md /usr/share/doc/velmora/README.md \
+         /usr/share/mime/packages/$app_id.xml; do
   [ -e "$f" ] || fail "$f not installed"
 done
 for size in 16 32 48 64 128 256; do
@@ -96,6 +97,34 @@ play "$work/home" "$work/data" "$work/shot.png"
 # Without XDG_DATA_HOME the score file goes to ~/.local/share/velmora/.
 play "$work/home" "" "$work/shot2.png"
 [ -f "$work/home/.local/share/velmora/score.vo2" ] || fail "no score file in ~/.local/share/velmora/"
+
+# A level set opened from the file manager starts the game on it: the file is
+# known by its form, with or without its .lev, and opening it (xdg-open, else
+# gio open, as a file manager does) starts the game, which holds the set's own
+# score file in the player's data folder (its lock file is there).
+grep -q '^MimeType=application/x-velmora-level-set;' "$desktop" || fail "the desktop entry takes no level sets"
+cp /usr/share/velmora/VO.lev "$work/castles.lev"
+cp /usr/share/velmora/VO.lev "$work/castles-without-name"
+if command -v gio >/dev/null; then
+  for f in "$work/castles.lev" "$work/castles-without-name"; do
+    type=$(gio info -a standard::content-type "$f" | sed -n 's/^ *standard::content-type: //p')
+    [ "$type" = application/x-velmora-level-set ] || fail "$f is known as $type"
+  done
+fi
+opener=()
+if command -v xdg-open >/dev/null; then opener=(xdg-open); elif command -v gio >/dev/null; then opener=(gio open); fi
+if [ ${#opener[@]} -gt 0 ]; then
+  mkdir -p "$work/home3"
+  timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" env -u XDG_DATA_HOME HOME="$work/home3" \
+    XDG_RUNTIME_DIR="$work/runtime" XDG_CURRENT_DESKTOP=X-Generic sh -c '
+      "$@" >/dev/null 2>&1 &
+      for i in $(seq 100); do [ -e "$HOME/.local/share/velmora/score-castles.vo2.lock" ] && { touch "$HOME/opened"; break; }; sleep 0.2; done
+      # The game ends with the X server that xvfb-run stops now.' opener "${opener[@]}" "$work/castles.lev" || true
+  [ -f "$work/home3/opened" ] ||
+    fail "opening castles.lev with ${opener[*]} did not start the game on it"
+else
+  echo "package-test: neither xdg-open nor gio: opening a level set from the file manager not tried"
+fi
 
 # The tools answer as installed programs, and name the licence.
 /usr/games/velmora-sim --version | grep -q "GPL version 3 or later" || fail "velmora-sim --version names no licence"

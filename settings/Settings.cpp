@@ -47,7 +47,7 @@ bool onOff(const std::string& value, bool& out) {
 
 }  // namespace
 
-Settings readSettings(std::string_view text) {
+Settings readSettings(std::string_view text, std::string* levelSet) {
     if (text.size() > kLargestSettingsFile) throw SettingsError("the file is too large to be a settings file");
     Settings s;
     std::string section;
@@ -82,12 +82,14 @@ Settings readSettings(std::string_view text) {
                 failAt(n, "zoom is a whole number from 1 to 3", line);
             }
             s.zoom = value[0] - '0';
+        } else if (key == "levels") {
+            if (levelSet != nullptr) *levelSet = value;
         }
     }
     return s;
 }
 
-std::string settingsText(const Settings& s) {
+std::string settingsText(const Settings& s, const std::string& levelSet) {
     std::string out = "# Velmora Ostrany settings\n[";
     out += kSection;
     out += "]\n";
@@ -95,6 +97,8 @@ std::string settingsText(const Settings& s) {
     out += "volume = " + std::to_string(s.volume) + "\n";
     out += "zoom = " + std::to_string(s.zoom) + "\n";
     out += std::string("fullscreen = ") + (s.fullScreen ? "on" : "off") + "\n";
+    const bool keepable = levelSet.find_first_of("\r\n") == std::string::npos && trimmed(levelSet) == levelSet;
+    if (!levelSet.empty() && keepable) out += "levels = " + levelSet + "\n";
     return out;
 }
 
@@ -113,7 +117,7 @@ LoadedSettings loadSettings(const std::string& path) {
         return loaded;
     }
     try {
-        loaded.settings = readSettings(text.str());
+        loaded.settings = readSettings(text.str(), &loaded.levelSet);
         return loaded;
     } catch (const SettingsError& e) {
         const std::string aside = path + ".bak";
@@ -130,6 +134,8 @@ LoadedSettings loadSettings(const std::string& path) {
     return loaded;
 }
 
-void saveSettings(const std::string& path, const Settings& s) { scores::replaceFileAtomically(path, settingsText(s)); }
+void saveSettings(const std::string& path, const Settings& s, const std::string& levelSet) {
+    scores::replaceFileAtomically(path, settingsText(s, levelSet));
+}
 
 }  // namespace vo::settings

@@ -8,8 +8,8 @@
 namespace vo::settings {
 
 // The player's choices that outlive a run: sound on or off, its volume, the
-// window's zoom and full screen. They live in a small text file of the game's
-// own:
+// window's zoom, full screen and the level set played. They live in a small
+// text file of the game's own:
 //
 //   # Velmora Ostrany settings
 //   [velmora]
@@ -17,7 +17,9 @@ namespace vo::settings {
 //   volume = 80
 //   zoom = 2
 //   fullscreen = off
+//   levels = /home/kim/.local/share/velmora/castles.lev
 //
+// No levels line: the game's own levels.
 // Blank lines and lines starting with '#' or ';' are skipped. Keys this game
 // does not know (a later version's) are skipped too; a known key with a value
 // it cannot take, or a line that is no key = value, makes the file damaged.
@@ -45,14 +47,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads a settings text. Throws SettingsError.
-[[nodiscard]] Settings readSettings(std::string_view text);
-// The text of the file for `s`.
-[[nodiscard]] std::string settingsText(const Settings& s);
+// Reads a settings text; the level set chosen goes to `levelSet` when given
+// (the level file by its full path, "" for the game's own levels). Throws
+// SettingsError.
+[[nodiscard]] Settings readSettings(std::string_view text, std::string* levelSet = nullptr);
+// The text of the file for `s`. A level set whose path the file cannot keep
+// (blanks at its ends, a line break) is left out: the game's own levels.
+[[nodiscard]] std::string settingsText(const Settings& s, const std::string& levelSet = {});
 
 // The settings as the file at a start gave them.
 struct LoadedSettings {
     Settings settings;
+    std::string levelSet;  // the level set chosen; "" for the game's own levels
     // What went wrong, to tell the player once: the file is damaged (kept
     // aside as settings.ini.bak) or cannot be read.
     std::optional<std::string> trouble;
@@ -64,6 +70,6 @@ struct LoadedSettings {
 // Loads the settings file at `path`: no file gives the usual settings.
 [[nodiscard]] LoadedSettings loadSettings(const std::string& path);
 // Writes the settings file at `path` whole or not at all. Throws vo::InOutError.
-void saveSettings(const std::string& path, const Settings& s);
+void saveSettings(const std::string& path, const Settings& s, const std::string& levelSet = {});
 
 }  // namespace vo::settings

@@ -138,6 +138,9 @@
         <source>%1 cannot be shown: it was cut short at line %2.</source>
         <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
         <translation>%1 lässt sich nicht zeigen: Die Aufzeichnung bricht in Zeile %2 ab.</translation>
+        <source>%1 The game&apos;s own levels are played.</source>
+        <extracomment>Told at a start when the level set chosen last time cannot be played; %1 says why.</extracomment>
+        <translation>%1 Es werden die Level des Spiels gespielt.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +375,39 @@ Du bist wunderbar!!! :-)</translation>
     </message>
 </context>
 <context>
+    <name>vo::app::LevelSetMenu</name>
+    <message>
+        <source>Level set</source>
+        <translation>Levelsammlung</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own levels</source>
+        <translation>Die Level des Spiels</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::LevelSets</name>
+    <message>
+        <source>My levels</source>
+        <extracomment>The name of the level set the player makes with the level editor, in the menu and the title.</extracomment>
+        <translation>Meine Level</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a level set.</source>
+        <extracomment>%1 is the level set&apos;s file.</extracomment>
+        <translation>%1 ist ein Ordner, keine Levelsammlung.</translation>
+    </message>
+    <message>
+        <source>The level set %1 cannot be played: level %2 cannot be read (%3).</source>
+        <extracomment>%1 is the level set&apos;s file, %2 the level, %3 why it cannot be read.</extracomment>
+        <translation>Die Levelsammlung %1 kann nicht gespielt werden: Level %2 ist nicht lesbar (%3).</translation>
+    </message>
+</context>
+<context>
     <name>vo::app::MainWindow</name>
     <message>
         <source>%1 - replay of %2</source>
@@ -483,6 +519,32 @@ Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
         <source>%1 %</source>
         <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
         <translation>%1 %</translation>
+        <source>Level sets (*.lev);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
+        <translation>Levelsammlungen (*.lev);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Recordings...</source>
+        <translation>Aufzeichnungen...</translation>
+    </message>
+    <message>
+        <source>Make levels...</source>
+        <translation>Level bauen...</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The caption while another level set than the game&apos;s own is played: %1 is the window&apos;s own caption, %2 the set&apos;s name.</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>The recording of this score is no longer kept.</source>
+        <extracomment>A row of the high-score table was clicked whose recording has been deleted (its file is shown below).</extracomment>
+        <translation>Die Aufzeichnung dieser Punktzahl gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started.</source>
+        <extracomment>%1 is the program that could not be started.</extracomment>
+        <translation>%1 kann nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -496,6 +558,73 @@ Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
         <source>Your name:</source>
         <extracomment>Asked before a game, for the table of the best scores.</extracomment>
         <translation>Dein Name:</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::RecordingsDialog</name>
+    <message>
+        <source>Championship</source>
+        <translation>Meisterschaft</translation>
+    </message>
+    <message>
+        <source>Free Level</source>
+        <translation>Freies Level</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <extracomment>A recording cut short before its first level ended: no level, score or length to show.</extracomment>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>Recordings - %1</source>
+        <extracomment>The title of the list of recordings; %1 is the game&apos;s name.</extracomment>
+        <translation>Aufzeichnungen - %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Löschen...</translation>
+    </message>
+    <message>
+        <source>Delete the recording %1? It cannot be watched again.</source>
+        <extracomment>%1 is the recording&apos;s file.</extracomment>
+        <translation>Die Aufzeichnung %1 löschen? Sie lässt sich dann nicht mehr ansehen.</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be deleted.</source>
+        <extracomment>%1 is the recording&apos;s file.</extracomment>
+        <translation>Die Aufzeichnung %1 kann nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,9 @@
         <source>%1 cannot be shown: it was cut short at line %2.</source>
         <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
         <translation>%1 ne peut pas être montré : il s’arrête au milieu de la ligne %2.</translation>
+        <source>%1 The game&apos;s own levels are played.</source>
+        <extracomment>Told at a start when the level set chosen last time cannot be played; %1 says why.</extracomment>
+        <translation>%1 Les niveaux du jeu sont joués.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +375,39 @@ Tu es formidable&#xa0;!!! :-)</translation>
     </message>
 </context>
 <context>
+    <name>vo::app::LevelSetMenu</name>
+    <message>
+        <source>Level set</source>
+        <translation>Jeu de niveaux</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own levels</source>
+        <translation>Les niveaux du jeu</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::LevelSets</name>
+    <message>
+        <source>My levels</source>
+        <extracomment>The name of the level set the player makes with the level editor, in the menu and the title.</extracomment>
+        <translation>Mes niveaux</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a level set.</source>
+        <extracomment>%1 is the level set&apos;s file.</extracomment>
+        <translation>%1 est un dossier, pas un jeu de niveaux.</translation>
+    </message>
+    <message>
+        <source>The level set %1 cannot be played: level %2 cannot be read (%3).</source>
+        <extracomment>%1 is the level set&apos;s file, %2 the level, %3 why it cannot be read.</extracomment>
+        <translation>Le jeu de niveaux %1 ne peut pas être joué&#xa0;: le niveau %2 est illisible (%3).</translation>
+    </message>
+</context>
+<context>
     <name>vo::app::MainWindow</name>
     <message>
         <source>%1 - replay of %2</source>
@@ -483,6 +519,32 @@ Pendant une relecture : plus ou Droite plus vite, moins ou Gauche plus lentement
         <source>%1 %</source>
         <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
         <translation>%1 %</translation>
+        <source>Level sets (*.lev);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
+        <translation>Jeux de niveaux (*.lev);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Recordings...</source>
+        <translation>Enregistrements...</translation>
+    </message>
+    <message>
+        <source>Make levels...</source>
+        <translation>Créer des niveaux...</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The caption while another level set than the game&apos;s own is played: %1 is the window&apos;s own caption, %2 the set&apos;s name.</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>The recording of this score is no longer kept.</source>
+        <extracomment>A row of the high-score table was clicked whose recording has been deleted (its file is shown below).</extracomment>
+        <translation>L&apos;enregistrement de ce score n&apos;est plus conservé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started.</source>
+        <extracomment>%1 is the program that could not be started.</extracomment>
+        <translation>%1 ne peut pas être lancé.</translation>
     </message>
 </context>
 <context>
@@ -496,6 +558,73 @@ Pendant une relecture : plus ou Droite plus vite, moins ou Gauche plus lentement
         <source>Your name:</source>
         <extracomment>Asked before a game, for the table of the best scores.</extracomment>
         <translation>Ton nom&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::RecordingsDialog</name>
+    <message>
+        <source>Championship</source>
+        <translation>Championnat</translation>
+    </message>
+    <message>
+        <source>Free Level</source>
+        <translation>Niveau libre</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Démo</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <extracomment>A recording cut short before its first level ended: no level, score or length to show.</extracomment>
+        <translation>interrompu</translation>
+    </message>
+    <message>
+        <source>Recordings - %1</source>
+        <extracomment>The title of the list of recordings; %1 is the game&apos;s name.</extracomment>
+        <translation>Enregistrements - %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Regarder</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Supprimer...</translation>
+    </message>
+    <message>
+        <source>Delete the recording %1? It cannot be watched again.</source>
+        <extracomment>%1 is the recording&apos;s file.</extracomment>
+        <translation>Supprimer l&apos;enregistrement %1&#xa0;? Tu ne pourras plus le regarder.</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be deleted.</source>
+        <extracomment>%1 is the recording&apos;s file.</extracomment>
+        <translation>L&apos;enregistrement %1 ne peut pas être supprimé.</translation>
     </message>
 </context>
 <context>

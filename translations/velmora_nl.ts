@@ -138,6 +138,9 @@
         <source>%1 cannot be shown: it was cut short at line %2.</source>
         <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
         <translation>%1 kan niet getoond worden: hij houdt halverwege regel %2 op.</translation>
+        <source>%1 The game&apos;s own levels are played.</source>
+        <extracomment>Told at a start when the level set chosen last time cannot be played; %1 says why.</extracomment>
+        <translation>%1 De levels van het spel worden gespeeld.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +375,39 @@ Je bent geweldig!!! :-)</translation>
     </message>
 </context>
 <context>
+    <name>vo::app::LevelSetMenu</name>
+    <message>
+        <source>Level set</source>
+        <translation>Levelset</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own levels</source>
+        <translation>De levels van het spel</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Openen...</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::LevelSets</name>
+    <message>
+        <source>My levels</source>
+        <extracomment>The name of the level set the player makes with the level editor, in the menu and the title.</extracomment>
+        <translation>Mijn levels</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a level set.</source>
+        <extracomment>%1 is the level set&apos;s file.</extracomment>
+        <translation>%1 is een map, geen levelset.</translation>
+    </message>
+    <message>
+        <source>The level set %1 cannot be played: level %2 cannot be read (%3).</source>
+        <extracomment>%1 is the level set&apos;s file, %2 the level, %3 why it cannot be read.</extracomment>
+        <translation>De levelset %1 kan niet gespeeld worden: level %2 is niet te lezen (%3).</translation>
+    </message>
+</context>
+<context>
     <name>vo::app::MainWindow</name>
     <message>
         <source>%1 - replay of %2</source>
@@ -483,6 +519,32 @@ Bij een herhaling: plus of Rechts sneller, min of Links langzamer
         <source>%1 %</source>
         <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
         <translation>%1%</translation>
+        <source>Level sets (*.lev);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
+        <translation>Levelsets (*.lev);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Recordings...</source>
+        <translation>Opnames...</translation>
+    </message>
+    <message>
+        <source>Make levels...</source>
+        <translation>Levels maken...</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The caption while another level set than the game&apos;s own is played: %1 is the window&apos;s own caption, %2 the set&apos;s name.</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>The recording of this score is no longer kept.</source>
+        <extracomment>A row of the high-score table was clicked whose recording has been deleted (its file is shown below).</extracomment>
+        <translation>De opname van deze score is er niet meer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started.</source>
+        <extracomment>%1 is the program that could not be started.</extracomment>
+        <translation>%1 kan niet gestart worden.</translation>
     </message>
 </context>
 <context>
@@ -496,6 +558,73 @@ Bij een herhaling: plus of Rechts sneller, min of Links langzamer
         <source>Your name:</source>
         <extracomment>Asked before a game, for the table of the best scores.</extracomment>
         <translation>Je naam:</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::RecordingsDialog</name>
+    <message>
+        <source>Championship</source>
+        <translation>Kampioenschap</translation>
+    </message>
+    <message>
+        <source>Free Level</source>
+        <translation>Vrij level</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <extracomment>A recording cut short before its first level ended: no level, score or length to show.</extracomment>
+        <translation>afgebroken</translation>
+    </message>
+    <message>
+        <source>Recordings - %1</source>
+        <extracomment>The title of the list of recordings; %1 is the game&apos;s name.</extracomment>
+        <translation>Opnames - %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Bekijken</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Tonen in map</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Verwijderen...</translation>
+    </message>
+    <message>
+        <source>Delete the recording %1? It cannot be watched again.</source>
+        <extracomment>%1 is the recording&apos;s file.</extracomment>
+        <translation>De opname %1 verwijderen? Je kunt hem daarna niet meer bekijken.</translation>
+    </message>
+    <message>
+        <source>The recording %1 cannot be deleted.</source>
+        <extracomment>%1 is the recording&apos;s file.</extracomment>
+        <translation>De opname %1 kan niet verwijderd worden.</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,33 @@ TEST(WindowCommandLine, LevelSetAndTheLevelToTry) {
     EXPECT_TRUE(windowHelpText().contains("--try-level <N>"));
 }
 
+// `velmora FILE`, as the desktop opens a level set, is `velmora --levels FILE`;
+// a recording or a second word is still refused.
+TEST(WindowCommandLine, ALevelSetAloneIsTheShortFormOfLevels) {
+    struct Short {
+        QStringList arguments;
+        Action action;
+        const char* levelFile;
+    } const cases[] = {
+        {{"/home/kim/castles.lev"}, Action::Play, "/home/kim/castles.lev"},
+        {{"castles"}, Action::Play, "castles"},
+        {{"--zoom", "2", "my set.lev"}, Action::Play, "my set.lev"},
+        {{"--screenshot", "a.png", "b.lev"}, Action::Screenshot, "b.lev"},
+        {{"--levels", "a.lev", "b.lev"}, Action::Unusable, ""},
+        {{"a.lev", "b.lev"}, Action::Unusable, ""},
+        {{"game.vorec"}, Action::Unusable, ""},
+        {{"--replay", "game.vorec", "b.lev"}, Action::Replay, "b.lev"},
+        {{"b.lev", "--try-level", "0"}, Action::Unusable, ""},
+    };
+    for (const Short& c : cases) {
+        const WindowCommandLine cmd = readWindowCommandLine(QStringList{"velmora"} + c.arguments);
+        EXPECT_EQ(cmd.action, c.action) << c.arguments.join(' ').toStdString() << ": " << cmd.error.toStdString();
+        if (c.action != Action::Unusable) {
+            EXPECT_EQ(cmd.levelFile, c.levelFile) << c.arguments.join(' ').toStdString();
+        }
+    }
+}
+
 TEST(WindowCommandLine, TextOnlyStartsAreToldApartBeforeTheWindowSystemOpens) {
     const char* help[] = {"velmora", "--help"};
     const char* version[] = {"velmora", "--version"};

@@ -24,6 +24,7 @@ int voFuzz_level_source(const std::uint8_t* data, std::size_t size);
 int voFuzz_input_script(const std::uint8_t* data, std::size_t size);
 int voFuzz_playtest_curve(const std::uint8_t* data, std::size_t size);
 int voFuzz_recording(const std::uint8_t* data, std::size_t size);
+int voFuzz_score_links(const std::uint8_t* data, std::size_t size);
 int voFuzz_command_lines(const std::uint8_t* data, std::size_t size);
 int voFuzz_settings_load(const std::uint8_t* data, std::size_t size);
 int voFuzz_locale_environment(const std::uint8_t* data, std::size_t size);
@@ -52,6 +53,7 @@ const Target kTargets[] = {
     {"input_script", voFuzz_input_script},
     {"playtest_curve", voFuzz_playtest_curve},
     {"recording", voFuzz_recording},
+    {"score_links", voFuzz_score_links},
     {"command_lines", voFuzz_command_lines},
     {"settings_load", voFuzz_settings_load},
     {"locale_environment", voFuzz_locale_environment},

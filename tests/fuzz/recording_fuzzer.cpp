@@ -7,18 +7,28 @@
 // line or the reason. A text whose last line has no line end (a recording
 // cut short in the middle of a write) reads exactly as the same text cut at
 // the line end before it, and a recording cut short names a line within it.
+// The list of recordings' summary of the same bytes (its first and last lines
+// alone) never fails either, and any end it finds is one an end line allows.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "replay/Recording.h"
+#include "replay/RecordingSummary.h"
 #include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace replay = vo::replay;
     using vo::fuzz::check;
     const std::string text(vo::fuzz::asText(data, size));
+    for (const std::size_t cut : {std::size_t{0}, size / 2}) {
+        const std::string_view all = text;
+        const auto summary = replay::summaryOf(all.substr(0, replay::kSummaryHeadBytes), all.substr(cut), cut == 0);
+        check(!summary || !summary->end || (summary->end->step >= 0 && summary->end->step <= replay::kLongestRecording),
+              "a summary's end is one an end line allows");
+    }
     auto read = [](const std::string& t) -> std::optional<replay::Recording> {
         try {
             return replay::readRecording(t);

@@ -41,6 +41,33 @@ TEST(SettingsText, ReadsWhatAPlayerOrTheGameWrites) {
     }
 }
 
+// The level set the player chose in the menu, kept beside the other choices.
+TEST(SettingsText, KeepsTheLevelSetChosen) {
+    struct Case {
+        const char* text;
+        const char* levelSet;
+    } const cases[] = {
+        {"[velmora]\nzoom = 2\n", "untouched"},
+        {"[velmora]\nlevels = /home/k/my sets/castles #2.lev \n", "/home/k/my sets/castles #2.lev"},
+        {"[velmora]\nlevels =\n", ""},
+        {"[other]\nlevels = /x.lev\n", "untouched"},  // another section's
+    };
+    for (const Case& c : cases) {
+        std::string levelSet = "untouched";
+        (void)readSettings(c.text, &levelSet);
+        EXPECT_EQ(levelSet, c.levelSet) << c.text;
+    }
+    const Settings s{false, 2, true};
+    std::string back;
+    EXPECT_EQ(readSettings(settingsText(s, "/a b/c.lev"), &back), s);
+    EXPECT_EQ(back, "/a b/c.lev");
+    EXPECT_EQ(settingsText(s, ""), settingsText(s)) << "the game's own levels: no line";
+    // A path the file cannot keep is left out, never written half.
+    for (const char* path : {"/a\nzoom = 3.lev", " /a.lev", "/a.lev\t"}) {
+        EXPECT_EQ(settingsText(s, path), settingsText(s)) << path;
+    }
+}
+
 TEST(SettingsText, RefusesDamageNamingTheLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"[velmora]\nsound = loud\n", "line 2: sound is 'on' or 'off'"},

@@ -22,7 +22,9 @@
 #include "replay/Recorder.h"
 #include "replay/Recording.h"
 #include "replay/RecordingFile.h"
+#include "replay/RecordingSummary.h"
 #include "replay/ReplayRunner.h"
+#include "replay/ScoreLinks.h"
 #include "replay/StepClock.h"
 #include "tests/common/TempFolder.h"
 #include "tests/sim/FixtureLevels.h"
@@ -100,6 +102,7 @@ public:
 
     const game::Game& game() const { return game_; }
     const EndState& end() const { return recorder_->end(); }
+    const std::string& mode() const { return recorder_->mode(); }
     int boxes = 0;
     // Writes out what gathered every so many milliseconds while the game
     // plays, as the window does; 0: only when play stands still.
@@ -176,6 +179,13 @@ protected:
 
         const Recording r = readRecording(text);
         EXPECT_EQ(r.end, run.end());
+        // The list of recordings reads the same end from the last lines alone,
+        // and the mode in play at the end.
+        const fs::path file = base_ / "listed.vorec";
+        writeFile(file, text);
+        const std::optional<RecordingSummary> listed = summarizeRecording(file.string());
+        EXPECT_TRUE(listed && listed->end == r.end && listed->levelsCrc == r.levelsCrc);
+        EXPECT_TRUE(listed && listed->mode == run.mode() && !listed->mode.empty());
         text_ = text;
         if (hadScores) writeFile(simDir() / "score.vo2", before);
         layRecordedScoreFile((simDir() / "score.vo2").string(), r.scoreLines);
@@ -540,6 +550,13 @@ TEST(RecordingFileTest, NamesTheRunsAndKeepsTheNewest) {
     EXPECT_TRUE(fs::exists(dir / "replays" / "2020-01-01_00-00-00.vorec.bak"));
     const std::string name = recordingFileName(t0);
     EXPECT_EQ(name.size(), std::string("YYYY-MM-DD_HH-MM-SS.vorec").size());
+    // A recording that made a high-score row (of any set) stays beside the newest.
+    writeFile(dir / "score-caves.vo2.recordings", scoreLinksText({{900, "Ada", kept[0]}}));
+    for (int i = 5; i < 8; ++i) RecordingFile(dir.string() + "/", t0 + i, 4).append("run\n");
+    const std::vector<std::string> after = recordingsIn((dir / "replays").string());
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_EQ(after.front(), kept[0]) << "the linked one stays";
+    EXPECT_EQ(after[1], recordingFileName(t0 + 4));
 }
 
 // The level file's CRC, read a block at a time, is the CRC of all its bytes:
