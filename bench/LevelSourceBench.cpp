@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/LevelSource.h"
+#include "levels/source/LevelSource.h"
 
 namespace {
 

@@ -39,8 +39,8 @@
 #include "editor/model/RecoveryCopy.h"
 #include "levels/Bonus.h"
 #include "levels/LevelSetup.h"
+#include "levels/source/LevelSet.h"
 #include "scores/AtomicFile.h"
-#include "tools/levels/LevelSet.h"
 
 namespace vo::editor {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/LevelSource.h"
+#include "levels/source/LevelSource.h"
 
 namespace vo::editor {
 

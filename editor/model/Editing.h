@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/Geometry.h"
-#include "tools/levels/LevelSource.h"
+#include "levels/source/LevelSource.h"
 
 namespace vo::editor {
 

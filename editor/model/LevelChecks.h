@@ -3,9 +3,9 @@
 #include <atomic>
 #include <vector>
 
-#include "tools/levels/LevelSource.h"
-#include "tools/levels/Playtest.h"
-#include "tools/levels/Twins.h"
+#include "levels/source/LevelSource.h"
+#include "levels/source/Playtest.h"
+#include "levels/source/Twins.h"
 
 namespace vo::editor {
 

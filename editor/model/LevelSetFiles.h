@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/GameFolders.h"
-#include "tools/levels/LevelSet.h"
+#include "levels/source/LevelSet.h"
 
 namespace vo::editor {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/model/LevelSetFiles.h"
-#include "tools/levels/LevelSource.h"
+#include "levels/source/LevelSource.h"
 
 namespace vo::editor {
 

@@ -22,8 +22,8 @@
 #include "editor/GridView.h"
 #include "editor/SessionEndSignals.h"
 #include "editor/model/RecoveryCopy.h"
+#include "levels/source/LevelSet.h"
 #include "tests/editor/EditorTestFolder.h"
-#include "tools/levels/LevelSet.h"
 
 namespace vo::editor {
 namespace {

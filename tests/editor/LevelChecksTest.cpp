@@ -7,7 +7,7 @@
 
 #include "editor/model/Editing.h"
 #include "editor/model/LevelChecks.h"
-#include "tools/levels/LevelSet.h"
+#include "levels/source/LevelSet.h"
 
 namespace vo::editor {
 namespace {

@@ -11,8 +11,8 @@
 #include "editor/model/Editing.h"
 #include "editor/model/LevelPicture.h"
 #include "game/GameState.h"
+#include "levels/source/LevelSet.h"
 #include "tests/editor/EditorTestFolder.h"
-#include "tools/levels/LevelSet.h"
 
 namespace vo::editor {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "editor/model/Editing.h"
 #include "editor/model/LevelSetFiles.h"
+#include "levels/source/LevelSet.h"
 #include "tests/editor/EditorTestFolder.h"
-#include "tools/levels/LevelSet.h"
 
 namespace vo::editor {
 namespace {

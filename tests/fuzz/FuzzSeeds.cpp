@@ -14,10 +14,10 @@
 #include "display/ImageFiles.h"
 #include "display/Picture.h"
 #include "levels/LevelData.h"
+#include "levels/source/LevelSource.h"
 #include "replay/Recording.h"
 #include "scores/HighScores.h"
 #include "tests/sim/FixtureLevels.h"
-#include "tools/levels/LevelSource.h"
 
 namespace fs = std::filesystem;
 

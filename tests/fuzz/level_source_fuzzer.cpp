@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "levels/source/LevelSource.h"
 #include "tests/fuzz/FuzzInput.h"
-#include "tools/levels/LevelSource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace lv = vo::levels;

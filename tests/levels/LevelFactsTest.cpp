@@ -13,8 +13,8 @@
 #include "display/BrickPainter.h"
 #include "display/Color.h"
 #include "display/Picture.h"
+#include "levels/source/LevelSource.h"
 #include "tools/levels/LevelFacts.h"
-#include "tools/levels/LevelSource.h"
 
 namespace vo::levels {
 namespace {

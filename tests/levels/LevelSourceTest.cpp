@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/Geometry.h"
-#include "tools/levels/LevelSource.h"
+#include "levels/source/LevelSource.h"
 
 namespace vo::levels {
 namespace {

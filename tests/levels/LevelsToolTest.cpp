@@ -11,11 +11,11 @@
 #include "common/Geometry.h"
 #include "display/Background.h"
 #include "display/BrickPainter.h"
+#include "levels/source/LevelSet.h"
+#include "levels/source/Playtest.h"
 #include "tests/common/TempFolder.h"
 #include "tools/levels/LevelCheck.h"
-#include "tools/levels/LevelSet.h"
 #include "tools/levels/LevelShow.h"
-#include "tools/levels/Playtest.h"
 
 namespace vo::levels {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/Geometry.h"
+#include "levels/source/Players.h"
+#include "levels/source/Playtest.h"
+#include "levels/source/Twins.h"
 #include "tools/levels/CurvePlot.h"
-#include "tools/levels/Players.h"
-#include "tools/levels/Playtest.h"
-#include "tools/levels/Twins.h"
 
 namespace vo::levels {
 namespace {

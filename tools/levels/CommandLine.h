@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/levels/Playtest.h"
+#include "levels/source/Playtest.h"
 
 namespace vo::levels {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "common/Geometry.h"
-#include "tools/levels/Twins.h"
+#include "levels/source/Twins.h"
 
 namespace vo::levels {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/LevelSet.h"
+#include "levels/source/LevelSet.h"
 
 namespace vo::levels {
 

@@ -10,7 +10,7 @@
 #include "display/Color.h"
 #include "levels/Bonus.h"
 #include "levels/LevelSetup.h"
-#include "tools/levels/LevelSource.h"
+#include "levels/source/LevelSource.h"
 
 namespace vo::levels {
 

@@ -12,13 +12,13 @@
 
 #include "common/GameFolders.h"
 #include "display/ImageFiles.h"
+#include "levels/source/LevelSet.h"
+#include "levels/source/Playtest.h"
 #include "tools/levels/CommandLine.h"
 #include "tools/levels/CurvePlot.h"
 #include "tools/levels/LevelCheck.h"
 #include "tools/levels/LevelFacts.h"
-#include "tools/levels/LevelSet.h"
 #include "tools/levels/LevelShow.h"
-#include "tools/levels/Playtest.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/levels/Playtest.h"
+#include "levels/source/Playtest.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "tools/levels/Twins.h"
+#include "levels/source/Twins.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "tools/levels/LevelSet.h"
+#include "levels/source/LevelSet.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "tools/levels/Players.h"
+#include "levels/source/Players.h"
 
 #include <algorithm>
 #include <cmath>

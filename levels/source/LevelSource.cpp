@@ -1,4 +1,4 @@
-#include "tools/levels/LevelSource.h"
+#include "levels/source/LevelSource.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/LevelSet.h"
-#include "tools/levels/Players.h"
+#include "levels/source/LevelSet.h"
+#include "levels/source/Players.h"
 
 namespace vo::levels {
 
