@@ -251,8 +251,6 @@ private:
     void replayStep();
     // The Free Level button and the spinner's arrows up to startLevel_.
     void goToStartLevel();
-    // The rest of the run's recording goes out (the window closes or goes).
-    void finishRecording();
     // Says once that the games cannot be recorded, when no tick is held up by it.
     void tellRecordingTrouble(std::optional<RunRecorder::Trouble> trouble);
     // Shows an error box, said on standard error too unless it was already.
