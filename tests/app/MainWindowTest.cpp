@@ -477,7 +477,7 @@ TEST(NameDialogTest, TypedNamesAreShownAsTheyWillBeKept) {
     const Typed cases[] = {
         {"Łukasz Čech", "Lukasz Cech"},
         {"Zoë Ørsted", "Zoë Ørsted"},
-        {"Œdipe Šťastný", "OEdipe Stastny"},
+        {"Œdipe Šťastný", "OEdipe Stastný"},  // ý is Latin-1
         {"Anna-Maria Kowalczyk", "Anna-Maria Kowal"},
         {"Ævar 🙂", "Ævar ?"},
     };
