@@ -398,6 +398,15 @@ A startet und spielt weiter, B oder Start pausiert.</translation>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
         <translation>Die aufgezeichnete Datei der Bestenliste war beschädigt. Eine Wiedergabe behält nichts: Es wurde keine Kopie davon aufbewahrt.</translation>
     </message>
+    <message>
+        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
+        <translation>Das Fenster des Spiels passt mit seiner Titelleiste nicht auf diesen Bildschirm: Das Spiel läuft im Vollbild. F11 zeigt es in einem Fenster.</translation>
+    </message>
+    <message>
+        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
+        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
+        <translation>Ein Zoom von %1-fach passt nicht auf diesen Bildschirm: Das Fenster zeigt das Spiel %2-fach.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::NameDialog</name>

@@ -398,6 +398,15 @@ A juega y continúa, B o Start pausa.</translation>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
         <translation>El archivo de puntuaciones grabado estaba dañado. Una repetición no guarda nada: no se ha guardado ninguna copia.</translation>
     </message>
+    <message>
+        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
+        <translation>La ventana del juego no cabe en esta pantalla con su barra de título: el juego se muestra a pantalla completa. F11 lo muestra en una ventana.</translation>
+    </message>
+    <message>
+        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
+        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
+        <translation>Un zoom de %1× no cabe en esta pantalla: la ventana muestra el juego a %2×.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::NameDialog</name>

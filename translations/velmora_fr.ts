@@ -398,6 +398,15 @@ A joue et continue, B ou Start met en pause.</translation>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
         <translation>Le fichier des scores enregistré était endommagé. Une relecture ne garde rien : aucune copie n’en a été conservée.</translation>
     </message>
+    <message>
+        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
+        <translation>La fenêtre du jeu ne tient pas sur cet écran avec sa barre de titre : le jeu s’affiche en plein écran. F11 l’affiche dans une fenêtre.</translation>
+    </message>
+    <message>
+        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
+        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
+        <translation>Un zoom %1× ne tient pas sur cet écran : la fenêtre montre le jeu à %2×.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::NameDialog</name>

@@ -398,6 +398,15 @@ A start en speelt verder, B of Start pauzeert.</translation>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
         <translation>Het opgenomen scorebestand was beschadigd. Een herhaling bewaart niets: er is geen kopie van bewaard.</translation>
     </message>
+    <message>
+        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
+        <translation>Het venster van het spel past met zijn titelbalk niet op dit scherm: het spel draait op volledig scherm. F11 toont het in een venster.</translation>
+    </message>
+    <message>
+        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
+        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
+        <translation>Een zoom van %1× past niet op dit scherm: het venster toont het spel %2×.</translation>
+    </message>
 </context>
 <context>
     <name>vo::app::NameDialog</name>
