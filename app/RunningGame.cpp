@@ -296,8 +296,10 @@ void useStartupIdOnX11(QWidget& widget, const QByteArray& startupId) {
     if (const unsigned long time = startupTime(startupId); time != 0) {
         QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
         using SetAppTime = void (*)(QScreen*, quint32);
-        if (auto f = reinterpret_cast<SetAppTime>(native->nativeResourceFunctionForIntegration("setapptime"))) {
-            f(widget.screen(), static_cast<quint32>(time));
+        // Qt hands its functions out untyped; "setapptime" takes the screen and the time.
+        using Untyped = void (*)();
+        if (const auto found = native->nativeResourceFunctionForIntegration("setapptime")) {
+            reinterpret_cast<SetAppTime>(reinterpret_cast<Untyped>(found))(widget.screen(), static_cast<quint32>(time));
         }
     }
     endStartupOnX11(x11->display(), static_cast<Window>(widget.winId()), startupId);

@@ -6,6 +6,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -43,12 +44,16 @@ void ZoomStage::hideCursor(bool hidden) {
 }
 
 int ZoomStage::zoomFitting(QSize area, QSize frame) {
-    const QSize room = area - frame;
+    const QSize room = area - frame.expandedTo(QSize(0, 0));
     if (room.width() < kContentSize.width() || room.height() < kContentSize.height()) return 0;
     return std::min({room.width() / kContentSize.width(), room.height() / kContentSize.height(), kWidestZoom});
 }
 
 QSize ZoomStage::frame() const {
+    // Platforms with no window system draw no frame (the window tests' offscreen one).
+    static const bool framed = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                               QGuiApplication::platformName() != QLatin1String("minimal");
+    if (!framed) return {0, 0};
     // A window shown unzoomed-or-zoomed (not full screen) has the frame the
     // desktop really drew; none (no window manager) is a true answer too.
     if (!fullScreen_ && window_.isVisible() && window_.windowHandle() != nullptr && !window_.isFullScreen()) {
@@ -73,7 +78,7 @@ bool ZoomStage::windowFits() const {
 // gives, as GNOME does at 200 % on a 4K screen: the window's size decides.)
 int ZoomStage::fullScreenZoom() const {
     QSize area = window_.screen() ? window_.screen()->geometry().size() : kContentSize;
-    if (window_.isFullScreen() && window_.isVisible()) area = window_.size();
+    if (fullScreen_ && window_.isVisible() && window_.size() != kContentSize * zoom_) area = window_.size();
     return std::max(1, zoomFitting(area));
 }
 
@@ -119,7 +124,7 @@ void ZoomStage::place() {
 void ZoomStage::show(int zoom, bool fullScreen) {
     zoom_ = std::min(std::clamp(zoom, 1, kWidestZoom), largestZoom());
     const bool wasFullScreen = fullScreen_;
-    if (fullScreen && !wasFullScreen && window_.isVisible()) normalPlace_ = window_.pos();
+    if (fullScreen && !wasFullScreen && window_.isVisible()) normalPlace_ = window_.geometry().topLeft();
     fullScreen_ = fullScreen;
     shownZoom_ = fullScreen_ ? fullScreenZoom() : zoom_;
     if (shownZoom_ != 1 || fullScreen_) build();
@@ -140,7 +145,9 @@ void ZoomStage::show(int zoom, bool fullScreen) {
         window_.setFixedSize(kContentSize * shownZoom_);
         // Back where it stood: the full-screen geometry is no place for a
         // window with a title bar.
-        if (wasFullScreen && normalPlace_) window_.move(*std::exchange(normalPlace_, std::nullopt));
+        if (wasFullScreen && normalPlace_) {
+            window_.setGeometry(QRect(*std::exchange(normalPlace_, std::nullopt), kContentSize * shownZoom_));
+        }
     }
     place();
 }

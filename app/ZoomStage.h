@@ -30,7 +30,7 @@ public:
 
     // The largest zoom (1..kWidestZoom) at which the content with `frame`
     // around it fits in `area`; 0 when it does not even fit unzoomed.
-    [[nodiscard]] static int zoomFitting(QSize area, QSize frame = {});
+    [[nodiscard]] static int zoomFitting(QSize area, QSize frame = QSize(0, 0));
 
     // `window` is the game's window, `content` its content (a child of it
     // until staged), `playfield` the playfield inside the content.
