@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "settings/Settings.h"
+
 namespace vo::app {
 namespace {
 
@@ -153,7 +155,8 @@ WindowCommandLine readWindowCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet("zoom")) {
         const QString zoom = parser.values("zoom").constLast();
-        if (zoom != "1" && zoom != "2" && zoom != "3") {
+        const bool oneDigit = zoom.size() == 1 && zoom[0].isDigit();
+        if (!oneDigit || zoom.toInt() < settings::kSmallestZoom || zoom.toInt() > settings::kLargestZoom) {
             c.action = Action::Unusable;
             //: %1 is the value given.
             c.error = text(QT_TRANSLATE_NOOP("vo::app::CommandLine", "--zoom takes 1, 2 or 3, not '%1'.")).arg(zoom);

@@ -29,6 +29,7 @@
 #include "app/PlayfieldView.h"
 #include "app/RecordingsDialog.h"
 #include "app/SidePanel.h"
+#include "app/WaylandCursor.h"
 #include "app/WindowLook.h"
 #include "assets/StoredPictures.h"
 #include "common/Geometry.h"
@@ -80,6 +81,10 @@ MainWindow::MainWindow(std::string appDir, QWidget* parent)
     setWindowTitle(windowCaption());
     setWindowIcon(QPixmap::fromImage(toQImage(assets::windowIcon())));
     setFixedSize(kClientSize);
+    // A window of fixed size has nothing to maximise: no maximise button in
+    // the desktop's title bar nor in Qt's own (full screen is F11).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(gameFont(12));
     // The keys play too: the window takes them wherever the focus is in it.
     setFocusPolicy(Qt::StrongFocus);
@@ -223,7 +228,20 @@ void MainWindow::tellTrouble(const std::string& text) {
 }
 
 void MainWindow::showTroubles() {
-    if (startUpRuns_ == 0 || game_->state().timerEnabled || modalDepth_ > 0) return;
+    if (startUpRuns_ == 0 || modalDepth_ > 0) return;
+    // A note answers what the player just did (a zoom key) or says how the
+    // window shows the game: it is shown at once.
+    while (!notes_.empty()) {
+        const QString text = notes_.front();
+        notes_.erase(notes_.begin());
+        if (messageSink_) {
+            messageSink_(text, false);
+        } else {
+            auto box = makeMessageBox(text);
+            showModal(*box);
+        }
+    }
+    if (game_->state().timerEnabled) return;
     while (!troubles_.empty()) {
         const QString text = translatedCoreText(QString::fromStdString(troubles_.front()));
         troubles_.erase(troubles_.begin());
@@ -252,6 +270,10 @@ void MainWindow::buildLayout() {
     panel2->setObjectName("windowFrame");
     panel2->setGeometry(0, 0, 792, 532);
     auto* panel4 = new BevelPanel(BevelPanel::Edge::Lowered, QColor(Qt::black), panel2);
+    playfieldFrame_ = panel4;
+    // The pointer is held from one pixel left of the playfield, on this
+    // frame: a click there is a click on the playfield.
+    panel4->installEventFilter(this);
     panel4->setObjectName("playfieldFrame");
     panel4->setGeometry(1, 1, 632, 530);
     playfield_ = new PlayfieldView(panel4);
@@ -267,16 +289,18 @@ void MainWindow::buildLayout() {
     }
 }
 
+void MainWindow::playfieldPressed(Qt::MouseButton b) {
+    if (b == Qt::RightButton) {
+        play(game::PlayfieldPressed{game::MouseButton::Right});
+    } else if (b == Qt::LeftButton) {
+        play(game::PlayfieldPressed{game::MouseButton::Left});
+    } else if (b == Qt::MiddleButton) {
+        play(game::PlayfieldPressed{game::MouseButton::Middle});
+    }
+}
+
 void MainWindow::connectControls() {
-    connect(playfield_, &PlayfieldView::mousePressed, this, [this](Qt::MouseButton b, QPoint) {
-        if (b == Qt::RightButton) {
-            play(game::PlayfieldPressed{game::MouseButton::Right});
-        } else if (b == Qt::LeftButton) {
-            play(game::PlayfieldPressed{game::MouseButton::Left});
-        } else if (b == Qt::MiddleButton) {
-            play(game::PlayfieldPressed{game::MouseButton::Middle});
-        }
-    });
+    connect(playfield_, &PlayfieldView::mousePressed, this, [this](Qt::MouseButton b, QPoint) { playfieldPressed(b); });
     connect(playfield_, &PlayfieldView::mouseMoved, this, [this](QPoint at) {
         input_->mouseMoved(at.x());  // the mouse takes the pointer back
         play(game::PointerMoved{at.x()});
@@ -382,10 +406,34 @@ void MainWindow::useSettings(const std::string& path, bool mayWrite, const setti
     // --mute holds for this run alone: the file keeps the player's choice.
     sound_->setVolume(saved.volume);
     showSoundOn(saved.sound && oneRun.sound);
-    showZoomed(oneRun.zoom != 0 ? oneRun.zoom : saved.zoom, oneRun.fullScreen || saved.fullScreen);
+    const int asked = oneRun.zoom != 0 ? oneRun.zoom : saved.zoom;
+    bool fullScreen = oneRun.fullScreen || saved.fullScreen;
+    if (!fullScreen && !stage_->windowFits()) {
+        fullScreen = true;
+        tellNote(
+            tr("The game's window does not fit this screen with its title bar: the game plays in full screen. "
+               "F11 shows it in a window."));
+    }
+    showZoomed(asked, fullScreen);
+    if (oneRun.zoom != 0 && stage_->zoom() < oneRun.zoom) {
+        std::fprintf(stderr, "velmora: %s\n", qPrintable(zoomRefused(oneRun.zoom)));
+    }
     // What the command line set for this run is not the player's lasting choice.
     settings_.zoom = saved.zoom;
     settings_.fullScreen = saved.fullScreen;
+}
+
+QString MainWindow::zoomRefused(int asked) const {
+    //: %1 is the zoom asked for (2 or 3), %2 the zoom the window shows.
+    return tr("A zoom of %1 x does not fit this screen: the window shows the game %2 x.")
+        .arg(asked)
+        .arg(stage_->zoom());
+}
+
+void MainWindow::tellNote(const QString& text) {
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(boxLine(text)));
+    notes_.push_back(text);
+    showTroubles();
 }
 
 void MainWindow::saveSettings() {
@@ -418,21 +466,39 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     if (confinement_.isConfined()) confinePointer();
 }
 
+void MainWindow::chooseZoom(int zoom) {
+    if (zoom < 1 || zoom > ZoomStage::kWidestZoom) return;
+    if (zoom > largestZoom()) {
+        // Said once a run: the window stays as it is.
+        if (!zoomRefusalTold_) {
+            zoomRefusalTold_ = true;
+            tellNote(zoomRefused(zoom));
+        }
+        return;
+    }
+    showZoomed(zoom, false);
+    settings_.zoom = stage_->zoom();
+    settings_.fullScreen = false;
+    saveSettings();
+}
+
+void MainWindow::chooseFullScreen(bool on) {
+    showZoomed(stage_->zoom(), on);
+    // The zoom stays the player's lasting one: a zoom given for one run is
+    // not written with it.
+    settings_.fullScreen = stage_->fullScreen();
+    saveSettings();
+}
+
 bool MainWindow::windowKey(QKeyEvent* event) {
     const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     const int key = event->key();
-    auto choose = [this](int zoom, bool full) {
-        showZoomed(zoom, full);
-        settings_.zoom = stage_->zoom();
-        settings_.fullScreen = stage_->fullScreen();
-        saveSettings();
-    };
     if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
         showKeysHelp();
         return true;
     }
     if (key == Qt::Key_F11 || (mods == Qt::AltModifier && (key == Qt::Key_Return || key == Qt::Key_Enter))) {
-        choose(stage_->zoom(), !stage_->fullScreen());
+        chooseFullScreen(!stage_->fullScreen());
         return true;
     }
     if (!(mods & Qt::ControlModifier)) return false;
@@ -440,14 +506,14 @@ bool MainWindow::windowKey(QKeyEvent* event) {
         case Qt::Key_1:
         case Qt::Key_2:
         case Qt::Key_3:
-            choose(std::min(key - Qt::Key_0, largestZoom()), false);
+            chooseZoom(key - Qt::Key_0);
             return true;
         case Qt::Key_Plus:
         case Qt::Key_Equal:
-            choose(std::min(stage_->zoom() + 1, largestZoom()), false);
+            chooseZoom(stage_->zoom() + 1);
             return true;
         case Qt::Key_Minus:
-            choose(stage_->zoom() - 1, false);
+            chooseZoom(std::max(1, stage_->zoom() - 1));
             return true;
         default:
             return false;
@@ -559,25 +625,17 @@ std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
         QAction* a = zoom->addAction(tr("%1 x").arg(k));
         a->setObjectName(QString("Zoom%1Action").arg(k));
         a->setCheckable(true);
+        // The zoom in force is marked; one that does not fit is not offered.
         a->setChecked(k == stage_->zoom() && !stage_->fullScreen());
         a->setEnabled(k <= largestZoom());
         zooms->addAction(a);
-        connect(a, &QAction::triggered, this, [this, k] {
-            showZoomed(k, false);
-            settings_.zoom = stage_->zoom();
-            settings_.fullScreen = false;
-            saveSettings();
-        });
+        connect(a, &QAction::triggered, this, [this, k] { chooseZoom(k); });
     }
     QAction* full = menu->addAction(tr("Full screen"));
     full->setObjectName("FullScreenAction");
     full->setCheckable(true);
     full->setChecked(stage_->fullScreen());
-    connect(full, &QAction::toggled, this, [this](bool on) {
-        showZoomed(stage_->zoom(), on);
-        settings_.fullScreen = on;
-        saveSettings();
-    });
+    connect(full, &QAction::toggled, this, [this](bool on) { chooseFullScreen(on); });
     menu->addSeparator();
     QAction* keys = menu->addAction(tr("Keys and gamepad..."));
     keys->setObjectName("KeysHelpAction");
@@ -750,7 +808,10 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
     if (!shownOnce_) {
         shownOnce_ = true;
-        if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+        if (windowHandle() != nullptr) {
+            windowHandle()->installEventFilter(this);
+            waylandCursor_ = WaylandCursor::create(*windowHandle());
+        }
         if (const QScreen* s = screen(); s && !stage_->fullScreen()) {
             const QRect desk = s->availableGeometry();
             move(desk.center() - QPoint(width() / 2, height() / 2));
@@ -768,6 +829,12 @@ void MainWindow::whenFirstPainted(std::function<void()> work) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // While the pointer is held, the one column of the frame it reaches
+    // (left of the playfield) is the playfield's: a right click there pauses.
+    if (watched == playfieldFrame_ && event->type() == QEvent::MouseButtonPress && confinement_.isConfined()) {
+        playfieldPressed(static_cast<QMouseEvent*>(event)->button());
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int row = 0; row < SidePanel::kHighScoreRows; ++row) {
             if ((watched == side_->nameLabel(row) || watched == side_->highScore(row)) && openRowsRecording(row)) {
@@ -839,6 +906,14 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
         leftByPlayer();
     }
+    // A desktop that maximises the window all the same (a double click on
+    // its title bar) gets full screen, the one larger window the game has.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
+        !(windowState() & Qt::WindowFullScreen) && !stage_->fullScreen()) {
+        QTimer::singleShot(0, this, [this] {
+            if (!stage_->fullScreen()) chooseFullScreen(true);
+        });
+    }
     QWidget::changeEvent(event);
 }
 
@@ -874,9 +949,18 @@ void MainWindow::playResumed() { sound_->setPaused(false); }
 // A sound device that went away, or was never there, is looked for once more.
 void MainWindow::levelSetUp() { sound_->levelSetUp(); }
 
+// Hidden over the playfield's frame as well: the pointer is held from one
+// pixel left of the playfield, and that pixel is the frame's.
 void MainWindow::cursorChanged(bool hidden) {
     if (replay_) return;  // the pointer is the viewer's
     playfield_->setCursor(hidden ? Qt::BlankCursor : Qt::ArrowCursor);
+    if (hidden) {
+        playfieldFrame_->setCursor(Qt::BlankCursor);
+    } else {
+        playfieldFrame_->unsetCursor();
+    }
+    stage_->hideCursor(hidden);
+    if (waylandCursor_) waylandCursor_->setHidden(hidden);
 }
 
 void MainWindow::confinePointer() {

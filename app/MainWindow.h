@@ -32,6 +32,7 @@ class BevelPanel;
 class PlayfieldView;
 class RecordingsDialog;
 class SidePanel;
+class WaylandCursor;
 
 // The game's one window (mainWindow): the playfield on the left, the side panel on
 // the right, 792 x 532 and fixed. It owns the game and is its host: it runs the
@@ -237,11 +238,23 @@ private:
     void buildLayout();
     // The window's own keys: zoom and full screen.
     bool windowKey(QKeyEvent* event);
+    // The player chose a zoom (a key, the menu): taken and kept in the
+    // settings when it fits the screen, else said once and nothing changes.
+    void chooseZoom(int zoom);
+    // The player chose full screen or the window: kept in the settings.
+    void chooseFullScreen(bool on);
+    // What the player is told of a zoom `asked` that does not fit.
+    [[nodiscard]] QString zoomRefused(int asked) const;
+    // Tells the player how the window shows the game: on standard error now,
+    // in a box once the start-up has run.
+    void tellNote(const QString& text);
     // The player chose: remembered in the settings file.
     void saveSettings();
     // The sound heard or not, with the side panel's mark, for this run only.
     void showSoundOn(bool on);
     void connectControls();
+    // A mouse button went down on the playfield (or the held pointer's column beside it).
+    void playfieldPressed(Qt::MouseButton button);
     // Every input of the player reaches the game here.
     void play(const game::Input& input);
     void refreshSidePanel();
@@ -282,7 +295,10 @@ private:
     std::string settingsPath_;  // "" when the settings live in memory only
     bool settingsTroubleTold_ = false;
     std::vector<std::string> troubles_;  // to be shown in a box
+    std::vector<QString> notes_;         // to be shown in a box, at once
+    bool zoomRefusalTold_ = false;
     PlayfieldView* playfield_ = nullptr;
+    QWidget* playfieldFrame_ = nullptr;  // the playfield's sunken frame
     QTimer timer_;
     PointerConfinement confinement_{*this};
     QMetaObject::Connection appStateConnection_;
@@ -324,6 +340,7 @@ private:
     void linkNewRows();
     std::optional<std::vector<std::pair<std::string, std::int64_t>>> linkedRows_;  // once the start-up has run
     bool linksTroubleTold_ = false;
+    std::unique_ptr<WaylandCursor> waylandCursor_;  // a native Wayland session's pointer kept hidden
 };
 
 }  // namespace vo::app

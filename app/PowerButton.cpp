@@ -26,8 +26,10 @@ const QColor kLightHighlight(255, 255, 255);
 
 PowerButton::PowerButton(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Space works once the button has been clicked; Tab never stops here.
-    setFocusPolicy(Qt::ClickFocus);
+    // The keys stay with the window, which plays them: a clicked button that
+    // took the focus would take Space too, and start the mode again as play
+    // starts. Tab never stops here.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void PowerButton::setActive(bool active) {

@@ -1,11 +1,15 @@
 #include "app/RunningGame.h"
 
+#include <qpa/qplatformnativeinterface.h>
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QWidget>
@@ -25,13 +29,15 @@
 #include <string>
 #include <thread>
 
+#include "app/WaylandActivation.h"
+
 namespace vo::app {
 namespace {
 
-constexpr char kAskFront[] = "front\n";
 constexpr char kAnswer[] = "ok\n";
 // A line longer than any question is no question: the client is dropped.
-constexpr std::size_t kLongestLine = 64;
+// (Desktops' activation tokens are a few dozen characters.)
+constexpr std::size_t kLongestLine = 1024;
 
 // The score file's full path, its folder's links resolved: two starts that name
 // the same file by different paths find the same game.
@@ -72,6 +78,35 @@ bool writeAll(int fd, const char* text, std::size_t size, const QDeadlineTimer& 
 }
 
 }  // namespace
+
+Activation activationFromEnvironment() { return {qgetenv("XDG_ACTIVATION_TOKEN"), qgetenv("DESKTOP_STARTUP_ID")}; }
+
+QByteArray frontRequest(const Activation& activation) {
+    QByteArray line = "front";
+    if (!activation.waylandToken.isEmpty()) line += " wayland:" + activation.waylandToken.toPercentEncoding();
+    if (!activation.startupId.isEmpty()) line += " x11:" + activation.startupId.toPercentEncoding();
+    return line + "\n";
+}
+
+std::optional<Activation> readFrontRequest(const QByteArray& line) {
+    const QList<QByteArray> words = line.split(' ');
+    if (words.front() != "front") return std::nullopt;
+    Activation activation;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QByteArray& word = words[i];
+        QByteArray* token = word.startsWith("wayland:") ? &activation.waylandToken
+                            : word.startsWith("x11:")   ? &activation.startupId
+                                                        : nullptr;
+        if (token == nullptr || !token->isEmpty()) return std::nullopt;  // unknown, or twice
+        *token = QByteArray::fromPercentEncoding(word.mid(word.indexOf(':') + 1));
+        // A token is printable text: anything else is no token.
+        if (token->isEmpty() || std::any_of(token->cbegin(), token->cend(),
+                                            [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
+            return std::nullopt;
+        }
+    }
+    return activation;
+}
 
 // One start asking (its socket is its key in clients_); what it sent so far.
 struct RunningGame::Client {
@@ -145,8 +180,11 @@ void RunningGame::read(int fd) {
             if (client.line.size() > kLongestLine) return drop(fd);
             continue;
         }
-        if (client.line.compare(0, end + 1, kAskFront) != 0) return drop(fd);
-        emit frontAsked();
+        const std::optional<Activation> asked =
+            end <= kLongestLine ? readFrontRequest(QByteArray(client.line.data(), static_cast<qsizetype>(end)))
+                                : std::nullopt;
+        if (!asked) return drop(fd);
+        emit frontAsked(*asked);
         (void)writeAll(fd, kAnswer, sizeof(kAnswer) - 1, QDeadlineTimer(1000));
         return drop(fd);
     }
@@ -166,7 +204,8 @@ scores::ScoreLock takeStandInLock(const QString& scoreFile) {
     return scores::ScoreLock::take(runningGameSocket(scoreFile).toStdString(), "velmora");
 }
 
-bool askRunningGameToFront(const QString& scoreFile, int timeoutMs) {
+bool askRunningGameToFront(const QString& scoreFile, int timeoutMs, const Activation& activation) {
+    const QByteArray question = frontRequest(activation);
     sockaddr_un address{};
     if (!addressOf(runningGameSocket(scoreFile), address)) return false;
     const QDeadlineTimer deadline(timeoutMs);
@@ -181,7 +220,7 @@ bool askRunningGameToFront(const QString& scoreFile, int timeoutMs) {
         }
         const QDeadlineTimer answer(std::max<qint64>(deadline.remainingTime(), 100));
         std::string line;
-        bool ok = writeAll(fd, kAskFront, sizeof(kAskFront) - 1, answer);
+        bool ok = writeAll(fd, question.constData(), static_cast<std::size_t>(question.size()), answer);
         while (ok && line.find('\n') == std::string::npos && line.size() <= kLongestLine) {
             pollfd p{fd, POLLIN, 0};
             const int ready = ::poll(&p, 1, static_cast<int>(std::max<qint64>(answer.remainingTime(), 0)));
@@ -200,6 +239,8 @@ bool askRunningGameToFront(const QString& scoreFile, int timeoutMs) {
     return false;
 }
 
+namespace {
+
 // On X11 the focus is asked for as of now: Qt asks with the time of the last
 // event it saw, which the X server ignores when the focus moved since (as it
 // does when the player went to another program), and a desktop without a
@@ -212,13 +253,70 @@ void focusOnX11(QWidget& widget) {
     XFlush(x11->display());
 }
 
-void bringToFront(QWidget& window) {
+// The startup notification's time (the id's "_TIME<n>"), which the window
+// manager weighs a request to come to the front against; 0 when it has none.
+unsigned long startupTime(const QByteArray& startupId) {
+    const qsizetype at = startupId.lastIndexOf("_TIME");
+    if (at < 0) return 0;
+    bool ok = false;
+    const unsigned long time = startupId.mid(at + 5).toULong(&ok);
+    return ok ? time : 0;
+}
+
+// The launcher's startup notification ends once the window it waits for is
+// up: "remove" for its id, in 20-byte pieces to the root window.
+void endStartupOnX11(Display* display, Window window, const QByteArray& startupId) {
+    QByteArray quoted = startupId;
+    quoted.replace("\\", "\\\\").replace("\"", "\\\"");
+    QByteArray message = "remove: ID=\"" + quoted + "\"";
+    message.append('\0');
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.display = display;
+    event.xclient.window = window;
+    event.xclient.format = 8;
+    event.xclient.message_type = XInternAtom(display, "_NET_STARTUP_INFO_BEGIN", False);
+    const Atom more = XInternAtom(display, "_NET_STARTUP_INFO", False);
+    for (qsizetype at = 0; at < message.size(); at += 20) {
+        std::memset(event.xclient.data.b, 0, sizeof(event.xclient.data.b));
+        std::memcpy(event.xclient.data.b, message.constData() + at,
+                    static_cast<std::size_t>(std::min<qsizetype>(20, message.size() - at)));
+        XSendEvent(display, DefaultRootWindow(display), False, PropertyChangeMask, &event);
+        event.xclient.message_type = more;
+    }
+    XFlush(display);
+}
+
+// Qt asks the window manager to activate the window with the time it last
+// saw; the second start's own time lets a focus-stealing prevention see
+// the player's click on the launcher.
+void useStartupIdOnX11(QWidget& widget, const QByteArray& startupId) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || startupId.isEmpty()) return;
+    if (const unsigned long time = startupTime(startupId); time != 0) {
+        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+        using SetAppTime = void (*)(QScreen*, quint32);
+        // Qt hands its functions out untyped; "setapptime" takes the screen and the time.
+        using Untyped = void (*)();
+        if (const auto found = native->nativeResourceFunctionForIntegration("setapptime")) {
+            reinterpret_cast<SetAppTime>(reinterpret_cast<Untyped>(found))(widget.screen(), static_cast<quint32>(time));
+        }
+    }
+    endStartupOnX11(x11->display(), static_cast<Window>(widget.winId()), startupId);
+}
+
+}  // namespace
+
+void bringToFront(QWidget& window, const Activation& activation) {
     if (window.isMinimized()) window.showNormal();
     QWidget* front = &window;
     if (QWidget* dialog = QApplication::activeModalWidget()) front = dialog;
     window.raise();
     front->raise();
+    useStartupIdOnX11(*front, activation.startupId);
     front->activateWindow();
+    // On Wayland only a token lets a window come to the front by itself.
+    if (front->windowHandle() != nullptr) activateOnWayland(*front->windowHandle(), activation.waylandToken);
     focusOnX11(*front);
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "scores/ScoreLock.h"
 
@@ -11,6 +12,24 @@ class QSocketNotifier;
 class QWidget;
 
 namespace vo::app {
+
+// What the desktop gave a start to let the window it starts come to the
+// front: an xdg-activation token on Wayland (XDG_ACTIVATION_TOKEN), a startup
+// notification id on X11 (DESKTOP_STARTUP_ID). A second start hands its own
+// to the running game, which comes to the front with it.
+struct Activation {
+    QByteArray waylandToken;
+    QByteArray startupId;
+    bool operator==(const Activation&) const = default;
+};
+
+// The activation this start was given, from its environment.
+[[nodiscard]] Activation activationFromEnvironment();
+// The one line a second start sends: "front", then each token it has
+// (" wayland:" or " x11:" and the token, percent-encoded), then a new line.
+[[nodiscard]] QByteArray frontRequest(const Activation& activation);
+// Reads such a line, without its new line; nothing when it is none.
+[[nodiscard]] std::optional<Activation> readFrontRequest(const QByteArray& line);
 
 // The running game of a score file answers the later starts on that file. It
 // listens on a local (Unix domain) socket named after the score file's path,
@@ -31,8 +50,9 @@ public:
     [[nodiscard]] bool listening() const { return listener_ >= 0; }
 
 signals:
-    // A second start on the same score file asked the game to come to the front.
-    void frontAsked();
+    // A second start on the same score file asked the game to come to the
+    // front, with what its desktop gave it for that.
+    void frontAsked(const vo::app::Activation& activation);
 
 private:
     struct Client;
@@ -58,10 +78,13 @@ private:
 
 // Asks the running game of `scoreFile` to come to the front, trying for up to
 // `timeoutMs` (the running game may still be starting). True once it answered.
-[[nodiscard]] bool askRunningGameToFront(const QString& scoreFile, int timeoutMs);
+// `activation` goes with the question.
+[[nodiscard]] bool askRunningGameToFront(const QString& scoreFile, int timeoutMs, const Activation& activation = {});
 
 // Shows the window over the others with the focus, unminimised, and a dialog
-// the game has open over it.
-void bringToFront(QWidget& window);
+// the game has open over it; with the token a second start was given, so
+// that the desktop lets it come to the front (xdg-activation on Wayland, the
+// startup notification's time on X11).
+void bringToFront(QWidget& window, const Activation& activation = {});
 
 }  // namespace vo::app

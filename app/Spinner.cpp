@@ -9,7 +9,8 @@ namespace vo::app {
 
 Spinner::Spinner(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::ClickFocus);
+    // The keys stay with the window (Up and Down choose the level there).
+    setFocusPolicy(Qt::NoFocus);
     repeat_.setTimerType(Qt::PreciseTimer);
     connect(&repeat_, &QTimer::timeout, this, &Spinner::repeat);
 }

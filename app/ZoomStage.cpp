@@ -1,22 +1,85 @@
 #include "app/ZoomStage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 namespace vo::app {
 
+// The view the stage shows the content on. A graphics view sets its
+// viewport's pointer from the scene's widgets as the pointer moves over them;
+// while the pointer is hidden it is hidden again after each move, so that no
+// pixel of the stage shows the arrow while the player plays.
+class StageView : public QGraphicsView {
+public:
+    using QGraphicsView::QGraphicsView;
+    void hideCursor(bool hidden) {
+        hidden_ = hidden;
+        if (hidden) {
+            viewport()->setCursor(Qt::BlankCursor);
+        } else {
+            viewport()->unsetCursor();
+        }
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QGraphicsView::mouseMoveEvent(event);
+        if (hidden_ && viewport()->cursor().shape() != Qt::BlankCursor) viewport()->setCursor(Qt::BlankCursor);
+    }
+
+private:
+    bool hidden_ = false;
+};
+
+void ZoomStage::hideCursor(bool hidden) {
+    cursorHidden_ = hidden;
+    if (view_) view_->hideCursor(hidden);
+}
+
+int ZoomStage::zoomFitting(QSize area, QSize frame) {
+    const QSize room = area - frame.expandedTo(QSize(0, 0));
+    if (room.width() < kContentSize.width() || room.height() < kContentSize.height()) return 0;
+    return std::min({room.width() / kContentSize.width(), room.height() / kContentSize.height(), kWidestZoom});
+}
+
+QSize ZoomStage::frame() const {
+    // Platforms with no window system draw no frame (the window tests' offscreen one).
+    static const bool framed = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                               QGuiApplication::platformName() != QLatin1String("minimal");
+    if (!framed) return {0, 0};
+    // A window shown unzoomed-or-zoomed (not full screen) has the frame the
+    // desktop really drew; none (no window manager) is a true answer too.
+    if (!fullScreen_ && window_.isVisible() && window_.windowHandle() != nullptr && !window_.isFullScreen()) {
+        frame_ = window_.frameGeometry().size() - window_.size();
+    }
+    return frame_;
+}
+
 int ZoomStage::largestZoom() const {
     const QScreen* s = window_.screen();
     if (!s) return 1;
-    const QRect area = s->availableGeometry();
-    // The title bar and the frame take a little of the area.
-    const int k = std::min((area.width() - 16) / kContentSize.width(), (area.height() - 48) / kContentSize.height());
-    return std::clamp(k, 1, kWidestZoom);
+    return std::max(1, zoomFitting(s->availableGeometry().size(), frame()));
+}
+
+bool ZoomStage::windowFits() const {
+    const QScreen* s = window_.screen();
+    return !s || zoomFitting(s->availableGeometry().size(), frame()) >= 1;
+}
+
+// The size the desktop gave the full-screen window once it has; until then
+// the screen's. (A desktop may report a screen larger than the window it
+// gives, as GNOME does at 200 % on a 4K screen: the window's size decides.)
+int ZoomStage::fullScreenZoom() const {
+    QSize area = window_.screen() ? window_.screen()->geometry().size() : kContentSize;
+    if (fullScreen_ && window_.isVisible() && window_.size() != kContentSize * zoom_) area = window_.size();
+    return std::max(1, zoomFitting(area));
 }
 
 QPoint ZoomStage::playfieldOrigin() const {
@@ -31,7 +94,7 @@ void ZoomStage::build() {
     content_.setParent(nullptr);
     QGraphicsProxyWidget* proxy = scene->addWidget(&content_);
     proxy->setPos(0, 0);
-    view_ = new QGraphicsView(scene, &window_);
+    view_ = new StageView(scene, &window_);
     view_->setObjectName("Stage");
     view_->setFrameShape(QFrame::NoFrame);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -45,10 +108,12 @@ void ZoomStage::build() {
     // The keys stay with the window.
     view_->setFocusPolicy(Qt::NoFocus);
     view_->viewport()->setFocusPolicy(Qt::NoFocus);
+    view_->hideCursor(cursorHidden_);
     view_->show();
 }
 
 void ZoomStage::place() {
+    if (fullScreen_) shownZoom_ = fullScreenZoom();
     if (!view_) return;
     const QSize shown = kContentSize * shownZoom_;
     view_->setFixedSize(shown);
@@ -57,14 +122,11 @@ void ZoomStage::place() {
 }
 
 void ZoomStage::show(int zoom, bool fullScreen) {
-    zoom_ = std::clamp(zoom, 1, kWidestZoom);
+    zoom_ = std::min(std::clamp(zoom, 1, kWidestZoom), largestZoom());
+    const bool wasFullScreen = fullScreen_;
+    if (fullScreen && !wasFullScreen && window_.isVisible()) normalPlace_ = window_.geometry().topLeft();
     fullScreen_ = fullScreen;
-    int shown = std::min(zoom_, largestZoom());
-    if (fullScreen_) {
-        const QRect whole = window_.screen() ? window_.screen()->geometry() : QRect(QPoint(), kContentSize);
-        shown = std::max(1, std::min(whole.width() / kContentSize.width(), whole.height() / kContentSize.height()));
-    }
-    shownZoom_ = shown;
+    shownZoom_ = fullScreen_ ? fullScreenZoom() : zoom_;
     if (shownZoom_ != 1 || fullScreen_) build();
     if (fullScreen_) {
         window_.setMinimumSize(kContentSize);
@@ -81,6 +143,11 @@ void ZoomStage::show(int zoom, bool fullScreen) {
     } else {
         if (window_.isFullScreen()) window_.showNormal();
         window_.setFixedSize(kContentSize * shownZoom_);
+        // Back where it stood: the full-screen geometry is no place for a
+        // window with a title bar.
+        if (wasFullScreen && normalPlace_) {
+            window_.setGeometry(QRect(*std::exchange(normalPlace_, std::nullopt), kContentSize * shownZoom_));
+        }
     }
     place();
 }

@@ -353,7 +353,9 @@ void printVersion() { std::printf("%s\n", vo::versionText("velmora", VELMORA_VER
 // and this start ends there, as if it had brought the game up itself; anything
 // else is said (velmora-sim playing on the same folder). Returns the exit code.
 int answerSecondStart(const vo::scores::LockHolder& holder, const QString& scoreFile, bool quiet) {
-    if (!quiet && holder.program == "velmora" && vo::app::askRunningGameToFront(scoreFile, 5000)) return 0;
+    if (!quiet && holder.program == "velmora" &&
+        vo::app::askRunningGameToFront(scoreFile, 5000, vo::app::activationFromEnvironment()))
+        return 0;
     //: %1 is the score file, %2 who holds it: "another game", or a program and its process number.
     const QString text =
         QCoreApplication::translate("main",
@@ -394,7 +396,7 @@ std::optional<int> holdWithoutLockFile(vo::scores::ScoreLock& lock, const QStrin
     }
     // A game that took its lock file before the folder filled up or became
     // read-only holds no stand-in: it still answers on its socket.
-    if (!quiet && vo::app::askRunningGameToFront(scoreFile, 300)) return 0;
+    if (!quiet && vo::app::askRunningGameToFront(scoreFile, 300, vo::app::activationFromEnvironment())) return 0;
     lock = std::move(standIn);
     return std::nullopt;
 }
@@ -564,8 +566,9 @@ int runWindow(StartPlan& plan) {
     std::optional<vo::app::RunningGame> running;
     if (plan.run == Run::Play) {
         running.emplace(plan.scoreFile());
-        QObject::connect(&*running, &vo::app::RunningGame::frontAsked, &window,
-                         [&window] { vo::app::bringToFront(window); });
+        QObject::connect(
+            &*running, &vo::app::RunningGame::frontAsked, &window,
+            [&window](const vo::app::Activation& activation) { vo::app::bringToFront(window, activation); });
     }
     const auto sessionEnd = endWithTheSession(window);
     window.show();

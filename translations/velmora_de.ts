@@ -545,6 +545,13 @@ Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
         <source>%1 cannot be started.</source>
         <extracomment>%1 is the program that could not be started.</extracomment>
         <translation>%1 kann nicht gestartet werden.</translation>
+        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
+        <translation>Das Fenster des Spiels passt mit seiner Titelleiste nicht auf diesen Bildschirm: Das Spiel läuft im Vollbild. F11 zeigt es in einem Fenster.</translation>
+    </message>
+    <message>
+        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
+        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
+        <translation>Ein Zoom von %1-fach passt nicht auf diesen Bildschirm: Das Fenster zeigt das Spiel %2-fach.</translation>
     </message>
 </context>
 <context>

@@ -545,6 +545,13 @@ En una repetición: más o Derecha más rápido, menos o Izquierda más lento
         <source>%1 cannot be started.</source>
         <extracomment>%1 is the program that could not be started.</extracomment>
         <translation>No se puede iniciar %1.</translation>
+        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
+        <translation>La ventana del juego no cabe en esta pantalla con su barra de título: el juego se muestra a pantalla completa. F11 lo muestra en una ventana.</translation>
+    </message>
+    <message>
+        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
+        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
+        <translation>Un zoom de %1× no cabe en esta pantalla: la ventana muestra el juego a %2×.</translation>
     </message>
 </context>
 <context>

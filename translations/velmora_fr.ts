@@ -545,6 +545,13 @@ Pendant une relecture : plus ou Droite plus vite, moins ou Gauche plus lentement
         <source>%1 cannot be started.</source>
         <extracomment>%1 is the program that could not be started.</extracomment>
         <translation>%1 ne peut pas être lancé.</translation>
+        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
+        <translation>La fenêtre du jeu ne tient pas sur cet écran avec sa barre de titre : le jeu s’affiche en plein écran. F11 l’affiche dans une fenêtre.</translation>
+    </message>
+    <message>
+        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
+        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
+        <translation>Un zoom %1× ne tient pas sur cet écran : la fenêtre montre le jeu à %2×.</translation>
     </message>
 </context>
 <context>

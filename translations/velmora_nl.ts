@@ -545,6 +545,13 @@ Bij een herhaling: plus of Rechts sneller, min of Links langzamer
         <source>%1 cannot be started.</source>
         <extracomment>%1 is the program that could not be started.</extracomment>
         <translation>%1 kan niet gestart worden.</translation>
+        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
+        <translation>Het venster van het spel past met zijn titelbalk niet op dit scherm: het spel draait op volledig scherm. F11 toont het in een venster.</translation>
+    </message>
+    <message>
+        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
+        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
+        <translation>Een zoom van %1× past niet op dit scherm: het venster toont het spel %2×.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <variant>
@@ -25,7 +26,9 @@
 #include "app/NameDialog.h"
 #include "app/PlayfieldView.h"
 #include "app/PointerConfinement.h"
+#include "app/PowerButton.h"
 #include "app/SidePanel.h"
+#include "app/Spinner.h"
 #include "app/WindowLook.h"
 #include "common/Geometry.h"
 #include "levels/LevelData.h"
@@ -650,6 +653,60 @@ TEST_F(KeysTest, SettingsMenuAndTheSoundKey) {
     ASSERT_TRUE(menu->findChild<QAction*>("FullScreenAction"));
     ASSERT_TRUE(menu->findChild<QAction*>("KeysHelpAction"));
     EXPECT_TRUE(MainWindow::keysHelpText().contains("F11"));
+}
+
+// The mouse and the keys mixed, in both orders, as a new player plays: the
+// events go through the window system to whichever widget has the focus, as
+// the player's do. A clicked side-panel control never takes the keys: Space
+// after a click on Championship starts play once and starts no new game.
+TEST_F(KeysTest, MouseAndKeysMixedInBothOrders) {
+    std::vector<game::Input> taken;
+    f.window->game().setInputObserver([&](const game::Input& in) { taken.push_back(in); });
+    QWindow* handle = f.window->windowHandle();
+    ASSERT_TRUE(handle);
+    const auto count = [&](const game::Input& in) { return std::count(taken.begin(), taken.end(), in); };
+    const game::Input left{game::PlayfieldPressed{game::MouseButton::Left}};
+    const game::Input championship{game::ModeClicked{game::Mode::Championship}};
+
+    // The mouse, then the keys.
+    PowerButton* button = f.window->sidePanel()->modeButton(0);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    EXPECT_EQ(count(championship), 1);
+    QTest::keyClick(handle, Qt::Key_Space);
+    EXPECT_EQ(count(left), 1) << "Space starts play";
+    EXPECT_EQ(count(championship), 1) << "Space does not click the button again";
+    EXPECT_TRUE(state().timerEnabled);
+    QTest::keyClick(handle, Qt::Key_Escape);
+    EXPECT_FALSE(state().timerEnabled);
+    // The spinner clicked, then the arrows: the window plays them, once each.
+    QTest::keyClick(handle, Qt::Key_F3);
+    Spinner* spinner = f.window->sidePanel()->spinner();
+    const game::Input up{game::SpinnerClicked{game::Arrow::Up}};
+    QTest::mouseClick(spinner, Qt::LeftButton, Qt::NoModifier, QPoint(spinner->width() / 2, 3));
+    const auto ups = count(up);
+    QTest::keyClick(handle, Qt::Key_Up);
+    EXPECT_EQ(count(up), ups + 1);
+    QTest::keyClick(handle, Qt::Key_Space);
+    EXPECT_EQ(count(up), ups + 1) << "Space is no arrow of the spinner";
+    EXPECT_TRUE(state().timerEnabled);
+    QTest::keyClick(handle, Qt::Key_P);
+    EXPECT_FALSE(state().timerEnabled);
+
+    // The keys, then the mouse.
+    taken.clear();
+    QTest::keyClick(handle, Qt::Key_F2);
+    QTest::keyClick(handle, Qt::Key_Return);
+    ASSERT_TRUE(state().timerEnabled);
+    PlayfieldView* field = f.window->playfield();
+    QTest::mouseMove(field, QPoint(100, 300));
+    QTest::mouseClick(field, Qt::RightButton, Qt::NoModifier, QPoint(100, 300));
+    EXPECT_FALSE(state().timerEnabled) << "a right click pauses";
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(100, 300));
+    EXPECT_TRUE(state().timerEnabled);
+    QTest::keyClick(handle, Qt::Key_Escape);
+    EXPECT_FALSE(state().timerEnabled);
+    EXPECT_EQ(count(championship), 1);
+    EXPECT_FALSE(f.window->sidePanel()->isAncestorOf(QApplication::focusWidget())) << "the keys stay with the window";
 }
 
 TEST_F(KeysTest, TheSpinnerAndTheModesByKeys) {

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <future>
 #include <string>
+#include <vector>
 
 #include "app/RunningGame.h"
 
@@ -102,6 +103,57 @@ TEST_F(RunningGameTest, AnythingButTheQuestionIsDroppedAndTheGameAnswersOn) {
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(whileAnswering([&] { return sendRaw(socket, "front\n") == "ok\n"; }));
     EXPECT_EQ(asked, 1);
+}
+
+// The token the desktop gave a second start reaches the running game as it
+// was given: an xdg-activation token on Wayland, a startup id on X11, either,
+// both or none; a line that is no question gets no answer.
+TEST_F(RunningGameTest, TheSecondStartsActivationTokenReachesTheRunningGame) {
+    RunningGame game(scoreFile_);
+    std::vector<Activation> asked;
+    QObject::connect(&game, &RunningGame::frontAsked, [&asked](const Activation& a) { asked.push_back(a); });
+    const Activation given[] = {
+        {},
+        {"gnome-shell/velmora/2731-5-runner_TIME123", ""},
+        {"", "kde-launcher-42 velmora_TIME98765"},  // a startup id may hold a space
+        {"token with spaces%and:colons", "id\"quoted\\"},
+        {QByteArray(300, 'k'), QByteArray(300, 's')},
+    };
+    for (const Activation& a : given) {
+        EXPECT_TRUE(whileAnswering([&] { return askRunningGameToFront(scoreFile_, 2000, a); }));
+    }
+    ASSERT_EQ(asked.size(), std::size(given));
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        EXPECT_EQ(asked[i], given[i]) << i;
+    }
+
+    const QString socket = runningGameSocket(scoreFile_);
+    asked.clear();
+    for (const std::string& text :
+         {std::string("front wayland:\n"), std::string("front x11:a x11:b\n"), std::string("front other:a\n"),
+          std::string("front wayland:a%0Ab\n"), std::string("front  wayland:a\n"),
+          std::string("front wayland:") + std::string(2000, 'a') + "\n"}) {
+        EXPECT_FALSE(whileAnswering([&] { return !sendRaw(socket, text).empty(); })) << text;
+    }
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(readFrontRequest("front wayland:abc"), (Activation{"abc", ""}));
+    EXPECT_EQ(frontRequest({"a b", ""}), QByteArray("front wayland:a%20b\n"));
+}
+
+// A second start takes what its desktop gave it from its environment.
+TEST(ActivationTest, TakenFromTheEnvironment) {
+    const QByteArray oldToken = qgetenv("XDG_ACTIVATION_TOKEN");
+    const QByteArray oldId = qgetenv("DESKTOP_STARTUP_ID");
+    qputenv("XDG_ACTIVATION_TOKEN", "tok");
+    qunsetenv("DESKTOP_STARTUP_ID");
+    EXPECT_EQ(activationFromEnvironment(), (Activation{"tok", ""}));
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qputenv("DESKTOP_STARTUP_ID", "id_TIME5");
+    EXPECT_EQ(activationFromEnvironment(), (Activation{"", "id_TIME5"}));
+    qputenv("XDG_ACTIVATION_TOKEN", oldToken);
+    qputenv("DESKTOP_STARTUP_ID", oldId);
+    if (oldToken.isEmpty()) qunsetenv("XDG_ACTIVATION_TOKEN");
+    if (oldId.isEmpty()) qunsetenv("DESKTOP_STARTUP_ID");
 }
 
 TEST_F(RunningGameTest, NoGameRunningMeansNoAnswerWithinTheTime) {
