@@ -118,7 +118,7 @@ if [ ${#opener[@]} -gt 0 ]; then
   timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" env -u XDG_DATA_HOME HOME="$work/home3" \
     XDG_RUNTIME_DIR="$work/runtime" XDG_CURRENT_DESKTOP=X-Generic sh -c '
       "$@" >/dev/null 2>&1 &
-      for i in $(seq 100); do [ -e "$HOME/.local/share/velmora/score-castles.vo2.lock" ] && { touch "$HOME/opened"; break; }; sleep 0.2; done
+      for i in $(seq 100); do ls "$HOME"/.local/share/velmora/score-castles-*.vo2.lock >/dev/null 2>&1 && { touch "$HOME/opened"; break; }; sleep 0.2; done
       # The game ends with the X server that xvfb-run stops now.' opener "${opener[@]}" "$work/castles.lev" || true
   [ -f "$work/home3/opened" ] ||
     fail "opening castles.lev with ${opener[*]} did not start the game on it"

@@ -135,12 +135,14 @@
         <translation>Die Levelsammlung %1 lässt sich nicht lesen: %2.</translation>
     </message>
     <message>
-        <source>%1 cannot be shown: it was cut short at line %2.</source>
-        <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
-        <translation>%1 lässt sich nicht zeigen: Die Aufzeichnung bricht in Zeile %2 ab.</translation>
         <source>%1 The game&apos;s own levels are played.</source>
         <extracomment>Told at a start when the level set chosen last time cannot be played; %1 says why.</extracomment>
         <translation>%1 Es werden die Level des Spiels gespielt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: it was cut short at line %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
+        <translation>%1 lässt sich nicht zeigen: Die Aufzeichnung bricht in Zeile %2 ab.</translation>
     </message>
 </context>
 <context>
@@ -468,6 +470,15 @@ Du bist wunderbar!!! :-)</translation>
         <translation>Klicken oder Leertaste drücken</translation>
     </message>
     <message>
+        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
+        <translation>Das Fenster des Spiels passt mit seiner Titelleiste nicht auf diesen Bildschirm: Das Spiel läuft im Vollbild. F11 zeigt es in einem Fenster.</translation>
+    </message>
+    <message>
+        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
+        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
+        <translation>Ein Zoom von %1-fach passt nicht auf diesen Bildschirm: Das Fenster zeigt das Spiel %2-fach.</translation>
+    </message>
+    <message>
         <source>Left, Right (or A, D): move the paddle
 Space, Return: start, go on
 P, Pause, Escape: pause
@@ -500,17 +511,6 @@ Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
 (x1, x2, x4, x8), Leertaste oder P pausiert.</translation>
     </message>
     <message>
-        <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
-        <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
-        <translation>Die Datei %1 der Bestenliste war beschädigt und ließ sich nicht lesen. Sie wurde als %2 aufbewahrt, und eine neue Bestenliste beginnt.</translation>
-    </message>
-    <message>
-        <source>The score file was damaged and could not be read.</source>
-        <translation>Die Datei der Bestenliste war beschädigt und ließ sich nicht lesen.</translation>
-    </message>
-    <message>
-        <source>The best scores are kept for this session only.</source>
-        <translation>Die Bestenliste gilt nur für diese Sitzung.</translation>
         <source>Volume</source>
         <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
         <translation>Lautstärke</translation>
@@ -519,6 +519,8 @@ Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
         <source>%1 %</source>
         <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
         <translation>%1 %</translation>
+    </message>
+    <message>
         <source>Level sets (*.lev);;All files (*)</source>
         <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
         <translation>Levelsammlungen (*.lev);;Alle Dateien (*)</translation>
@@ -545,13 +547,19 @@ Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
         <source>%1 cannot be started.</source>
         <extracomment>%1 is the program that could not be started.</extracomment>
         <translation>%1 kann nicht gestartet werden.</translation>
-        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
-        <translation>Das Fenster des Spiels passt mit seiner Titelleiste nicht auf diesen Bildschirm: Das Spiel läuft im Vollbild. F11 zeigt es in einem Fenster.</translation>
     </message>
     <message>
-        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
-        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
-        <translation>Ein Zoom von %1-fach passt nicht auf diesen Bildschirm: Das Fenster zeigt das Spiel %2-fach.</translation>
+        <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
+        <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
+        <translation>Die Datei %1 der Bestenliste war beschädigt und ließ sich nicht lesen. Sie wurde als %2 aufbewahrt, und eine neue Bestenliste beginnt.</translation>
+    </message>
+    <message>
+        <source>The score file was damaged and could not be read.</source>
+        <translation>Die Datei der Bestenliste war beschädigt und ließ sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The best scores are kept for this session only.</source>
+        <translation>Die Bestenliste gilt nur für diese Sitzung.</translation>
     </message>
 </context>
 <context>
@@ -693,12 +701,14 @@ Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
         <translation>Demomodus</translation>
     </message>
     <message>
-        <source>Right = pause, F1 = help</source>
-        <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
-        <translation>Rechts = Pause, F1 = Hilfe</translation>
         <source>Sound off: press M to turn it on</source>
         <extracomment>The tooltip of the small mark in the side panel while the sound is off.</extracomment>
         <translation>Ton aus: M schaltet ihn ein</translation>
+    </message>
+    <message>
+        <source>Right = pause, F1 = help</source>
+        <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
+        <translation>Rechts = Pause, F1 = Hilfe</translation>
     </message>
 </context>
 <context>

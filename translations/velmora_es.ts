@@ -135,12 +135,14 @@
         <translation>La serie de niveles %1 no se puede leer: %2.</translation>
     </message>
     <message>
-        <source>%1 cannot be shown: it was cut short at line %2.</source>
-        <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
-        <translation>%1 no se puede mostrar: se corta en la línea %2.</translation>
         <source>%1 The game&apos;s own levels are played.</source>
         <extracomment>Told at a start when the level set chosen last time cannot be played; %1 says why.</extracomment>
         <translation>%1 Se juegan los niveles del juego.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: it was cut short at line %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
+        <translation>%1 no se puede mostrar: se corta en la línea %2.</translation>
     </message>
 </context>
 <context>
@@ -468,6 +470,15 @@ You are wonderfull !!! :-)</source>
         <translation>Haz clic o pulsa Espacio</translation>
     </message>
     <message>
+        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
+        <translation>La ventana del juego no cabe en esta pantalla con su barra de título: el juego se muestra a pantalla completa. F11 lo muestra en una ventana.</translation>
+    </message>
+    <message>
+        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
+        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
+        <translation>Un zoom de %1× no cabe en esta pantalla: la ventana muestra el juego a %2×.</translation>
+    </message>
+    <message>
         <source>Left, Right (or A, D): move the paddle
 Space, Return: start, go on
 P, Pause, Escape: pause
@@ -500,17 +511,6 @@ En una repetición: más o Derecha más rápido, menos o Izquierda más lento
 (x1, x2, x4, x8), Espacio o P pausa.</translation>
     </message>
     <message>
-        <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
-        <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
-        <translation>El archivo de puntuaciones %1 estaba dañado y no se pudo leer. Se guardó como %2, y empieza una nueva tabla de las mejores puntuaciones.</translation>
-    </message>
-    <message>
-        <source>The score file was damaged and could not be read.</source>
-        <translation>El archivo de puntuaciones estaba dañado y no se pudo leer.</translation>
-    </message>
-    <message>
-        <source>The best scores are kept for this session only.</source>
-        <translation>Las mejores puntuaciones se guardan solo para esta sesión.</translation>
         <source>Volume</source>
         <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
         <translation>Volumen</translation>
@@ -519,6 +519,8 @@ En una repetición: más o Derecha más rápido, menos o Izquierda más lento
         <source>%1 %</source>
         <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
         <translation>%1 %</translation>
+    </message>
+    <message>
         <source>Level sets (*.lev);;All files (*)</source>
         <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
         <translation>Conjuntos de niveles (*.lev);;Todos los archivos (*)</translation>
@@ -545,13 +547,19 @@ En una repetición: más o Derecha más rápido, menos o Izquierda más lento
         <source>%1 cannot be started.</source>
         <extracomment>%1 is the program that could not be started.</extracomment>
         <translation>No se puede iniciar %1.</translation>
-        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
-        <translation>La ventana del juego no cabe en esta pantalla con su barra de título: el juego se muestra a pantalla completa. F11 lo muestra en una ventana.</translation>
     </message>
     <message>
-        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
-        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
-        <translation>Un zoom de %1× no cabe en esta pantalla: la ventana muestra el juego a %2×.</translation>
+        <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
+        <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
+        <translation>El archivo de puntuaciones %1 estaba dañado y no se pudo leer. Se guardó como %2, y empieza una nueva tabla de las mejores puntuaciones.</translation>
+    </message>
+    <message>
+        <source>The score file was damaged and could not be read.</source>
+        <translation>El archivo de puntuaciones estaba dañado y no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>The best scores are kept for this session only.</source>
+        <translation>Las mejores puntuaciones se guardan solo para esta sesión.</translation>
     </message>
 </context>
 <context>
@@ -693,12 +701,14 @@ En una repetición: más o Derecha más rápido, menos o Izquierda más lento
         <translation>Modo demo</translation>
     </message>
     <message>
-        <source>Right = pause, F1 = help</source>
-        <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
-        <translation>Derecho: pausa, F1: ayuda</translation>
         <source>Sound off: press M to turn it on</source>
         <extracomment>The tooltip of the small mark in the side panel while the sound is off.</extracomment>
         <translation>Sonido apagado: pulsa M para activarlo</translation>
+    </message>
+    <message>
+        <source>Right = pause, F1 = help</source>
+        <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
+        <translation>Derecho: pausa, F1: ayuda</translation>
     </message>
 </context>
 <context>

@@ -135,12 +135,14 @@
         <translation>La série de niveaux %1 ne peut pas être lue : %2.</translation>
     </message>
     <message>
-        <source>%1 cannot be shown: it was cut short at line %2.</source>
-        <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
-        <translation>%1 ne peut pas être montré : il s’arrête au milieu de la ligne %2.</translation>
         <source>%1 The game&apos;s own levels are played.</source>
         <extracomment>Told at a start when the level set chosen last time cannot be played; %1 says why.</extracomment>
         <translation>%1 Les niveaux du jeu sont joués.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: it was cut short at line %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
+        <translation>%1 ne peut pas être montré : il s’arrête au milieu de la ligne %2.</translation>
     </message>
 </context>
 <context>
@@ -468,6 +470,15 @@ Tu es formidable&#xa0;!!! :-)</translation>
         <translation>Clique ou appuie sur Espace</translation>
     </message>
     <message>
+        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
+        <translation>La fenêtre du jeu ne tient pas sur cet écran avec sa barre de titre : le jeu s’affiche en plein écran. F11 l’affiche dans une fenêtre.</translation>
+    </message>
+    <message>
+        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
+        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
+        <translation>Un zoom %1× ne tient pas sur cet écran : la fenêtre montre le jeu à %2×.</translation>
+    </message>
+    <message>
         <source>Left, Right (or A, D): move the paddle
 Space, Return: start, go on
 P, Pause, Escape: pause
@@ -500,17 +511,6 @@ Pendant une relecture : plus ou Droite plus vite, moins ou Gauche plus lentement
 (x1, x2, x4, x8), Espace ou P met en pause.</translation>
     </message>
     <message>
-        <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
-        <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
-        <translation>Le fichier des scores %1 était endommagé et n’a pas pu être lu. Il a été gardé sous le nom %2, et un nouveau tableau des meilleurs scores commence.</translation>
-    </message>
-    <message>
-        <source>The score file was damaged and could not be read.</source>
-        <translation>Le fichier des scores était endommagé et n’a pas pu être lu.</translation>
-    </message>
-    <message>
-        <source>The best scores are kept for this session only.</source>
-        <translation>Les meilleurs scores ne sont gardés que pour cette session.</translation>
         <source>Volume</source>
         <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
         <translation>Volume</translation>
@@ -519,6 +519,8 @@ Pendant une relecture : plus ou Droite plus vite, moins ou Gauche plus lentement
         <source>%1 %</source>
         <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
         <translation>%1 %</translation>
+    </message>
+    <message>
         <source>Level sets (*.lev);;All files (*)</source>
         <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
         <translation>Jeux de niveaux (*.lev);;Tous les fichiers (*)</translation>
@@ -545,13 +547,19 @@ Pendant une relecture : plus ou Droite plus vite, moins ou Gauche plus lentement
         <source>%1 cannot be started.</source>
         <extracomment>%1 is the program that could not be started.</extracomment>
         <translation>%1 ne peut pas être lancé.</translation>
-        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
-        <translation>La fenêtre du jeu ne tient pas sur cet écran avec sa barre de titre : le jeu s’affiche en plein écran. F11 l’affiche dans une fenêtre.</translation>
     </message>
     <message>
-        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
-        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
-        <translation>Un zoom %1× ne tient pas sur cet écran : la fenêtre montre le jeu à %2×.</translation>
+        <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
+        <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
+        <translation>Le fichier des scores %1 était endommagé et n’a pas pu être lu. Il a été gardé sous le nom %2, et un nouveau tableau des meilleurs scores commence.</translation>
+    </message>
+    <message>
+        <source>The score file was damaged and could not be read.</source>
+        <translation>Le fichier des scores était endommagé et n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The best scores are kept for this session only.</source>
+        <translation>Les meilleurs scores ne sont gardés que pour cette session.</translation>
     </message>
 </context>
 <context>
@@ -693,12 +701,14 @@ Pendant une relecture : plus ou Droite plus vite, moins ou Gauche plus lentement
         <translation>Mode démo</translation>
     </message>
     <message>
-        <source>Right = pause, F1 = help</source>
-        <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
-        <translation>Droit = pause, F1 = aide</translation>
         <source>Sound off: press M to turn it on</source>
         <extracomment>The tooltip of the small mark in the side panel while the sound is off.</extracomment>
         <translation>Son coupé : appuie sur M pour le remettre</translation>
+    </message>
+    <message>
+        <source>Right = pause, F1 = help</source>
+        <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
+        <translation>Droit = pause, F1 = aide</translation>
     </message>
 </context>
 <context>

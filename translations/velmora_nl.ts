@@ -135,12 +135,14 @@
         <translation>De levelreeks %1 kan niet gelezen worden: %2.</translation>
     </message>
     <message>
-        <source>%1 cannot be shown: it was cut short at line %2.</source>
-        <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
-        <translation>%1 kan niet getoond worden: hij houdt halverwege regel %2 op.</translation>
         <source>%1 The game&apos;s own levels are played.</source>
         <extracomment>Told at a start when the level set chosen last time cannot be played; %1 says why.</extracomment>
         <translation>%1 De levels van het spel worden gespeeld.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown: it was cut short at line %2.</source>
+        <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
+        <translation>%1 kan niet getoond worden: hij houdt halverwege regel %2 op.</translation>
     </message>
 </context>
 <context>
@@ -468,6 +470,15 @@ Je bent geweldig!!! :-)</translation>
         <translation>Klik of druk op Spatie</translation>
     </message>
     <message>
+        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
+        <translation>Het venster van het spel past met zijn titelbalk niet op dit scherm: het spel draait op volledig scherm. F11 toont het in een venster.</translation>
+    </message>
+    <message>
+        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
+        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
+        <translation>Een zoom van %1× past niet op dit scherm: het venster toont het spel %2×.</translation>
+    </message>
+    <message>
         <source>Left, Right (or A, D): move the paddle
 Space, Return: start, go on
 P, Pause, Escape: pause
@@ -500,17 +511,6 @@ Bij een herhaling: plus of Rechts sneller, min of Links langzamer
 (x1, x2, x4, x8), Spatie of P pauzeert.</translation>
     </message>
     <message>
-        <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
-        <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
-        <translation>Het scorebestand %1 was beschadigd en kon niet gelezen worden. Het is bewaard als %2, en een nieuwe lijst van de beste scores begint.</translation>
-    </message>
-    <message>
-        <source>The score file was damaged and could not be read.</source>
-        <translation>Het scorebestand was beschadigd en kon niet gelezen worden.</translation>
-    </message>
-    <message>
-        <source>The best scores are kept for this session only.</source>
-        <translation>De beste scores worden alleen voor deze sessie bewaard.</translation>
         <source>Volume</source>
         <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
         <translation>Volume</translation>
@@ -519,6 +519,8 @@ Bij een herhaling: plus of Rechts sneller, min of Links langzamer
         <source>%1 %</source>
         <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
         <translation>%1%</translation>
+    </message>
+    <message>
         <source>Level sets (*.lev);;All files (*)</source>
         <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
         <translation>Levelsets (*.lev);;Alle bestanden (*)</translation>
@@ -545,13 +547,19 @@ Bij een herhaling: plus of Rechts sneller, min of Links langzamer
         <source>%1 cannot be started.</source>
         <extracomment>%1 is the program that could not be started.</extracomment>
         <translation>%1 kan niet gestart worden.</translation>
-        <source>The game&apos;s window does not fit this screen with its title bar: the game plays in full screen. F11 shows it in a window.</source>
-        <translation>Het venster van het spel past met zijn titelbalk niet op dit scherm: het spel draait op volledig scherm. F11 toont het in een venster.</translation>
     </message>
     <message>
-        <source>A zoom of %1 x does not fit this screen: the window shows the game %2 x.</source>
-        <extracomment>%1 is the zoom asked for (2 or 3), %2 the zoom the window shows.</extracomment>
-        <translation>Een zoom van %1× past niet op dit scherm: het venster toont het spel %2×.</translation>
+        <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
+        <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
+        <translation>Het scorebestand %1 was beschadigd en kon niet gelezen worden. Het is bewaard als %2, en een nieuwe lijst van de beste scores begint.</translation>
+    </message>
+    <message>
+        <source>The score file was damaged and could not be read.</source>
+        <translation>Het scorebestand was beschadigd en kon niet gelezen worden.</translation>
+    </message>
+    <message>
+        <source>The best scores are kept for this session only.</source>
+        <translation>De beste scores worden alleen voor deze sessie bewaard.</translation>
     </message>
 </context>
 <context>
@@ -693,12 +701,14 @@ Bij een herhaling: plus of Rechts sneller, min of Links langzamer
         <translation>Demomodus</translation>
     </message>
     <message>
-        <source>Right = pause, F1 = help</source>
-        <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
-        <translation>Rechts = pauze, F1 = hulp</translation>
         <source>Sound off: press M to turn it on</source>
         <extracomment>The tooltip of the small mark in the side panel while the sound is off.</extracomment>
         <translation>Geluid uit: druk op M om het aan te zetten</translation>
+    </message>
+    <message>
+        <source>Right = pause, F1 = help</source>
+        <extracomment>Mouse help under &quot;Left mouse button = start&quot;: the right button pauses, F1 shows the keys&apos; help. At most 134 pixels in the 11-pixel type.</extracomment>
+        <translation>Rechts = pauze, F1 = hulp</translation>
     </message>
 </context>
 <context>

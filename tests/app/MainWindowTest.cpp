@@ -667,6 +667,13 @@ TEST_F(KeysTest, MouseAndKeysMixedInBothOrders) {
     const auto count = [&](const game::Input& in) { return std::count(taken.begin(), taken.end(), in); };
     const game::Input left{game::PlayfieldPressed{game::MouseButton::Left}};
     const game::Input championship{game::ModeClicked{game::Mode::Championship}};
+    // A mode key while a game is under way asks first: the game is given up.
+    const auto giveUpAtTheQuestion = [] {
+        QTimer::singleShot(50, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Yes)->click();
+        });
+    };
 
     // The mouse, then the keys.
     PowerButton* button = f.window->sidePanel()->modeButton(0);
@@ -679,6 +686,7 @@ TEST_F(KeysTest, MouseAndKeysMixedInBothOrders) {
     QTest::keyClick(handle, Qt::Key_Escape);
     EXPECT_FALSE(state().timerEnabled);
     // The spinner clicked, then the arrows: the window plays them, once each.
+    giveUpAtTheQuestion();
     QTest::keyClick(handle, Qt::Key_F3);
     Spinner* spinner = f.window->sidePanel()->spinner();
     const game::Input up{game::SpinnerClicked{game::Arrow::Up}};
@@ -694,6 +702,7 @@ TEST_F(KeysTest, MouseAndKeysMixedInBothOrders) {
 
     // The keys, then the mouse.
     taken.clear();
+    giveUpAtTheQuestion();
     QTest::keyClick(handle, Qt::Key_F2);
     QTest::keyClick(handle, Qt::Key_Return);
     ASSERT_TRUE(state().timerEnabled);

@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -175,7 +179,12 @@ TEST_F(SoundSettingsTest, PauseResumeAndLevelSetUpReachTheSound) {
     // A right click on the playfield pauses as well.
     QTest::mouseClick(run.f.window->playfield(), Qt::RightButton, Qt::KeyboardModifiers(), QPoint(300, 300));
     EXPECT_TRUE(run.player_->paused());
-    // Demo mode starts playing at once: play runs, its level set up.
+    // Demo mode starts playing at once: play runs, its level set up. The game
+    // under way is given up first, at the question that asks it.
+    QTimer::singleShot(50, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
     QTest::keyClick(run.f.window.get(), Qt::Key_F4);
     EXPECT_FALSE(run.player_->paused());
     EXPECT_EQ(run.player_->levelsSetUp(), setUpBefore + 2);
