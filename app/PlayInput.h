@@ -79,7 +79,7 @@ private:
     DevicePointer devicePointer_;
     QElapsedTimer sinceDevicePointer_;
     std::unique_ptr<Gamepads> gamepads_;
-    QTimer gamepadTimer_;                            // looks at the gamepads while the game timer does not
+    QTimer gamepadTimer_;  // looks at the gamepads while the game timer does not
 };
 
 }  // namespace vo::app

@@ -110,8 +110,8 @@ private:
     std::atomic<int> volume_{kLoudestVolume};
 
     SoundBank bank_;
-    Voices voices_;                      // the audio thread's; the keeper's while no stream is open
-    std::vector<float> mixed_;           // one buffer mixed, before it becomes 16-bit
+    Voices voices_;             // the audio thread's; the keeper's while no stream is open
+    std::vector<float> mixed_;  // one buffer mixed, before it becomes 16-bit
     // One tick's cues as handed over, and when (steady ns).
     struct Handed {
         game::CueList cues;

@@ -8,7 +8,12 @@ VoiceMixer::VoiceMixer(const SoundBank& bank) noexcept : bank_(bank), gain_(voic
 
 void VoiceMixer::start(const Voice& voice, int delay) noexcept {
     Playing& p = slots_[static_cast<std::size_t>(voice.slot)];
-    p = Playing{&bank_.sound(voice.cue), 0, gain_ * voice.pan.leftGain(), gain_ * voice.pan.rightGain(), 0, 0,
+    p = Playing{&bank_.sound(voice.cue),
+                0,
+                gain_ * voice.pan.leftGain(),
+                gain_ * voice.pan.rightGain(),
+                0,
+                0,
                 static_cast<std::size_t>(std::max(0, delay))};
 }
 

@@ -3,13 +3,13 @@
 // tells the sound player as the game pauses, goes on and sets up levels.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
-#include <QRegularExpression>
-#include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <memory>

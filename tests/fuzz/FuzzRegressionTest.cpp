@@ -45,18 +45,12 @@ struct Target {
 void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
 
 const Target kTargets[] = {
-    {"level_record", voFuzz_level_record},
-    {"score_load", voFuzz_score_load},
-    {"jpeg_load", voFuzz_jpeg_load},
-    {"png_load", voFuzz_png_load},
-    {"level_source", voFuzz_level_source},
-    {"input_script", voFuzz_input_script},
-    {"playtest_curve", voFuzz_playtest_curve},
-    {"recording", voFuzz_recording},
-    {"score_links", voFuzz_score_links},
-    {"command_lines", voFuzz_command_lines},
-    {"settings_load", voFuzz_settings_load},
-    {"locale_environment", voFuzz_locale_environment},
+    {"level_record", voFuzz_level_record},     {"score_load", voFuzz_score_load},
+    {"jpeg_load", voFuzz_jpeg_load},           {"png_load", voFuzz_png_load},
+    {"level_source", voFuzz_level_source},     {"input_script", voFuzz_input_script},
+    {"playtest_curve", voFuzz_playtest_curve}, {"recording", voFuzz_recording},
+    {"score_links", voFuzz_score_links},       {"command_lines", voFuzz_command_lines},
+    {"settings_load", voFuzz_settings_load},   {"locale_environment", voFuzz_locale_environment},
     {"recovery_copy", voFuzz_recovery_copy},
 };
 

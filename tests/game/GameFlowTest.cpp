@@ -128,7 +128,8 @@ TEST_F(GameFixture, TellsTheHostWhenPlayPausesOrResumesAndALevelIsSetUp) {
     start();
     host_.hostSaid.clear();
     const auto saidSince = [this](std::size_t from) {
-        return std::vector<std::string>(host_.hostSaid.begin() + static_cast<std::ptrdiff_t>(from), host_.hostSaid.end());
+        return std::vector<std::string>(host_.hostSaid.begin() + static_cast<std::ptrdiff_t>(from),
+                                        host_.hostSaid.end());
     };
     using Said = std::vector<std::string>;
     game_->handle(game::ModeClicked{Mode::FreeLevel});
