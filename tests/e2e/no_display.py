@@ -41,7 +41,8 @@ def stderr_lines(result):
 # (what, arguments, exit status, words the first line holds)
 BAD_COMMAND_LINES = [
     ("an unknown option", ["--bogus"], 2, ["velmora:", "bogus"]),
-    ("a stray word", ["stray"], 2, ["velmora:", "'stray'"]),
+    # A word alone names a level set (velmora FILE.lev): one that is not there.
+    ("a stray word", ["stray"], 2, ["velmora:", "stray cannot be read"]),
     ("a recording that is not there", ["--replay", "/nowhere/game.vorec"], 2,
      ["velmora:", "/nowhere/game.vorec", "No such file or directory"]),
     ("a bad option after Qt's own", ["-platform", "xcb", "--zoom", "9"], 2, ["velmora:", "--zoom", "'9'"]),

@@ -215,7 +215,7 @@ def held_rect(area, zoom):
 
 class HostScreen(XServer):
     """Room for a 1920 x 1080 output window and the pointer beside it."""
-    WIDTH, HEIGHT = 2000, 1200
+    WIDTH, HEIGHT = 2000, 1300
 
 
 def wayland(test, output=OUTPUT, scale=1, full_screen=False, no_arrow=False):
@@ -445,7 +445,7 @@ DESKTOPS = {
     "x11": (x11, ["openbox"]),
     "wayland": (wayland, ["weston"]),
     "wayland-fullscreen": (lambda t: wayland(t, (1920, 1080), full_screen=True), ["weston"]),
-    "wayland-scale2": (lambda t: wayland(t, (960, 540), scale=2), ["weston"]),
+    "wayland-scale2": (lambda t: wayland(t, (960, 600), scale=2), ["weston"]),
     "wayland-scale2-fullscreen":
         (lambda t: wayland(t, (960, 540), scale=2, full_screen=True), ["weston"]),
     "xwayland": (xwayland, ["weston", "Xwayland"]),
@@ -457,7 +457,7 @@ DESKTOPS = {
 DESKTOPS_NO_ARROW = {
     "wayland": lambda t: wayland(t, no_arrow=True),
     "wayland-fullscreen": lambda t: wayland(t, (1920, 1080), full_screen=True, no_arrow=True),
-    "wayland-scale2": lambda t: wayland(t, (960, 540), scale=2, no_arrow=True),
+    "wayland-scale2": lambda t: wayland(t, (960, 600), scale=2, no_arrow=True),
     "wayland-scale2-fullscreen":
         lambda t: wayland(t, (960, 540), scale=2, full_screen=True, no_arrow=True),
 }

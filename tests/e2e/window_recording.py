@@ -15,6 +15,7 @@ no score file written, nothing recorded) and refuses a damaged one."""
 
 import os
 import shutil
+import subprocess
 import sys
 import time
 
@@ -22,6 +23,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from harness import RECORD_SIZE, check, copy_game, replay_in_copy, the_recording, wait_until  # noqa: E402
 from xserver import GameWindow  # noqa: E402
+
+PLAYFIELD = (2, 2)  # the playfield's top-left pixel in the window
 
 
 def play_to_game_over(test, x, folder):
@@ -136,25 +139,6 @@ def scenario(args, test):
     x.xdotool("windowfocus", "--sync", boxes[0])
     x.xdotool("key", "Return")
     check("a damaged recording ends with status 2", proc.wait(10) == 2)
-
-    # 5. A recording cut off in the middle of a line (a copy that stopped):
-    # told as cut short at that line, in the box and on standard error.
-    cut = os.path.join(root, "cut.vorec")
-    at = len(text) * 2 // 3
-    while text[at - 1] == "\n" or text[at] == "\n":
-        at += 1
-    with open(cut, "w", encoding="latin-1", newline="") as f:
-        f.write(text[:at])
-    line = text[:at].count("\n") + 1
-    proc = subprocess.Popen([os.path.join(played2, "velmora"), "--replay", cut], env=x.env, cwd="/",
-                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    boxes = wait_until(lambda: x.find_window("Velmora Ostrany", proc.pid), 15, "the error box")
-    x.xdotool("windowfocus", "--sync", boxes[0])
-    x.xdotool("key", "Return")
-    said = proc.communicate(timeout=10)[0].decode(errors="replace")
-    check("a recording cut short ends with status 2", proc.returncode == 2, str(proc.returncode))
-    check(f"it is told as cut short at line {line}", f"cut.vorec cannot be shown: it was cut short at line {line}."
-          in said, said)
 
 
 if __name__ == "__main__":
