@@ -8,8 +8,8 @@ namespace vo::sound {
 float limited(float x) noexcept {
     const float size = std::abs(x);
     if (size <= kLimiterKnee) return x;
-    constexpr float room = kOutputCeiling - kLimiterKnee;
-    const float bent = kLimiterKnee + room * std::tanh((size - kLimiterKnee) / room);
+    constexpr float kRoom = kOutputCeiling - kLimiterKnee;
+    const float bent = kLimiterKnee + kRoom * std::tanh((size - kLimiterKnee) / kRoom);
     return std::copysign(std::min(bent, kOutputCeiling), x);
 }
 

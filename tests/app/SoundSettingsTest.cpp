@@ -30,9 +30,9 @@ namespace {
 class SoundStart {
 public:
     SoundStart(const QString& settingsFile, bool muteThisRun) : path_(settingsFile.toStdString()) {
-        auto player = std::make_unique<sound::SilentPlayer>();
-        player_ = player.get();
-        f.window->setSoundPlayer(std::move(player));
+        auto silent = std::make_unique<sound::SilentPlayer>();
+        player = silent.get();
+        f.window->setSoundPlayer(std::move(silent));
         const settings::LoadedSettings loaded = settings::loadSettings(path_);
         f.window->useSettings(path_, loaded.mayWrite, loaded.settings, {!muteThisRun, 0, false});
         f.window->show();
@@ -66,7 +66,7 @@ public:
     }
 
     testing::WindowFixture f;
-    sound::SilentPlayer* player_ = nullptr;
+    sound::SilentPlayer* player = nullptr;
 
 private:
     std::string path_;
@@ -81,29 +81,29 @@ protected:
 TEST_F(SoundSettingsTest, MuteHoldsForOneRunAndMTurnsTheSoundOn) {
     {
         SoundStart run(settingsFile(), true);  // velmora --mute, no settings file yet
-        EXPECT_TRUE(run.player_->muted());
+        EXPECT_TRUE(run.player->muted());
         EXPECT_FALSE(run.menuSoundTicked()) << "the menu shows what is heard";
         EXPECT_TRUE(run.markShown());
         EXPECT_EQ(run.f.window->sidePanel()->mutedMark()->toolTip(), "Sound off: press M to turn it on");
         EXPECT_EQ(run.file(), "") << "--mute is no choice of the player's";
         run.pressM();
-        EXPECT_FALSE(run.player_->muted()) << "M turns the sound on";
+        EXPECT_FALSE(run.player->muted()) << "M turns the sound on";
         EXPECT_TRUE(run.menuSoundTicked());
         EXPECT_FALSE(run.markShown());
         EXPECT_NE(run.file().find("sound = on"), std::string::npos) << run.file();
     }
     {
         SoundStart next(settingsFile(), false);
-        EXPECT_FALSE(next.player_->muted()) << "the next start is heard";
+        EXPECT_FALSE(next.player->muted()) << "the next start is heard";
         EXPECT_FALSE(next.markShown());
     }
     {
         // --mute again, and nothing pressed: the file keeps the sound on.
         SoundStart muted(settingsFile(), true);
-        EXPECT_TRUE(muted.player_->muted());
+        EXPECT_TRUE(muted.player->muted());
     }
     SoundStart after(settingsFile(), false);
-    EXPECT_FALSE(after.player_->muted());
+    EXPECT_FALSE(after.player->muted());
     EXPECT_NE(after.file().find("sound = on"), std::string::npos);
 }
 
@@ -113,31 +113,31 @@ TEST_F(SoundSettingsTest, SoundTurnedOffIsKeptAndShown) {
         EXPECT_TRUE(run.menuSoundTicked());
         EXPECT_FALSE(run.markShown());
         run.pressM();
-        EXPECT_TRUE(run.player_->muted());
+        EXPECT_TRUE(run.player->muted());
         EXPECT_FALSE(run.menuSoundTicked());
         EXPECT_TRUE(run.markShown());
         EXPECT_NE(run.file().find("sound = off"), std::string::npos) << run.file();
     }
     {
         SoundStart next(settingsFile(), false);
-        EXPECT_TRUE(next.player_->muted());
+        EXPECT_TRUE(next.player->muted());
         EXPECT_FALSE(next.menuSoundTicked());
         EXPECT_TRUE(next.markShown());
         next.chooseInMenu("SoundAction");  // the menu turns it on again
-        EXPECT_FALSE(next.player_->muted());
+        EXPECT_FALSE(next.player->muted());
         EXPECT_FALSE(next.markShown());
     }
     SoundStart last(settingsFile(), false);
-    EXPECT_FALSE(last.player_->muted());
+    EXPECT_FALSE(last.player->muted());
 }
 
 TEST_F(SoundSettingsTest, VolumeInStepsKeptInTheSettingsFile) {
     {
         SoundStart run(settingsFile(), false);
         EXPECT_EQ(run.menuVolumeTicked(), "Volume100Action");
-        EXPECT_EQ(run.player_->volume(), 100);
+        EXPECT_EQ(run.player->volume(), 100);
         run.chooseInMenu("Volume40Action");
-        EXPECT_EQ(run.player_->volume(), 40);
+        EXPECT_EQ(run.player->volume(), 40);
         EXPECT_NE(run.file().find("volume = 40"), std::string::npos) << run.file();
         const std::unique_ptr<QMenu> menu = run.f.window->makeSettingsMenu();
         EXPECT_EQ(menu->findChild<QAction*>("Volume60Action")->text(), "60 %");
@@ -145,7 +145,7 @@ TEST_F(SoundSettingsTest, VolumeInStepsKeptInTheSettingsFile) {
     }
     {
         SoundStart next(settingsFile(), false);
-        EXPECT_EQ(next.player_->volume(), 40);
+        EXPECT_EQ(next.player->volume(), 40);
         EXPECT_EQ(next.menuVolumeTicked(), "Volume40Action");
     }
     // A volume written by hand between the steps: heard as written, the
@@ -156,7 +156,7 @@ TEST_F(SoundSettingsTest, VolumeInStepsKeptInTheSettingsFile) {
         out.write("[velmora]\nvolume = 67\n");
     }
     SoundStart hand(settingsFile(), false);
-    EXPECT_EQ(hand.player_->volume(), 67);
+    EXPECT_EQ(hand.player->volume(), 67);
     EXPECT_EQ(hand.menuVolumeTicked(), "Volume60Action");
 }
 
@@ -165,20 +165,20 @@ TEST_F(SoundSettingsTest, VolumeInStepsKeptInTheSettingsFile) {
 TEST_F(SoundSettingsTest, PauseResumeAndLevelSetUpReachTheSound) {
     SoundStart run(settingsFile(), false);
     const game::GameState& s = run.f.window->game().state();
-    const int setUpBefore = run.player_->levelsSetUp();
+    const int setUpBefore = run.player->levelsSetUp();
     QTest::keyClick(run.f.window.get(), Qt::Key_F2);  // Championship: level 1 is set up
-    EXPECT_EQ(run.player_->levelsSetUp(), setUpBefore + 1);
+    EXPECT_EQ(run.player->levelsSetUp(), setUpBefore + 1);
     QTest::keyClick(run.f.window.get(), Qt::Key_Space);
     ASSERT_TRUE(s.timerEnabled);
-    EXPECT_FALSE(run.player_->paused());
+    EXPECT_FALSE(run.player->paused());
     QTest::keyClick(run.f.window.get(), Qt::Key_P);
-    EXPECT_TRUE(run.player_->paused()) << "the player paused";
+    EXPECT_TRUE(run.player->paused()) << "the player paused";
     QTest::keyClick(run.f.window.get(), Qt::Key_Space);
-    EXPECT_FALSE(run.player_->paused()) << "play goes on";
-    EXPECT_EQ(run.player_->levelsSetUp(), setUpBefore + 1) << "a resume looks for no sound device";
+    EXPECT_FALSE(run.player->paused()) << "play goes on";
+    EXPECT_EQ(run.player->levelsSetUp(), setUpBefore + 1) << "a resume looks for no sound device";
     // A right click on the playfield pauses as well.
     QTest::mouseClick(run.f.window->playfield(), Qt::RightButton, Qt::KeyboardModifiers(), QPoint(300, 300));
-    EXPECT_TRUE(run.player_->paused());
+    EXPECT_TRUE(run.player->paused());
     // Demo mode starts playing at once: play runs, its level set up. The game
     // under way is given up first, at the question that asks it.
     QTimer::singleShot(50, [] {
@@ -186,8 +186,8 @@ TEST_F(SoundSettingsTest, PauseResumeAndLevelSetUpReachTheSound) {
             box->button(QMessageBox::Yes)->click();
     });
     QTest::keyClick(run.f.window.get(), Qt::Key_F4);
-    EXPECT_FALSE(run.player_->paused());
-    EXPECT_EQ(run.player_->levelsSetUp(), setUpBefore + 2);
+    EXPECT_FALSE(run.player->paused());
+    EXPECT_EQ(run.player->levelsSetUp(), setUpBefore + 2);
 }
 
 }  // namespace

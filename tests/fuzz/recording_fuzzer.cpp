@@ -39,21 +39,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return std::nullopt;
         }
     };
-    const std::optional<replay::Recording> read_ = read(text);
+    const std::optional<replay::Recording> whole = read(text);
     if (!text.empty() && text.back() != '\n') {
         const std::size_t lineEnd = text.rfind('\n');
         const std::optional<replay::Recording> atLineEnd =
             read(lineEnd == std::string::npos ? std::string() : text.substr(0, lineEnd + 1));
-        check(read_.has_value() == atLineEnd.has_value(), "a cut line reads as no line");
-        if (read_ && atLineEnd) {
-            check(read_->end == atLineEnd->end && read_->checks == atLineEnd->checks &&
-                      read_->events.size() == atLineEnd->events.size() && read_->scoreLines == atLineEnd->scoreLines,
+        check(whole.has_value() == atLineEnd.has_value(), "a cut line reads as no line");
+        if (whole && atLineEnd) {
+            check(whole->end == atLineEnd->end && whole->checks == atLineEnd->checks &&
+                      whole->events.size() == atLineEnd->events.size() && whole->scoreLines == atLineEnd->scoreLines,
                   "a cut line reads as no line");
-            check(read_->cutShort(), "a recording whose last line is cut is cut short");
+            check(whole->cutShort(), "a recording whose last line is cut is cut short");
         }
     }
-    if (!read_) return 0;
-    const replay::Recording& r = *read_;
+    if (!whole) return 0;
+    const replay::Recording& r = *whole;
     if (r.cutShort()) {
         std::size_t lines = 0;
         for (const char c : text) lines += c == '\n' ? 1 : 0;
