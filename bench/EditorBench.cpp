@@ -6,9 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "editor/EditorWindow.h"
 #include "editor/GridView.h"
@@ -27,9 +29,22 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The game's level sources, copied once into a folder of the benchmark's own:
+// the windows below edit the set, and an editor with unsaved changes keeps a
+// recovery copy beside it, which must never land among the sources.
+std::string levelSources() {
+    static const QTemporaryDir folder;
+    static const std::string copy = [] {
+        const std::filesystem::path to = std::filesystem::path(folder.path().toStdString()) / "levels";
+        std::filesystem::copy(VELMORA_LEVELS_DIR, to, std::filesystem::copy_options::recursive);
+        return to.string();
+    }();
+    return copy;
+}
+
 void BM_OpenSetOf100Levels(benchmark::State& state) {
     for (auto _ : state) {
-        EditorWindow window(vo::editor::openLevelSet(VELMORA_LEVELS_DIR), VELMORA_GAME_DIR);
+        EditorWindow window(vo::editor::openLevelSet(levelSources()), VELMORA_GAME_DIR);
         window.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(window.session().levelCount());
@@ -39,7 +54,7 @@ BENCHMARK(BM_OpenSetOf100Levels)->Unit(benchmark::kMillisecond);
 
 // The model's part of a stroke: the brick painted, the playfield composed again.
 void BM_StrokeComposed(benchmark::State& state) {
-    vo::levels::LevelSource level = vo::editor::openLevelSet(VELMORA_LEVELS_DIR).levels[20];
+    vo::levels::LevelSource level = vo::editor::openLevelSet(levelSources()).levels[20];
     vo::editor::LevelPicture picture(VELMORA_GAME_DIR);
     (void)picture.draw(level.data);
     // Each stroke changes its cell: the colour steps through all 64 while the
@@ -56,7 +71,7 @@ BENCHMARK(BM_StrokeComposed)->Unit(benchmark::kMicrosecond);
 // A stroke as the author makes it: a press on the grid, the edit, the grid
 // shown again, painted into the window's backing store.
 void BM_StrokeOnScreen(benchmark::State& state) {
-    EditorWindow window(vo::editor::openLevelSet(VELMORA_LEVELS_DIR), VELMORA_GAME_DIR);
+    EditorWindow window(vo::editor::openLevelSet(levelSources()), VELMORA_GAME_DIR);
     window.checks().cancel();
     window.show();
     vo::editor::GridView* grid = window.grid();
@@ -73,8 +88,7 @@ BENCHMARK(BM_StrokeOnScreen)->Unit(benchmark::kMicrosecond);
 // Clicks on the grid while the checks play a level that keeps the players busy
 // (a wall of bricks of 255 hits): each click's time to be handled and drawn.
 void BM_ClickDuringPlaytest(benchmark::State& state) {
-    EditorWindow window(vo::editor::openLevelSet(VELMORA_LEVELS_DIR), VELMORA_GAME_DIR,
-                        {.seeds = 50, .tickLimit = 200000});
+    EditorWindow window(vo::editor::openLevelSet(levelSources()), VELMORA_GAME_DIR, {.seeds = 50, .tickLimit = 200000});
     window.checks().setPause(0);
     window.show();
     window.setTool(vo::editor::Tool::Rectangle);
