@@ -32,11 +32,4 @@ QColor toQColor(display::TColor32 c) {
     return QColor(display::redOf(c), display::greenOf(c), display::blueOf(c), display::alphaOf(c));
 }
 
-QImage toQImage(const display::Picture& picture) {
-    if (picture.empty()) return {};
-    const QImage view(reinterpret_cast<const uchar*>(picture.data()), picture.width(), picture.height(),
-                      picture.width() * 4, QImage::Format_ARGB32);
-    return view.copy();
-}
-
 }  // namespace vo::app

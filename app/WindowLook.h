@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include "app/PictureImage.h"
 #include "display/Color.h"
 #include "display/Picture.h"
 
@@ -22,7 +23,5 @@ namespace vo::app {
 [[nodiscard]] QFont gameFont(int pixelSize);
 
 [[nodiscard]] QColor toQColor(display::TColor32 c);
-// A deep copy of a picture as a QImage (ARGB32, the picture's own layout).
-[[nodiscard]] QImage toQImage(const display::Picture& picture);
 
 }  // namespace vo::app

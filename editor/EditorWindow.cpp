@@ -28,11 +28,11 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/PictureImage.h"
 #include "display/BrickPainter.h"
 #include "editor/GridView.h"
 #include "editor/ValueNames.h"
@@ -47,13 +47,6 @@ namespace vo::editor {
 namespace {
 
 constexpr int kThumbnailShown = 2;  // the list shows thumbnails at half their size
-
-QImage toImage(const display::Picture& picture) {
-    QImage image(picture.width(), picture.height(), QImage::Format_ARGB32);
-    const auto rowBytes = static_cast<std::size_t>(picture.width()) * sizeof(display::TColor32);
-    for (int y = 0; y < picture.height(); ++y) std::memcpy(image.scanLine(y), picture.row(y), rowBytes);
-    return image;
-}
 
 // How long after a change the recovery copy is written at the latest: the
 // copy is never more than these few seconds behind the author.
@@ -473,7 +466,7 @@ void EditorWindow::showThumbnail(int index) {
     QListWidgetItem* item = list_->item(index);
     std::optional<levels::LevelData>& shown = thumbnailsShown_.at(static_cast<std::size_t>(index));
     if (!shown || !(*shown == session_->level(index).data)) {
-        const QImage small = toImage(thumbnail(thumbnails_.draw(session_->level(index).data)));
+        const QImage small = app::toQImage(thumbnail(thumbnails_.draw(session_->level(index).data)));
         item->setIcon(QIcon(
             QPixmap::fromImage(small.scaled(list_->iconSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
         shown = session_->level(index).data;

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <cstring>
 
+#include "app/PictureImage.h"
 #include "common/Geometry.h"
 
 namespace vo::editor {
@@ -17,10 +17,7 @@ GridView::GridView(QWidget* parent) : QWidget(parent) {
 }
 
 void GridView::setPicture(const display::Picture& playfield) {
-    if (image_.width() != playfield.width() || image_.height() != playfield.height())
-        image_ = QImage(playfield.width(), playfield.height(), QImage::Format_ARGB32);
-    const auto rowBytes = static_cast<std::size_t>(playfield.width()) * sizeof(display::TColor32);
-    for (int y = 0; y < playfield.height(); ++y) std::memcpy(image_.scanLine(y), playfield.row(y), rowBytes);
+    app::copyPicture(playfield, image_);
     update();
 }
 

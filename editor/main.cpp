@@ -6,11 +6,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/PictureImage.h"
 #include "app/PlayerLanguages.h"
 #include "app/WindowTranslation.h"
 #include "assets/StoredPictures.h"
@@ -28,10 +28,7 @@ using vo::editor::LevelSet;
 // The editor's icon, drawn by our own code as the icon theme's are.
 QIcon editorIcon() {
     const vo::display::Picture& icon = vo::assets::editorIcon();
-    QImage image(icon.width(), icon.height(), QImage::Format_ARGB32);
-    for (int y = 0; y < icon.height(); ++y)
-        std::memcpy(image.scanLine(y), icon.row(y), static_cast<std::size_t>(icon.width()) * 4);
-    return QIcon(QPixmap::fromImage(image));
+    return QIcon(QPixmap::fromImage(vo::app::toQImage(icon)));
 }
 
 QString title() { return QCoreApplication::translate("main", "Velmora Level Editor"); }

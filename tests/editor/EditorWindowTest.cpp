@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
+#include "app/PictureImage.h"
 #include "display/BrickPainter.h"
 #include "editor/EditorWindow.h"
 #include "editor/GridView.h"
@@ -51,10 +51,7 @@ QImage grabGrid(EditorWindow& window) { return window.grid()->grab().toImage().c
 QImage gamePicture(const levels::LevelData& level) {
     LevelPicture picture(kGameDir);
     const display::Picture& frame = picture.draw(level);
-    QImage image(frame.width(), frame.height(), QImage::Format_ARGB32);
-    for (int y = 0; y < frame.height(); ++y)
-        std::memcpy(image.scanLine(y), frame.row(y), static_cast<std::size_t>(frame.width()) * 4);
-    return image.convertToFormat(QImage::Format_RGB32);
+    return app::toQImage(frame).convertToFormat(QImage::Format_RGB32);
 }
 
 void click(EditorWindow& window, Cell cell, Qt::MouseButton button = Qt::LeftButton) {
