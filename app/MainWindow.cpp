@@ -36,7 +36,7 @@
 #include "game/GameFiles.h"
 #include "replay/RecordingFile.h"
 #include "replay/ScoreLinks.h"
-#include "scores/AtomicFile.h"
+#include "common/AtomicFile.h"
 #include "sound/SilentPlayer.h"
 
 namespace vo::app {
@@ -756,7 +756,7 @@ void MainWindow::linkNewRows() {
     linkedRows_ = std::move(now);
     if (after == before) return;
     try {
-        scores::replaceFileAtomically(links, replay::scoreLinksText(after));
+        replaceFileAtomically(links, replay::scoreLinksText(after));
     } catch (const std::exception& e) {
         // The scores are kept all the same; only the way to their recordings is not.
         if (!std::exchange(linksTroubleTold_, true)) std::fprintf(stderr, "velmora: %s: %s\n", links.c_str(), e.what());

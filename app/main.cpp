@@ -33,13 +33,13 @@
 #include "app/WindowSystemOptions.h"
 #include "app/WindowTranslation.h"
 #include "assets/StoredPictures.h"
+#include "common/AtomicFile.h"
 #include "common/GameFolders.h"
 #include "common/ProgramVersion.h"
 #include "levels/LevelFile.h"
 #include "replay/Recording.h"
 #include "replay/RecordingFile.h"
 #include "replay/ReplayRunner.h"
-#include "scores/AtomicFile.h"
 #include "scores/HighScores.h"
 #include "scores/LevelSetScores.h"
 #include "scores/ScoreLock.h"
@@ -158,16 +158,6 @@ QString levelSetUnreadableText(const QString& file, int error) {
     //: %1 is the level set's file, %2 the system's reason.
     return QCoreApplication::translate("main", "The level set %1 cannot be read: %2.")
         .arg(file, QString::fromLocal8Bit(std::strerror(error)));
-}
-
-// The line a recording that ends in the middle of one was cut short at
-// (counted from 1); nothing when it ends with a whole line.
-std::optional<long long> cutShortAtLine(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray text = f.readAll();
-    if (text.isEmpty() || text.endsWith('\n')) return std::nullopt;
-    return text.count('\n') + 1;
 }
 
 // The level file of the set `levelFile` names (--levels, `velmora FILE`, the
@@ -294,13 +284,13 @@ std::optional<int> prepareReplay(StartPlan& plan, const QString& file) {
                         .arg(name, QString::fromStdString(levelFile)),
                     file);
             case vo::replay::ReplayRefused::Reason::Damaged:
-                // A copy or a write that stopped in the middle of a line.
-                if (const std::optional<long long> line = cutShortAtLine(file)) {
-                    //: %1 is the recording's file, %2 the number of its last line, which is not whole.
+                // A copy or a write that stopped before the first input.
+                if (e.cutShortAtLine != 0) {
+                    //: %1 is the recording's file, %2 the number of its first line that is not whole.
                     return refuseRecording(
                         QCoreApplication::translate("main", "%1 cannot be shown: it was cut short at line %2.")
                             .arg(name)
-                            .arg(*line),
+                            .arg(e.cutShortAtLine),
                         file);
                 }
                 break;
@@ -332,7 +322,7 @@ std::optional<int> prepareReplay(StartPlan& plan, const QString& file) {
 std::optional<int> prepareTrial(StartPlan& plan) {
     try {
         plan.privateScores = privateScoreFolder("velmora-try-XXXXXX", [&plan](const std::string& scoreFile) {
-            vo::scores::replaceFileAtomically(scoreFile, vo::scores::trialScoreFileContent(plan.startLevel));
+            vo::replaceFileAtomically(scoreFile, vo::scores::trialScoreFileContent(plan.startLevel));
         });
     } catch (const std::exception& e) {
         //: %1 is the level number, %2 why no room could be made.

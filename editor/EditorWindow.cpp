@@ -40,7 +40,7 @@
 #include "levels/Bonus.h"
 #include "levels/LevelSetup.h"
 #include "levels/source/LevelSet.h"
-#include "scores/AtomicFile.h"
+#include "common/AtomicFile.h"
 
 namespace vo::editor {
 
@@ -867,7 +867,7 @@ void EditorWindow::writeRecovery() {
     std::string text = vo::editor::writeRecovery(changed);
     if (text == recoveryWritten_) return;
     try {
-        scores::replaceFileAtomically(path, text);
+        replaceFileAtomically(path, text);
         recoveryWritten_ = std::move(text);
     } catch (const std::exception& e) {
         // The work goes on; the next change tries again.

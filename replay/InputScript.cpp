@@ -6,12 +6,11 @@
 #include <variant>
 
 #include "common/Overloaded.h"
+#include "common/TextBlanks.h"
 
 namespace vo::replay {
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> out;

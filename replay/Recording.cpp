@@ -11,8 +11,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "common/FileReader.h"
+#include "common/TextBlanks.h"
 #include "game/GameState.h"
-#include "scores/FileReader.h"
 
 namespace vo::replay {
 
@@ -20,15 +21,7 @@ namespace {
 
 constexpr const char* kSource = "recording";
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string trimmed(const std::string& text) {
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && isSpace(text[b])) ++b;
-    while (e > b && isSpace(text[e - 1])) --e;
-    return text.substr(b, e - b);
-}
+std::string trimmed(std::string_view text) { return std::string(trimBlanks(text)); }
 
 template <typename T>
 bool wholeNumber(const std::string& text, T& out) {
@@ -56,7 +49,7 @@ int hexValue(char c) {
 std::optional<EndState> readEndValues(const std::string& text) {
     std::size_t i = 0;
     auto skip = [&] {
-        while (i < text.size() && isSpace(text[i])) ++i;
+        while (i < text.size() && isBlank(text[i])) ++i;
     };
     auto expect = [&](char c) {
         skip();
@@ -161,13 +154,14 @@ private:
 
 [[noreturn]] void cutWithinHeader(std::size_t lineNumber) {
     throw RecordingError(std::string(kSource) + ": it has no '# end' line: it was cut short at line " +
-                         std::to_string(lineNumber) + ", within its header, and there is nothing to replay");
+                             std::to_string(lineNumber) + ", within its header, and there is nothing to replay",
+                         lineNumber);
 }
 
 }  // namespace
 
 Recording readRecording(const std::string& text) {
-    std::vector<std::string> lines = scores::splitLines(text, std::numeric_limits<std::size_t>::max());
+    std::vector<std::string> lines = splitLines(text, std::numeric_limits<std::size_t>::max());
     // Every piece the window writes ends with a line end: a last line without
     // one was cut in the middle, and is no line at all.
     const bool lastLineCut = !text.empty() && text.back() != '\n';

@@ -88,7 +88,14 @@ struct Recording {
 // The text names the line, or the reason.
 class RecordingError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit RecordingError(const std::string& text, std::size_t cutShortAtLine = 0)
+        : std::runtime_error(text), cutShortAtLine_(cutShortAtLine) {}
+    // For a recording cut short within its header, with nothing to replay:
+    // the number of its first line that is not there whole. 0 for any other fault.
+    [[nodiscard]] std::size_t cutShortAtLine() const noexcept { return cutShortAtLine_; }
+
+private:
+    std::size_t cutShortAtLine_;
 };
 
 // Reads a recording's text, a recording cut short too (see above). Throws

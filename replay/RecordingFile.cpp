@@ -19,8 +19,8 @@
 #include "common/Errors.h"
 #include "replay/Recording.h"
 #include "replay/ScoreLinks.h"
-#include "scores/AtomicFile.h"
-#include "scores/FileReader.h"
+#include "common/AtomicFile.h"
+#include "common/FileReader.h"
 
 namespace vo::replay {
 
@@ -192,7 +192,7 @@ void RecordingFile::makeAgain() {
 std::vector<std::string> scoreFileLines(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {};
-    std::vector<std::string> lines = scores::readFileLines(path, std::numeric_limits<std::size_t>::max());
+    std::vector<std::string> lines = readFileLines(path, std::numeric_limits<std::size_t>::max());
     if (lines.empty()) lines.emplace_back();
     return lines;
 }
@@ -209,7 +209,7 @@ std::uint32_t fileCrc(const std::string& path) {
     // A block at a time: the level file is 400 KB, and a copy of it held for
     // a moment stays in the window's memory for the rest of the run.
     std::uint32_t crc = crcOf(std::string());
-    scores::readFileInBlocks(path, [&crc](std::string_view block) {
+    readFileInBlocks(path, [&crc](std::string_view block) {
         crc = crcGoingOn(crc, reinterpret_cast<const std::uint8_t*>(block.data()), block.size());
     });
     return crc;
@@ -224,7 +224,7 @@ void layRecordedScoreFile(const std::string& path, const std::vector<std::string
                              "writes over a player's scores: replay in a copy of the game folder "
                              "without score.vo2");
     }
-    if (!lines.empty()) scores::replaceFileAtomically(path, scoreFileText(lines));
+    if (!lines.empty()) replaceFileAtomically(path, scoreFileText(lines));
 }
 
 }  // namespace vo::replay

@@ -1,49 +1,17 @@
 #include "replay/RecordingSummary.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <string_view>
 
+#include "common/Errors.h"
+#include "common/FileReader.h"
+#include "common/TextBlanks.h"
 #include "game/GameState.h"
 #include "replay/RecordingFile.h"
 
 namespace vo::replay {
 namespace {
-
-// Closes a file descriptor when it goes.
-class OpenFile {
-public:
-    explicit OpenFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    [[nodiscard]] int fd() const noexcept { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Up to `size` bytes from `offset`; fewer at the file's end.
-std::string readAt(int fd, long long offset, std::size_t size) {
-    std::string bytes(size, '\0');
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n =
-            ::pread(fd, bytes.data() + got, size - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
-    return bytes;
-}
 
 // The whole lines of `text`, each without its CR LF or LF. With `fromStart`
 // false the first line is dropped (the read began inside it); a last line
@@ -70,9 +38,7 @@ std::vector<std::string_view> wholeLines(std::string_view text, bool fromStart) 
 std::string_view afterPrefix(std::string_view line, std::string_view prefix) {
     if (!line.starts_with(prefix)) return {};
     line.remove_prefix(prefix.size());
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-    return line;
+    return trimBlanks(line);
 }
 
 bool isModeName(std::string_view word) { return word == "championship" || word == "free" || word == "demo"; }
@@ -86,7 +52,7 @@ std::string_view modeOfLine(std::string_view line) {
         if (line[i] < '0' || line[i] > '9') return {};
     }
     std::string_view word = line.substr(gap + 1);
-    while (!word.empty() && (word.back() == ' ' || word.back() == '\t')) word.remove_suffix(1);
+    word = trimBlanks(word);
     return isModeName(word) ? word : std::string_view();
 }
 
@@ -136,14 +102,19 @@ std::optional<RecordingSummary> summaryOf(std::string_view head, std::string_vie
 }
 
 std::optional<RecordingSummary> summarizeRecording(const std::string& path) {
-    const OpenFile file(path);
-    struct stat st {};
-    if (file.fd() < 0 || ::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    const auto size = static_cast<long long>(st.st_size);
-    const std::string head = readAt(file.fd(), 0, kSummaryHeadBytes);
-    const long long tailStart = std::max(0LL, size - static_cast<long long>(kSummaryTailBytes));
-    const std::string tail = readAt(file.fd(), tailStart, static_cast<std::size_t>(size - tailStart));
-    std::optional<RecordingSummary> summary = summaryOf(head, tail, tailStart == 0);
+    std::optional<RecordingSummary> summary;
+    try {
+        const OpenFile file(path);
+        if (!file.isPlainFile()) return std::nullopt;
+        const std::uint64_t size = file.size();
+        const std::string head = file.readAt(0, kSummaryHeadBytes);
+        const std::uint64_t tailStart = size > kSummaryTailBytes ? size - kSummaryTailBytes : 0;
+        const std::string tail = file.readAt(tailStart, static_cast<std::size_t>(size - tailStart));
+        summary = summaryOf(head, tail, tailStart == 0);
+    } catch (const InOutError&) {
+        // A file that cannot be read has no summary: the list leaves it out.
+        return std::nullopt;
+    }
     if (summary) summary->fileName = path.substr(path.find_last_of('/') + 1);
     return summary;
 }

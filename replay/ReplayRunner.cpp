@@ -17,7 +17,9 @@ Recording openRecording(const std::string& path, const std::string& levelFile) {
     try {
         r = readRecording(text.str());
     } catch (const RecordingError& e) {
-        throw ReplayRefused(ReplayRefused::Reason::Damaged, path + ": " + e.what());
+        ReplayRefused refused(ReplayRefused::Reason::Damaged, path + ": " + e.what());
+        refused.cutShortAtLine = e.cutShortAtLine();
+        throw refused;
     }
     std::uint32_t crc = 0;
     try {

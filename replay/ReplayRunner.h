@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -29,6 +30,9 @@ public:
     // For OtherLevels: the level file's CRC here and in the recording.
     std::uint32_t levelsCrc = 0;
     std::uint32_t recordedLevelsCrc = 0;
+    // For Damaged: the line a recording was cut short at, within its header
+    // (see RecordingError); 0 for any other damage.
+    std::size_t cutShortAtLine = 0;
 
 private:
     Reason reason_;

@@ -95,7 +95,4 @@ private:
 // trailing blanks included, throws vo::ConvertError.
 [[nodiscard]] std::int32_t strToInt(const std::string& text);
 
-// The text with leading and trailing blanks (any character below 33) removed.
-[[nodiscard]] std::string trimBlanks(const std::string& text);
-
 }  // namespace vo::scores

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "scores/AtomicFile.h"
-#include "scores/FileReader.h"
+#include "common/AtomicFile.h"
+#include "common/FileReader.h"
+#include "common/TextBlanks.h"
 #include "scores/HighScores.h"
 #include "scores/ScoreRow.h"
 

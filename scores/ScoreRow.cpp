@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/TextBlanks.h"
+
 namespace vo::scores::row {
 
 std::string paddedName(const std::string& name) {
@@ -18,7 +20,7 @@ std::string eightDigits(std::int64_t value) {
 }
 
 void showLine(PanelRow& panelRow, const std::string& line) {
-    panelRow.name = trimBlanks(nameField(line));
+    panelRow.name = std::string(trimBlanks(nameField(line)));
     panelRow.value = strToInt(numberField(line));
 }
 

@@ -2,13 +2,12 @@
 #include <string>
 
 #include "common/Errors.h"
+#include "common/TextBlanks.h"
 #include "scores/HighScores.h"
 
 namespace vo::scores {
 
 namespace {
-
-bool isBlank(char c) noexcept { return static_cast<unsigned char>(c) < 33; }
 
 // The value of one digit in the given base, or -1 when the character is none.
 int digitValue(char c, int base) noexcept {
@@ -61,14 +60,6 @@ std::int32_t strToInt(const std::string& text) {
     }
     const auto signedValue = static_cast<std::int64_t>(value);
     return static_cast<std::int32_t>(negative ? -signedValue : signedValue);
-}
-
-std::string trimBlanks(const std::string& text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && isBlank(text[first])) ++first;
-    while (last > first && isBlank(text[last - 1])) --last;
-    return text.substr(first, last - first);
 }
 
 }  // namespace vo::scores

@@ -7,9 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/AtomicFile.h"
 #include "common/Errors.h"
-#include "scores/AtomicFile.h"
-#include "scores/FileReader.h"
+#include "common/FileReader.h"
+#include "common/TextBlanks.h"
 
 namespace vo::settings {
 
@@ -17,12 +18,7 @@ namespace {
 
 constexpr const char* kSection = "velmora";
 
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return std::string(s.substr(first, last - first + 1));
-}
+std::string trimmed(std::string_view s) { return std::string(trimBlanks(s)); }
 
 [[noreturn]] void failAt(std::size_t n, const std::string& why, const std::string& line) {
     std::string shown;
@@ -51,7 +47,7 @@ Settings readSettings(std::string_view text, std::string* levelSet) {
     if (text.size() > kLargestSettingsFile) throw SettingsError("the file is too large to be a settings file");
     Settings s;
     std::string section;
-    const std::vector<std::string> lines = scores::splitLines(std::string(text), kLargestSettingsFile);
+    const std::vector<std::string> lines = splitLines(std::string(text), kLargestSettingsFile);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t n = i + 1;
         const std::string line = trimmed(lines[i]);
@@ -122,7 +118,7 @@ LoadedSettings loadSettings(const std::string& path) {
     } catch (const SettingsError& e) {
         const std::string aside = path + ".bak";
         try {
-            scores::replaceFileAtomically(aside, text.str());
+            replaceFileAtomically(aside, text.str());
             loaded.trouble = "The settings file " + path + " is damaged (" + e.what() + "). It was kept as " + aside +
                              " and the game starts with its usual settings.";
         } catch (const std::exception& keep) {
@@ -135,7 +131,7 @@ LoadedSettings loadSettings(const std::string& path) {
 }
 
 void saveSettings(const std::string& path, const Settings& s, const std::string& levelSet) {
-    scores::replaceFileAtomically(path, settingsText(s, levelSet));
+    replaceFileAtomically(path, settingsText(s, levelSet));
 }
 
 }  // namespace vo::settings

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>%1 cannot be shown: it was cut short at line %2.</source>
-        <extracomment>%1 is the recording&apos;s file, %2 the number of its last line, which is not whole.</extracomment>
+        <extracomment>%1 is the recording&apos;s file, %2 the number of its first line that is not whole.</extracomment>
         <translation>%1 no se puede mostrar: se corta en la línea %2.</translation>
     </message>
 </context>

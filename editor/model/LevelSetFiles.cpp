@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "editor/model/EditSession.h"
-#include "scores/AtomicFile.h"
+#include "common/AtomicFile.h"
 
 namespace vo::editor {
 
@@ -57,7 +57,7 @@ void saveLevelSet(LevelSet& set, const std::vector<int>& changed) {
     fs::create_directories(set.sourcesDir);
     const auto writeSource = [&set](std::size_t i) {
         const fs::path path = fs::path(set.sourcesDir) / levels::sourceFileName(static_cast<int>(i) + 1);
-        scores::replaceFileAtomically(path.string(), levels::writeLevelSource(set.levels[i], set.headings[i]));
+        replaceFileAtomically(path.string(), levels::writeLevelSource(set.levels[i], set.headings[i]));
     };
     if (set.sourcesWritten) {
         for (const int i : changed) writeSource(static_cast<std::size_t>(i));

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "scores/AtomicFile.h"
+#include "common/AtomicFile.h"
 
 namespace vo::levels {
 
@@ -57,7 +57,7 @@ void writeLevelFile(const std::string& path, const std::vector<NamedLevel>& leve
             std::span<std::uint8_t, kRecordSize>(bytes.data() + i * kRecordSize, kRecordSize));
     const fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path());
-    scores::replaceFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    replaceFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void writeSourceDir(const std::string& dir, const std::vector<NamedLevel>& levels) {
@@ -65,7 +65,7 @@ void writeSourceDir(const std::string& dir, const std::vector<NamedLevel>& level
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         const fs::path path = fs::path(dir) / sourceFileName(number);
-        scores::replaceFileAtomically(path.string(),
+        replaceFileAtomically(path.string(),
                                       writeLevelSource(levels[i].source, "Level " + std::to_string(number)));
     }
 }

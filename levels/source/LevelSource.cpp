@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Geometry.h"
+#include "common/TextBlanks.h"
 #include "levels/LevelSetup.h"
 
 namespace vo::levels {
@@ -53,8 +54,6 @@ constexpr std::array<NamedByte, 4> kNamedBytes = {{
 }};
 
 constexpr int cellIndex(int column, int row) noexcept { return row * kGridColumns + column; }
-
-bool isBlank(char ch) noexcept { return ch == ' ' || ch == '\t' || ch == '\r'; }
 
 bool validLegendChar(char ch) noexcept { return ch > ' ' && ch < 127 && ch != '.' && ch != '#' && ch != '='; }
 

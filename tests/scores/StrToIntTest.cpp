@@ -83,16 +83,5 @@ TEST(StrToInt, AcceptsAndRefusesLikeTheGame) {
     }
 }
 
-TEST(TrimBlanks, RemovesCharactersBelow33AtBothEndsOnly) {
-    EXPECT_EQ(trimBlanks("  Anna  "), "Anna");
-    EXPECT_EQ(trimBlanks("\t\r\n\x01 Jo Jo \x1f"), "Jo Jo");
-    EXPECT_EQ(trimBlanks("                "), "");
-    EXPECT_EQ(trimBlanks(""), "");
-    EXPECT_EQ(trimBlanks("................"), "................");
-    // Bytes above 127 are letters of the single-byte character set, not blanks.
-    EXPECT_EQ(trimBlanks("\xA0Ren\xE9\xA0 "), "\xA0Ren\xE9\xA0");
-    EXPECT_EQ(trimBlanks(std::string("\0a\0", 3)), "a");
-}
-
 }  // namespace
 }  // namespace vo::scores

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -493,8 +494,60 @@ TEST(RecordingReadTest, DamagedCutAndForeignRecordingsAreRefused) {
             ADD_FAILURE() << "accepted: " << text;
         } catch (const RecordingError& e) {
             EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what() << "\nfor: " << text;
+            // The line a cut came at is handed on as a number too, for the
+            // window's own words; no other fault carries one.
+            const std::size_t cut = std::string(e.what()).find("cut short at line ");
+            const std::size_t line = cut == std::string::npos ? 0 : std::stoul(std::string(e.what()).substr(cut + 18));
+            EXPECT_EQ(e.cutShortAtLine(), line) << e.what();
         }
     }
+}
+
+// A recording that cannot be shown is refused with the reason the window
+// words its box by: unreadable, damaged (with the line a cut came at), or
+// recorded with other levels (with both CRCs).
+TEST(RecordingReadTest, OpeningARecordingToReplaySaysWhyItCannot) {
+    vo::test::TempFolder folder("open");
+    const std::string levels = (folder / "VO.lev").string();
+    sim::testing::writeFixtureLevels(levels);
+    const std::uint32_t crc = fileCrc(levels);
+    const std::string head = "# velmora recording 1\n# seed 5\n# name \"Kim\"\n# levels " + std::to_string(crc) + "\n";
+    const std::string end = "# end {\"step\":10,\"score\":0,\"level\":1,\"lives\":2,\"bricksLeft\":3,\"brickMap\":4}\n";
+    const std::string other =
+        "# velmora recording 1\n# seed 5\n# name \"Kim\"\n# levels " + std::to_string(crc + 1) + "\n";
+    using Reason = replay::ReplayRefused::Reason;
+    const struct {
+        const char* what;
+        std::optional<std::string> text;  // none: no file at all
+        Reason reason;
+        std::size_t cutAt;
+    } cases[] = {
+        {"no file", std::nullopt, Reason::Unreadable, 0},
+        {"cut within the header", "# velmora recording 1\n# seed 5\n# na", Reason::Damaged, 3},
+        {"the header alone", head, Reason::Damaged, 5},
+        {"a damaged line", head + "3 mou\n" + end, Reason::Damaged, 0},
+        {"another level file", other + end, Reason::OtherLevels, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (folder / "r.txt").string();
+        std::filesystem::remove(path);
+        if (c.text) std::ofstream(path, std::ios::binary) << *c.text;
+        try {
+            (void)replay::openRecording(path, levels);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const replay::ReplayRefused& e) {
+            EXPECT_EQ(e.reason(), c.reason) << c.what << ": " << e.what();
+            EXPECT_EQ(e.cutShortAtLine, c.cutAt) << c.what << ": " << e.what();
+            if (c.reason == Reason::OtherLevels) {
+                EXPECT_EQ(e.levelsCrc, crc);
+                EXPECT_EQ(e.recordedLevelsCrc, crc + 1);
+            }
+        }
+    }
+    // Cut after its first input, it is shown up to its last whole line.
+    const std::string path = (folder / "r.txt").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << head + "3 left\n" + end + "12 mou";
+    EXPECT_TRUE(replay::openRecording(path, levels).cutShort());
 }
 
 TEST(RecordingReadTest, ReadsWhatTheRecorderWrites) {

@@ -1,4 +1,4 @@
-#include "scores/AtomicFile.h"
+#include "common/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 
 #include "common/Errors.h"
 
-namespace vo::scores {
+namespace vo {
 
 namespace {
 
@@ -157,4 +157,4 @@ void replaceFileAtomically(const std::string& path, std::string_view content) {
     syncFolderOf(path);
 }
 
-}  // namespace vo::scores
+}  // namespace vo

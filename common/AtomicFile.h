@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace vo::scores {
+namespace vo {
 
 // Replaces the file at `path` with `content` so that the file is, at every
 // moment and after a crash, either the old one whole or the new one whole:
@@ -25,4 +25,4 @@ void replaceFileAtomically(const std::string& path, std::string_view content);
 // any other failure, and nothing is left behind.
 std::string keepCopyAside(const std::string& path, std::string_view content);
 
-}  // namespace vo::scores
+}  // namespace vo
