@@ -1,28 +1,30 @@
 #!/usr/bin/env python3
 """End-to-end: the mouse and the keys mixed, in both orders, as a new player
-plays in the real window (Xvfb with a window manager, xdotool).
+plays in the real window (Xvfb, xdotool).
 
 The mouse, then the keys: Championship clicked, Space starts play, Escape
-pauses, Return goes on, P pauses. The keys, then the mouse: F2, Space,
-then a right click pauses and a left click goes on. The recording holds
-each Space and Return once as a left click and Championship once for each
-time it was chosen: a clicked button never takes the keys that play."""
+pauses, Return goes on, P pauses. The keys, then the mouse: F2 (and Yes to
+the question before the game under way is abandoned), Space, then a right
+click pauses and a left click goes on. The recording holds each Space and
+Return once as a left click and Championship once for each time it was
+chosen: a clicked button never takes the keys that play."""
 
 import os
-import shutil
+import re
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_recording import Window, check, copy_game, the_recording  # noqa: E402
-from xserver import TestFailure, XServer, window_test_arguments  # noqa: E402
+import harness  # noqa: E402
+from harness import check, copy_game, the_recording  # noqa: E402
+from xserver import GameWindow  # noqa: E402
 
 
-def scenario(x, game_dir, root):
-    played = os.path.join(root, "played")
-    copy_game(game_dir, played)
-    w = Window(x, played)
+def scenario(args, test):
+    x = test.x_server()
+    played = os.path.join(test.folder("velmora-e2e-mixed-"), "played")
+    copy_game(args.game_dir, played)
+    w = GameWindow(test, x, played)
     x.xdotool("windowfocus", w.window)
     w.answer_name("")
     x.xdotool("windowfocus", "--sync", w.window)
@@ -40,7 +42,8 @@ def scenario(x, game_dir, root):
     time.sleep(0.2)
     # The keys, then the mouse.
     x.xdotool("key", "F2")
-    time.sleep(0.2)
+    w.answer_abandon("y")
+    x.xdotool("windowfocus", "--sync", w.window)
     x.xdotool("key", "space")
     time.sleep(0.3)
     w.click_playfield(3)
@@ -53,31 +56,16 @@ def scenario(x, game_dir, root):
     check("the window closes", code == 0, f"exit {code}")
 
     text = open(the_recording(played), encoding="latin-1").read()
-    print(text[-1500:], flush=True)
+
+    def events(name):  # event lines only: "# mode championship" is no choice
+        return len(re.findall(rf"^\d+ {name}$", text, re.MULTILINE))
     check("Championship is recorded once for each time it was chosen (a click, F2)",
-          text.count(" championship\n") == 2, f"{text.count(' championship')} times")
+          events("championship") == 2, f"{events('championship')} times\n{text[-1500:]}")
     check("each Space, Return and left click is one left click",
-          text.count(" left\n") == 4, f"{text.count(' left')} times")
+          events("left") == 4, f"{events('left')} times\n{text[-1500:]}")
     check("each Escape, P and right click is one right click",
-          text.count(" right\n") == 4, f"{text.count(' right')} times")
-
-
-def main():
-    args, code = window_test_arguments()
-    if code is not None:
-        return code
-    x = XServer()
-    root = tempfile.mkdtemp(prefix="velmora-e2e-mixed-")
-    try:
-        scenario(x, args.game_dir, root)
-    except (TestFailure, OSError, ValueError) as e:
-        print(f"FAIL  {e}")
-        return 1
-    finally:
-        x.stop()
-        shutil.rmtree(root, ignore_errors=True)
-    return 0
+          events("right") == 4, f"{events('right')} times\n{text[-1500:]}")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario))

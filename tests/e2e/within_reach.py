@@ -9,38 +9,34 @@ game's levels.
 1. A game on the game's own levels plays Demo mode a moment; "Recordings..."
    lists its recording, and Return on it shows it in a replay window.
 2. "Level set" > castles starts the game on castles (its caption names it,
-   its score file is score-castles.vo2) and the first window ends; the choice
+   its score file is score-castles-<16 hex digits>.vo2) and the first window ends; the choice
    is in settings.ini, and a plain `velmora` starts on castles again.
 3. "Level set" > the game's own levels goes back: the settings lose the set.
 4. "Make levels..." starts velmora-editor, found beside the game."""
 
+import glob
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import TestFailure, XServer, wait_until, window_test_arguments  # noqa: E402
+import harness  # noqa: E402
+from harness import Skip, check, wait_until  # noqa: E402
 
 SIDE = (634, 2)  # sidePanel's inside corner (its children's origin + 1)
 MENU_AT = (20, 300)  # a free place of the side panel, in its coordinates
-# The settings menu from the top, by the keys: Sound, Zoom, Full screen, Keys
-# and gamepad..., Level set, Recordings..., Make levels... (separators skipped).
-LEVEL_SET, RECORDINGS, MAKE_LEVELS = 5, 6, 7
-
-
-def check(name, ok, detail=""):
-    print(("ok    " if ok else "FAIL  ") + name + (f": {detail}" if detail and not ok else ""))
-    if not ok:
-        raise TestFailure(name)
+# The settings menu from the top, by the keys: Sound, Volume, Zoom, Full
+# screen, Keys and gamepad..., Level set, Recordings..., Make levels...
+# (separators skipped).
+LEVEL_SET, RECORDINGS, MAKE_LEVELS = 6, 7, 8
 
 
 class Scene:
-    def __init__(self, game_dir):
-        self.x = XServer()
-        self.root = tempfile.mkdtemp(prefix="velmora-e2e-reach-")
+    def __init__(self, test, game_dir):
+        self.test = test
+        self.x = test.x_server()
+        self.root = test.folder("velmora-e2e-reach-")
         runtime = os.path.join(self.root, "runtime")
         os.mkdir(runtime, 0o700)
         self.data = os.path.join(self.root, "data")
@@ -57,14 +53,9 @@ class Scene:
                 shutil.copy2(src, self.folder)
         self.castles = os.path.join(self.data, "velmora", "castles.lev")
         shutil.copy2(os.path.join(game_dir, "VO.lev"), self.castles)
-        self.procs = []
-        self.log = open(os.path.join(self.root, "velmora.log"), "w")
 
     def start(self, *args):
-        proc = subprocess.Popen([os.path.join(self.folder, "velmora"), *args], env=self.env, cwd="/",
-                                stdout=self.log, stderr=subprocess.STDOUT)
-        self.procs.append(proc)
-        return proc
+        return self.test.velmora(self.folder, self.env, args).proc
 
     def main_window(self, caption, pid=None, timeout=20):
         return wait_until(lambda: self.x.find_window(caption, pid), timeout, f"a window named {caption!r}")[0]
@@ -95,17 +86,6 @@ class Scene:
         path = os.path.join(self.folder, "settings.ini")
         return open(path, encoding="utf-8").read() if os.path.exists(path) else ""
 
-    def said(self):
-        self.log.flush()
-        return open(self.log.name, encoding="utf-8", errors="replace").read()
-
-    def stop(self):
-        for p in self.procs:
-            if p.poll() is None:
-                p.kill()
-                p.wait(5)
-        self.x.stop()
-        shutil.rmtree(self.root, ignore_errors=True)
 
 
 def own_levels_and_recordings(s):
@@ -137,7 +117,8 @@ def switch_sets(s, first, window):
     check("the first window ends once the set's game runs", first.wait(20) == 0)
     check("the choice is kept in the settings", f"levels = {s.castles}" in s.settings(), s.settings())
     s.answer_name(castles)
-    check("the set keeps its own score file", os.path.exists(os.path.join(s.folder, "score-castles.vo2")))
+    check("the set keeps its own score file", len(glob.glob(os.path.join(s.folder, "score-castles-*.vo2"))) == 1,
+          str(os.listdir(s.folder)))
     s.x.close_window(castles)
     wait_until(lambda: not s.x.find_window(" - castles$"), 20, "the set's game to end")
 
@@ -160,26 +141,14 @@ def make_levels(s, own):
         s.x.close_window(w)
 
 
-def main():
-    args, code = window_test_arguments()
-    if code is not None:
-        return code
+def scenario(args, test):
     if not os.path.exists(os.path.join(args.game_dir, "velmora-editor")):
-        print("skip: no velmora-editor in the game folder")
-        return 77
-    scene = Scene(args.game_dir)
-    try:
-        first, window = own_levels_and_recordings(scene)
-        own = switch_sets(scene, first, window)
-        make_levels(scene, own)
-    except (TestFailure, subprocess.TimeoutExpired) as e:
-        print(f"FAIL  {e}")
-        print("velmora said:\n" + scene.said())
-        return 1
-    finally:
-        scene.stop()
-    return 0
+        raise Skip("no velmora-editor in the game folder")
+    scene = Scene(test, args.game_dir)
+    first, window = own_levels_and_recordings(scene)
+    own = switch_sets(scene, first, window)
+    make_levels(scene, own)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(harness.main(scenario))
