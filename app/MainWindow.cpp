@@ -32,11 +32,11 @@
 #include "app/WaylandCursor.h"
 #include "app/WindowLook.h"
 #include "assets/StoredPictures.h"
+#include "common/AtomicFile.h"
 #include "common/Geometry.h"
 #include "game/GameFiles.h"
 #include "replay/RecordingFile.h"
 #include "replay/ScoreLinks.h"
-#include "common/AtomicFile.h"
 #include "sound/SilentPlayer.h"
 
 namespace vo::app {

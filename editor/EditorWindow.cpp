@@ -33,6 +33,7 @@
 #include <sstream>
 
 #include "app/PictureImage.h"
+#include "common/AtomicFile.h"
 #include "display/BrickPainter.h"
 #include "editor/GridView.h"
 #include "editor/ValueNames.h"
@@ -40,7 +41,6 @@
 #include "levels/Bonus.h"
 #include "levels/LevelSetup.h"
 #include "levels/source/LevelSet.h"
-#include "common/AtomicFile.h"
 
 namespace vo::editor {
 

@@ -16,11 +16,11 @@
 #include <string_view>
 #include <utility>
 
+#include "common/AtomicFile.h"
 #include "common/Errors.h"
+#include "common/FileReader.h"
 #include "replay/Recording.h"
 #include "replay/ScoreLinks.h"
-#include "common/AtomicFile.h"
-#include "common/FileReader.h"
 
 namespace vo::replay {
 

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "editor/model/EditSession.h"
 #include "common/AtomicFile.h"
+#include "editor/model/EditSession.h"
 
 namespace vo::editor {
 

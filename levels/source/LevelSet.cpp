@@ -65,8 +65,7 @@ void writeSourceDir(const std::string& dir, const std::vector<NamedLevel>& level
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         const fs::path path = fs::path(dir) / sourceFileName(number);
-        replaceFileAtomically(path.string(),
-                                      writeLevelSource(levels[i].source, "Level " + std::to_string(number)));
+        replaceFileAtomically(path.string(), writeLevelSource(levels[i].source, "Level " + std::to_string(number)));
     }
 }
 
