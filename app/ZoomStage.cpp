@@ -13,17 +13,23 @@
 namespace vo::app {
 
 // The view the stage shows the content on. A graphics view sets its
-// viewport's pointer from the scene's widgets as the pointer moves over them;
-// while the pointer is hidden it is hidden again after each move, so that no
-// pixel of the stage shows the arrow while the player plays.
+// viewport's pointer from the scene's widgets as the pointer moves over them,
+// and from the pointer its content item last took from them at each button's
+// release; while the pointer is hidden, the item holds none but the hidden
+// one and the viewport is hidden again after each move, so that no pixel of
+// the stage shows the arrow while the player plays (not even after the click
+// that starts play, which an arrow taken before it would follow).
 class StageView : public QGraphicsView {
 public:
-    using QGraphicsView::QGraphicsView;
+    StageView(QGraphicsScene* scene, QGraphicsProxyWidget& content, QWidget* parent)
+        : QGraphicsView(scene, parent), content_(content) {}
     void hideCursor(bool hidden) {
         hidden_ = hidden;
         if (hidden) {
+            content_.setCursor(Qt::BlankCursor);
             viewport()->setCursor(Qt::BlankCursor);
         } else {
+            content_.unsetCursor();
             viewport()->unsetCursor();
         }
     }
@@ -35,6 +41,7 @@ protected:
     }
 
 private:
+    QGraphicsProxyWidget& content_;
     bool hidden_ = false;
 };
 
@@ -94,7 +101,7 @@ void ZoomStage::build() {
     content_.setParent(nullptr);
     QGraphicsProxyWidget* proxy = scene->addWidget(&content_);
     proxy->setPos(0, 0);
-    view_ = new StageView(scene, &window_);
+    view_ = new StageView(scene, *proxy, &window_);
     view_->setObjectName("Stage");
     view_->setFrameShape(QFrame::NoFrame);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -188,6 +188,31 @@ TEST_F(DesktopWindowTest, WhileHeldNoPixelShowsTheArrowAndARightClickAnywherePau
     }
 }
 
+// In full screen the click that starts play goes through the stage, whose
+// view gives its viewport, at the button's release, the pointer its content
+// took from the playfield before play: the hidden one it must be, or the
+// arrow shows until the pointer moves.
+TEST_F(DesktopWindowTest, TheClickThatStartsPlayInFullScreenLeavesNoArrow) {
+    f.window->useSettings("", false, {}, {});
+    showAndActivate();
+    QTest::keyClick(handle(), Qt::Key_F11);
+    ASSERT_TRUE(f.window->fullScreen());
+    auto* view = f.window->findChild<QGraphicsView*>("Stage");
+    ASSERT_TRUE(view);
+    PlayfieldView* field = f.window->playfield();
+    const QPoint at = view->mapFromScene(QPointF(field->mapTo(field->window(), QPoint(300, 300))));
+    QTest::mouseMove(view->viewport(), at - QPoint(5, 5));
+    QTest::mouseMove(view->viewport(), at);
+    ASSERT_NE(view->viewport()->cursor().shape(), Qt::BlankCursor) << "before play the arrow shows";
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(f.window->game().state().timerEnabled) << "the click reached the playfield";
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::BlankCursor) << "after the release";
+    QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_FALSE(f.window->game().state().timerEnabled);
+    QTest::mouseMove(view->viewport(), at + QPoint(5, 5));
+    EXPECT_NE(view->viewport()->cursor().shape(), Qt::BlankCursor) << "paused: the arrow is back";
+}
+
 // A fixed window offers no maximise; a desktop that maximises it anyway gets
 // full screen.
 TEST_F(DesktopWindowTest, NoMaximiseButtonAndMaximisingMeansFullScreen) {
