@@ -27,10 +27,15 @@ using testing::release;
 
 class GameInProgressTest : public ::testing::Test {
 protected:
+    static constexpr std::uint32_t kSeed = 7919;
     testing::WindowFixture f;
     std::vector<game::Input> taken;
 
     void SetUp() override {
+        // The same game every run: with a seed of the time of day, one start
+        // in a hundred or so clears the test levels' first level where the
+        // tests expect a lost ball.
+        f.window->game().setSeed(kSeed);
         f.window->show();
         f.window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
