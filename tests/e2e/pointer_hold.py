@@ -4,7 +4,6 @@ every desktop, whatever moves it; a right click lets it go.
 
     pointer_hold.py --game-dir DIR
         --desktop x11|wayland|wayland-fullscreen|wayland-scale2|wayland-scale2-fullscreen|xwayland
-        [--no-arrow]
 
 x11:      Xvfb with a window manager (openbox). The pointer is moved with
           absolute jumps (xdotool mousemove), as a tablet or the pointer of a
@@ -28,9 +27,9 @@ wayland-scale2-fullscreen:
 xwayland: the same weston, the game on its X11 platform on weston's Xwayland.
 
 On Wayland the walk meets every edge of the rectangle; the pointer must be
-hidden (set_cursor nil) between the click that starts play and the pause.
-With --no-arrow no other cursor may be set there either: none shows anywhere
-the held pointer reaches.
+hidden (set_cursor nil) between the click that starts play and the pause,
+and no other cursor may be set there: none shows anywhere the held pointer
+reaches.
 
 The rectangle is 621 x 492, from one pixel left of the playfield and 25 below
 its top, the playfield starting 2 pixels into the picture, k times all that at
@@ -218,7 +217,7 @@ class HostScreen(XServer):
     WIDTH, HEIGHT = 2000, 1300
 
 
-def wayland(test, output=OUTPUT, scale=1, full_screen=False, no_arrow=False):
+def wayland(test, output=OUTPUT, scale=1, full_screen=False):
     host = test.x_server(HostScreen if output[0] * scale + 10 >= XServer.WIDTH or
                          output[1] * scale + 10 >= XServer.HEIGHT else XServer)
     weston = game = None
@@ -328,9 +327,8 @@ def wayland(test, output=OUTPUT, scale=1, full_screen=False, no_arrow=False):
         cursors = cursors_set(log.messages(), click_mark, mark)
         check("the pointer is hidden while playing", any(c == "nil" for _, c in cursors),
               f"cursors set: {cursors}")
-        if no_arrow:
-            check("and no cursor but nil is set between the click and the pause",
-                  all(c == "nil" for _, c in cursors), f"cursors set: {cursors}")
+        check("and no cursor but nil is set between the click and the pause",
+              all(c == "nil" for _, c in cursors), f"cursors set: {cursors}")
         # weston's X11 backend moves its pointer by the host pointer's steps
         # (divided by the scale), so from where the confinement left it the
         # pointer goes 120 further.
@@ -452,21 +450,8 @@ DESKTOPS = {
 }
 
 
-# The same on Wayland with the strict look at the cursor: no cursor but nil
-# between the click and the pause. Waits for the arrow's fault to be mended.
-DESKTOPS_NO_ARROW = {
-    "wayland": lambda t: wayland(t, no_arrow=True),
-    "wayland-fullscreen": lambda t: wayland(t, (1920, 1080), full_screen=True, no_arrow=True),
-    "wayland-scale2": lambda t: wayland(t, (960, 600), scale=2, no_arrow=True),
-    "wayland-scale2-fullscreen":
-        lambda t: wayland(t, (960, 540), scale=2, full_screen=True, no_arrow=True),
-}
-
-
 def options(parser):
     parser.add_argument("--desktop", required=True, choices=list(DESKTOPS))
-    parser.add_argument("--no-arrow", action="store_true",
-                        help="on Wayland, fail on any cursor but nil set while the pointer is held")
 
 
 def scenario(args, test):
@@ -474,9 +459,6 @@ def scenario(args, test):
     for tool in needed:
         if not harness.shutil.which(tool):
             raise Skip(f"{tool} is not installed")
-    if args.no_arrow:
-        if run not in (x11, xwayland):
-            run = DESKTOPS_NO_ARROW[args.desktop]
     run(test)
 
 
