@@ -73,16 +73,16 @@ std::future<void> drawLogoMeanwhile() {
     });
 }
 
-// Once the window is on screen: the game's sounds (made then, in about 40 ms,
-// before anything plays) with the sound device, and, when asked, the
-// gamepads. Neither holds up the first picture. (The start-up's background
-// tile is drawn by the start-up itself, once the window is on screen.) The
-// sounds are made here on the window's thread on purpose: left free at this
-// moment, the window kept the pointer shown in play in full screen on Wayland
-// (tests/e2e/README.md, the full-screen Wayland cases).
+// The game's sounds are made on a thread of their own (about 40 ms) while
+// the window starts; once it is on screen they go to the sound device, and,
+// when asked, the gamepads are looked for. Neither holds up the first
+// picture. (The start-up's background tile is drawn by the start-up itself,
+// once the window is on screen.)
 void startDevicesWhenShown(vo::app::MainWindow& window, bool gamepads) {
-    window.whenFirstPainted([&window, gamepads] {
-        window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>(vo::sound::SoundBank()));
+    auto sounds = std::make_shared<std::future<vo::sound::SoundBank>>(
+        std::async(std::launch::async, [] { return vo::sound::SoundBank(); }));
+    window.whenFirstPainted([&window, gamepads, sounds] {
+        window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>(sounds->get()));
         if (gamepads) window.useGamepads();
     });
 }
