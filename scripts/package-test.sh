@@ -111,6 +111,8 @@ if command -v gio >/dev/null; then
     [ "$type" = application/x-velmora-level-set ] || fail "$f is known as $type"
   done
 fi
+# xdg-open as a file manager or a terminal opens a file (scripts/setup.sh
+# installs xdg-utils; gio open where it is missing).
 opener=()
 if command -v xdg-open >/dev/null; then opener=(xdg-open); elif command -v gio >/dev/null; then opener=(gio open); fi
 if [ ${#opener[@]} -gt 0 ]; then

@@ -20,7 +20,7 @@ packages=(
   gsettings-desktop-schemas dconf-service python3-gi python3-dbus
   clang-14 libclang-rt-14-dev lld-14
   clang-format-14 clang-tidy-14
-  desktop-file-utils appstream
+  desktop-file-utils appstream xdg-utils
   qt6-l10n-tools qt6-tools-dev gettext
   lintian
 )
