@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/PlayInput.h"
-#include "app/PlayerLibrary.h"
 #include "app/PointerConfinement.h"
 #include "app/ReplayDriver.h"
 #include "app/RunRecorder.h"
@@ -27,6 +26,7 @@ class QMessageBox;
 namespace vo::app {
 
 class BevelPanel;
+class PlayerLibrary;
 class PlayfieldView;
 class SidePanel;
 class WaylandCursor;

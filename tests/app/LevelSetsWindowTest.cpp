@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/LevelSets.h"
+#include "app/PlayerLibrary.h"
 #include "app/RecordingsDialog.h"
 #include "app/SidePanel.h"
 #include "replay/Recording.h"
