@@ -568,6 +568,8 @@ void MainWindow::cuesHappened(const game::CueList& cues) {
     }
 }
 
+// ---------------------------------------------------------------- the settings menu and its rooms
+
 void MainWindow::showKeysHelp() {
     // Help in the middle of play would cost the ball: the game pauses first.
     if (!replay_ && game_->state().timerEnabled && modalDepth_ == 0) {
@@ -579,8 +581,10 @@ void MainWindow::showKeysHelp() {
     box.exec();
 }
 
+// The menu shows the settings as the window holds them; what the player
+// chooses comes back to the window, which takes it and keeps it.
 std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
-    SettingsMenu::Shown shown{soundOn(), settings_.volume, stage_->zoom(), stage_->fullScreen(), largestZoom()};
+    const SettingsMenu::Shown shown{soundOn(), settings_.volume, stage_->zoom(), stage_->fullScreen(), largestZoom()};
     auto menu = std::make_unique<SettingsMenu>(
         shown,
         SettingsMenu::Choices{[this](bool on) { setSoundOn(on); }, [this](int percent) { setVolume(percent); },
