@@ -5,17 +5,14 @@
 #include <utility>
 #include <variant>
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -24,19 +21,16 @@
 #include "app/BevelPanel.h"
 #include "app/CoreTexts.h"
 #include "app/Latin1Text.h"
-#include "app/LevelSetMenu.h"
 #include "app/NameDialog.h"
+#include "app/PlayerLibrary.h"
 #include "app/PlayfieldView.h"
-#include "app/RecordingsDialog.h"
+#include "app/SettingsMenu.h"
 #include "app/SidePanel.h"
 #include "app/WaylandCursor.h"
 #include "app/WindowLook.h"
 #include "assets/StoredPictures.h"
-#include "common/AtomicFile.h"
 #include "common/Geometry.h"
 #include "game/GameFiles.h"
-#include "replay/RecordingFile.h"
-#include "replay/ScoreLinks.h"
 #include "sound/SilentPlayer.h"
 
 namespace vo::app {
@@ -104,6 +98,19 @@ MainWindow::MainWindow(std::string appDir, QWidget* parent)
         *this, *game_, timer_,
         PlayInput::Hooks{[this](const game::Input& input) { play(input); }, [this] { return modalDepth_ > 0; },
                          [this] { setSoundOn(!soundOn()); }});
+    library_ = std::make_unique<PlayerLibrary>(
+        *this, *game_,
+        PlayerLibrary::Hooks{[this](const QString& text, const QString& detail) { showErrorBox(text, detail, false); },
+                             [this](const std::function<void()>& dialog) {
+                                 ModalScope scope(modalDepth_, confinement_);
+                                 dialog();
+                             },
+                             [this](const QString& levelFile) {
+                                 levelSetChoice_ = QFile::encodeName(levelFile).toStdString();
+                                 saveSettings();
+                                 close();
+                             },
+                             [this] { return recorder_ ? recorder_->path() : std::string(); }});
     connectControls();
     appStateConnection_ =
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
@@ -520,7 +527,7 @@ bool MainWindow::windowKey(QKeyEvent* event) {
     }
 }
 
-// ---------------------------------------------------------------- settings menu
+// ---------------------------------------------------------------- sound
 
 void MainWindow::setSoundOn(bool on) {
     showSoundOn(on);
@@ -561,234 +568,37 @@ void MainWindow::cuesHappened(const game::CueList& cues) {
     }
 }
 
+// ---------------------------------------------------------------- the settings menu and its rooms
+
 void MainWindow::showKeysHelp() {
     // Help in the middle of play would cost the ball: the game pauses first.
     if (!replay_ && game_->state().timerEnabled && modalDepth_ == 0) {
         play(game::PlayfieldPressed{game::MouseButton::Right});
     }
-    QMessageBox box(QMessageBox::Information, applicationTitle(), keysHelpText(), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, applicationTitle(), SettingsMenu::keysHelpText(), QMessageBox::Ok, this);
     box.setObjectName("KeysHelpBox");
     ModalScope scope(modalDepth_, confinement_);
     box.exec();
 }
 
-QString MainWindow::keysHelpText() {
-    return tr(
-        "Left, Right (or A, D): move the paddle\n"
-        "Space, Return: start, go on\n"
-        "P, Pause, Escape: pause\n"
-        "F2, F3, F4: Championship, Free Level, Demo mode\n"
-        "Up, Down: choose the level (Free Level)\n"
-        "M: sound on or off\n"
-        "Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom\n"
-        "F11, Alt+Return: full screen\n"
-        "F1: this help\n"
-        "\n"
-        "Gamepad: left stick or D-pad moves the paddle,\n"
-        "A starts and goes on, B or Start pauses.\n"
-        "\n"
-        "In a replay: plus or Right faster, minus or Left slower\n"
-        "(x1, x2, x4, x8), Space or P pauses.");
-}
-
+// The menu shows the settings as the window holds them; what the player
+// chooses comes back to the window, which takes it and keeps it.
 std::unique_ptr<QMenu> MainWindow::makeSettingsMenu() {
-    auto menu = std::make_unique<QMenu>(this);
-    menu->setObjectName("SettingsMenu");
-    QAction* sound = menu->addAction(tr("Sound"));
-    sound->setObjectName("SoundAction");
-    sound->setCheckable(true);
-    sound->setChecked(soundOn());
-    connect(sound, &QAction::toggled, this, [this](bool on) { setSoundOn(on); });
-
-    //: The settings menu's submenu of the sound's loudness, in steps.
-    QMenu* volume = menu->addMenu(tr("Volume"));
-    volume->setObjectName("VolumeMenu");
-    auto* volumes = new QActionGroup(volume);
-    // The step nearest the volume the file gave is the one ticked.
-    const int nearest =
-        std::clamp((settings_.volume + settings::kVolumeStep / 2) / settings::kVolumeStep * settings::kVolumeStep,
-                   settings::kVolumeStep, settings::kFullVolume);
-    for (int percent = settings::kFullVolume; percent >= settings::kVolumeStep; percent -= settings::kVolumeStep) {
-        //: A step of the sound's volume in the settings menu; %1 is a whole number of per cent (20 to 100).
-        QAction* a = volume->addAction(tr("%1 %").arg(percent));
-        a->setObjectName(QString("Volume%1Action").arg(percent));
-        a->setCheckable(true);
-        a->setChecked(percent == nearest);
-        volumes->addAction(a);
-        connect(a, &QAction::triggered, this, [this, percent] { setVolume(percent); });
-    }
-
-    QMenu* zoom = menu->addMenu(tr("Zoom"));
-    zoom->setObjectName("ZoomMenu");
-    auto* zooms = new QActionGroup(zoom);
-    for (int k = 1; k <= ZoomStage::kWidestZoom; ++k) {
-        QAction* a = zoom->addAction(tr("%1 x").arg(k));
-        a->setObjectName(QString("Zoom%1Action").arg(k));
-        a->setCheckable(true);
-        // The zoom in force is marked; one that does not fit is not offered.
-        a->setChecked(k == stage_->zoom() && !stage_->fullScreen());
-        a->setEnabled(k <= largestZoom());
-        zooms->addAction(a);
-        connect(a, &QAction::triggered, this, [this, k] { chooseZoom(k); });
-    }
-    QAction* full = menu->addAction(tr("Full screen"));
-    full->setObjectName("FullScreenAction");
-    full->setCheckable(true);
-    full->setChecked(stage_->fullScreen());
-    connect(full, &QAction::toggled, this, [this](bool on) { chooseFullScreen(on); });
-    menu->addSeparator();
-    QAction* keys = menu->addAction(tr("Keys and gamepad..."));
-    keys->setObjectName("KeysHelpAction");
-    // F1 is the window's own key; the menu only shows it (and takes it while open).
-    keys->setShortcut(QKeySequence(Qt::Key_F1));
-    keys->setShortcutContext(Qt::WidgetShortcut);
-    connect(keys, &QAction::triggered, this, [this] { showKeysHelp(); });
+    const SettingsMenu::Shown shown{soundOn(), settings_.volume, stage_->zoom(), stage_->fullScreen(), largestZoom()};
+    auto menu = std::make_unique<SettingsMenu>(
+        shown,
+        SettingsMenu::Choices{[this](bool on) { setSoundOn(on); }, [this](int percent) { setVolume(percent); },
+                              [this](int zoom) { chooseZoom(zoom); }, [this](bool on) { chooseFullScreen(on); },
+                              [this] { showKeysHelp(); }},
+        this);
     // A replay is for watching: it switches to nothing.
-    if (!replay_) addReachItems(*menu);
+    if (!replay_) library_->addMenuItems(*menu);
     return menu;
 }
 
-// ---------------------------------------------------------------- level sets, recordings, the editor
-
-void MainWindow::addReachItems(QMenu& menu) {
-    menu.addSeparator();
-    addLevelSetMenu(
-        menu, {levelSet_, playerLevelSets(environment_), [this](const QString& file) { chooseLevelSet(file); },
-               [this] {
-                   QString file;
-                   if (openSetAnswer_) {
-                       file = openSetAnswer_();
-                   } else {
-                       ModalScope scope(modalDepth_, confinement_);
-                       //: The file dialog's filter of "Open..." in the level set menu.
-                       file = QFileDialog::getOpenFileName(this, applicationTitle(), playerGameFolder(environment_),
-                                                           tr("Level sets (*.lev);;All files (*)"));
-                   }
-                   if (!file.isEmpty()) chooseLevelSet(QFileInfo(file).absoluteFilePath());
-               }});
-    QAction* recordings = menu.addAction(tr("Recordings..."));
-    recordings->setObjectName("RecordingsAction");
-    connect(recordings, &QAction::triggered, this, [this] {
-        const std::unique_ptr<RecordingsDialog> dialog = makeRecordingsDialog();
-        ModalScope scope(modalDepth_, confinement_);
-        dialog->exec();
-    });
-    QAction* editor = menu.addAction(tr("Make levels..."));
-    editor->setObjectName("MakeLevelsAction");
-    connect(editor, &QAction::triggered, this, [this] { makeLevels(); });
-}
-
 void MainWindow::showLevelSet(const QString& levelFile) {
-    levelSet_ = levelFile;
-    //: The caption while another level set than the game's own is played: %1 is the window's own caption, %2 the
-    //: set's name.
-    setWindowTitle(levelFile.isEmpty() ? windowCaption()
-                                       : tr("%1 - %2").arg(windowCaption(), levelSetName(levelFile, environment_)));
-}
-
-void MainWindow::chooseLevelSet(const QString& levelFile) {
-    const bool same = levelFile.isEmpty() ? levelSet_.isEmpty()
-                                          : !levelSet_.isEmpty() && QFileInfo(levelFile) == QFileInfo(levelSet_);
-    if (same) return;
-    if (!levelFile.isEmpty()) {
-        if (const std::optional<QString> why = whyLevelSetUnplayable(levelFile)) {
-            showErrorBox(*why, {}, false);
-            return;
-        }
-    }
-    // The game starts again on the set, as a start with --levels does: the
-    // set's own score table, held by that game; this window's recording is
-    // finished as it closes.
-    const QStringList arguments = levelFile.isEmpty() ? QStringList() : QStringList{"--levels", levelFile};
-    if (!launch(QCoreApplication::applicationFilePath(), arguments)) return;
-    levelSetChoice_ = QFile::encodeName(levelFile).toStdString();
-    saveSettings();
-    close();
-}
-
-std::unique_ptr<RecordingsDialog> MainWindow::makeRecordingsDialog() {
-    const QString scoreFile = QFile::decodeName(game_->scoreFilePath().c_str());
-    const QString folder = QFileInfo(scoreFile).absolutePath() + "/" + replay::kRecordingFolder + "/";
-    std::uint32_t crc = 0;
-    try {
-        crc = replay::fileCrc(game_->levelFilePath());
-    } catch (const std::exception&) {
-        // A level file that cannot be read has no recordings to list.
-    }
-    RecordingsDialog::Hooks hooks;
-    hooks.watch = [this](const QString& file) {
-        QStringList arguments{"--replay", file};
-        if (!levelSet_.isEmpty()) arguments << "--levels" << levelSet_;
-        launch(QCoreApplication::applicationFilePath(), arguments);
-    };
-    hooks.showInFolder = [this](const QString& file) {
-        const QUrl folderUrl = QUrl::fromLocalFile(QFileInfo(file).absolutePath());
-        if (launcher_) {
-            launcher_("open", {folderUrl.toString()});
-        } else {
-            QDesktopServices::openUrl(folderUrl);
-        }
-    };
-    const QString running = recorder_ ? QFile::decodeName(recorder_->path().c_str()) : QString();
-    auto dialog = std::make_unique<RecordingsDialog>(folder, crc, running, std::move(hooks), this);
-    return dialog;
-}
-
-std::vector<std::pair<std::string, std::int64_t>> MainWindow::highScoreRows() const {
-    std::vector<std::pair<std::string, std::int64_t>> rows;
-    for (const auto& row : game_->state().highScores.panel()) rows.emplace_back(row.name, row.value);
-    return rows;
-}
-
-// The table changed while this run was recorded: its new rows are this run's.
-void MainWindow::linkNewRows() {
-    if (!recorder_ || !recorder_->recording() || !linkedRows_) return;
-    auto now = highScoreRows();
-    if (now == *linkedRows_) return;
-    const std::string links = replay::scoreLinksPath(game_->scoreFilePath());
-    QFile file(QFile::decodeName(links.c_str()));
-    const std::vector<replay::ScoreLink> before = file.open(QIODevice::ReadOnly)
-                                                      ? replay::readScoreLinks(file.read(1 << 20).toStdString())
-                                                      : std::vector<replay::ScoreLink>{};
-    const std::string path = recorder_->path();
-    const std::vector<replay::ScoreLink> after =
-        replay::linksAfter(before, *linkedRows_, now, path.substr(path.find_last_of('/') + 1));
-    linkedRows_ = std::move(now);
-    if (after == before) return;
-    try {
-        replaceFileAtomically(links, replay::scoreLinksText(after));
-    } catch (const std::exception& e) {
-        // The scores are kept all the same; only the way to their recordings is not.
-        if (!std::exchange(linksTroubleTold_, true)) std::fprintf(stderr, "velmora: %s: %s\n", links.c_str(), e.what());
-    }
-}
-
-bool MainWindow::openRowsRecording(int row) {
-    if (replay_ || row < 0 || row >= SidePanel::kHighScoreRows) return false;
-    QFile file(QFile::decodeName(replay::scoreLinksPath(game_->scoreFilePath()).c_str()));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const std::string recording = replay::recordingOfRow(replay::readScoreLinks(file.read(1 << 20).toStdString()),
-                                                         highScoreRows()[static_cast<std::size_t>(row)]);
-    if (recording.empty()) return false;
-    const QString folder = QFileInfo(file.fileName()).absolutePath() + "/" + replay::kRecordingFolder + "/";
-    const QString path = folder + QFile::decodeName(recording.c_str());
-    if (!QFileInfo(path).isFile()) {
-        //: A row of the high-score table was clicked whose recording has been deleted (its file is shown below).
-        showErrorBox(tr("The recording of this score is no longer kept."), path, false);
-        return false;
-    }
-    QStringList arguments{"--replay", path};
-    if (!levelSet_.isEmpty()) arguments << "--levels" << levelSet_;
-    return launch(QCoreApplication::applicationFilePath(), arguments);
-}
-
-void MainWindow::makeLevels() { launch(programBesideThisOne("velmora-editor"), {}); }
-
-bool MainWindow::launch(const QString& program, const QStringList& arguments) {
-    if (launcher_ ? launcher_(program, arguments) : QProcess::startDetached(program, arguments)) return true;
-    //: %1 is the program that could not be started.
-    showErrorBox(tr("%1 cannot be started.").arg(QFileInfo(program).fileName()), program, false);
-    return false;
+    library_->setLevelSet(levelFile);
+    setWindowTitle(library_->caption());
 }
 
 // ---------------------------------------------------------------- keys
@@ -837,7 +647,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int row = 0; row < SidePanel::kHighScoreRows; ++row) {
-            if ((watched == side_->nameLabel(row) || watched == side_->highScore(row)) && openRowsRecording(row)) {
+            if ((watched == side_->nameLabel(row) || watched == side_->highScore(row)) && !replay_ &&
+                library_->openRowsRecording(row)) {
                 return true;
             }
         }
@@ -874,7 +685,7 @@ bool MainWindow::runStartUpOnce() {
     if (startUpRuns_ > 0) return false;
     ++startUpRuns_;
     game_->start();
-    linkedRows_ = highScoreRows();
+    library_->tableAtStartUp(library_->tableRows());
     showTroubles();
     if (recorder_) tellRecordingTrouble(recorder_->startUpDone());
     if (startLevel_ > 0) goToStartLevel();
@@ -1095,7 +906,7 @@ void MainWindow::refresh() {
 }
 
 void MainWindow::refreshSidePanel() {
-    linkNewRows();
+    library_->tableShown();
     const game::GameState& s = game_->state();
     side_->level()->setValue(s.levelDisplay.value());
     side_->score()->setValue(s.scoreDisplay.value());

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/LevelSets.h"
 #include "app/PlayInput.h"
 #include "app/PointerConfinement.h"
 #include "app/ReplayDriver.h"
@@ -29,8 +26,8 @@ class QMessageBox;
 namespace vo::app {
 
 class BevelPanel;
+class PlayerLibrary;
 class PlayfieldView;
-class RecordingsDialog;
 class SidePanel;
 class WaylandCursor;
 
@@ -39,8 +36,10 @@ class WaylandCursor;
 // game timer, shows the cursor, keeps the pointer over the playfield while the
 // player plays, shows the dialogs and draws what the game holds. Its rooms do
 // the rest: the zoom stage shows it scaled (ZoomStage), the keys and gamepads
-// play beside the mouse (PlayInput), and a recording is shown in place of play
-// (ReplayDriver).
+// play beside the mouse (PlayInput), a recording is shown in place of play
+// (ReplayDriver), the settings menu offers the player's settings
+// (SettingsMenu), and the level sets, the recordings and the level editor are
+// reached from it and from the high-score rows (PlayerLibrary).
 class MainWindow : public QWidget, public game::Host {
     Q_OBJECT
 public:
@@ -117,40 +116,16 @@ public:
     // player); without one the window is silent.
     void setSoundPlayer(std::unique_ptr<sound::SoundPlayer> player);
     [[nodiscard]] sound::SoundPlayer& soundPlayer() noexcept { return *sound_; }
-    // The settings menu of a right click on the side panel: sound, zoom, full
-    // screen and the keys' help. Returns it built, for the caller to show.
+    // The settings menu of a right click on the side panel (SettingsMenu),
+    // with the ways to the level sets, the recordings and the level editor
+    // below unless a recording is shown. Returns it built, for the caller to show.
     [[nodiscard]] std::unique_ptr<QMenu> makeSettingsMenu();
-    // --- level sets, recordings and the editor, from the same menu ---
+    // --- level sets, recordings and the editor ---
     // The level set in play: its level file by its full path ("" for the
     // game's own levels), named in the caption. Call before the window shows.
     void showLevelSet(const QString& levelFile);
-    [[nodiscard]] const QString& levelSet() const noexcept { return levelSet_; }
-    // Starts another of the game's programs (the game on another set, a
-    // replay, the level editor) on its own; false when it cannot be started.
-    // Tests take the call in memory.
-    using Launcher = std::function<bool(const QString& program, const QStringList& arguments)>;
-    void setLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
-    // Answers "Open..." of the level set menu without a file dialog (tests):
-    // the file chosen, "" for none.
-    using FileAnswer = std::function<QString()>;
-    void setOpenSetAnswer(FileAnswer answer) { openSetAnswer_ = std::move(answer); }
-    // Where the player's sets are looked for (the player's data folder).
-    void setPlayerEnvironment(PlayerEnvironment environment) { environment_ = std::move(environment); }
-    // Switches to the set `levelFile` ("" the game's own levels) as --levels
-    // does: the choice is kept in the settings and the game starts again on
-    // it, with its own score table, in place of this window. A set that
-    // cannot be played is told in a box and the game stays on its set.
-    void chooseLevelSet(const QString& levelFile);
-    // The recordings of the set in play, in the folder beside its score file.
-    [[nodiscard]] std::unique_ptr<RecordingsDialog> makeRecordingsDialog();
-    // Starts the level editor on the player's own set.
-    void makeLevels();
-    // A click on a row of the high-score table: the recording that made it
-    // is shown (the links beside the score file say which); false when no
-    // recording is known for the row.
-    bool openRowsRecording(int row);
-    // The keys and the gamepad's buttons, as the help box shows them.
-    [[nodiscard]] static QString keysHelpText();
+    // The level sets, the recordings and the level editor (the menu's lower part).
+    [[nodiscard]] PlayerLibrary& library() noexcept { return *library_; }
     // The help box of the keys (F1, the settings menu); a game in play
     // pauses first.
     void showKeysHelp();
@@ -327,19 +302,8 @@ private:
     // up): played once the start-up and its boxes are done.
     std::optional<game::Input> beforeStartUp_;
     std::unique_ptr<PlayInput> input_;
-    QString levelSet_;  // "" for the game's own levels
     std::string levelSetChoice_;
-    Launcher launcher_;
-    FileAnswer openSetAnswer_;
-    PlayerEnvironment environment_ = PlayerEnvironment::current();
-    // Starts `program` with `arguments`, or tells in a box why it could not.
-    bool launch(const QString& program, const QStringList& arguments);
-    void addReachItems(QMenu& menu);
-    // The high-score rows as shown; a row that is new links this run's recording.
-    [[nodiscard]] std::vector<std::pair<std::string, std::int64_t>> highScoreRows() const;
-    void linkNewRows();
-    std::optional<std::vector<std::pair<std::string, std::int64_t>>> linkedRows_;  // once the start-up has run
-    bool linksTroubleTold_ = false;
+    std::unique_ptr<PlayerLibrary> library_;
     std::unique_ptr<WaylandCursor> waylandCursor_;  // a native Wayland session's pointer kept hidden
 };
 

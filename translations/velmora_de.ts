@@ -422,26 +422,6 @@ Du bist wunderbar!!! :-)</translation>
         <translation>%1 - Wiedergabe von %2 (beendet)</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Ton</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>%1 x</source>
-        <translation>%1-fach</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Vollbild</translation>
-    </message>
-    <message>
-        <source>Keys and gamepad...</source>
-        <translation>Tasten und Gamepad …</translation>
-    </message>
-    <message>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
         <translation>Die aufgezeichnete Datei der Bestenliste war beschädigt. Eine Wiedergabe behält nichts: Es wurde keine Kopie davon aufbewahrt.</translation>
     </message>
@@ -479,76 +459,6 @@ Du bist wunderbar!!! :-)</translation>
         <translation>Ein Zoom von %1-fach passt nicht auf diesen Bildschirm: Das Fenster zeigt das Spiel %2-fach.</translation>
     </message>
     <message>
-        <source>Left, Right (or A, D): move the paddle
-Space, Return: start, go on
-P, Pause, Escape: pause
-F2, F3, F4: Championship, Free Level, Demo mode
-Up, Down: choose the level (Free Level)
-M: sound on or off
-Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
-F11, Alt+Return: full screen
-F1: this help
-
-Gamepad: left stick or D-pad moves the paddle,
-A starts and goes on, B or Start pauses.
-
-In a replay: plus or Right faster, minus or Left slower
-(x1, x2, x4, x8), Space or P pauses.</source>
-        <translation>Links, Rechts (oder A, D): Schläger bewegen
-Leertaste, Eingabe: starten, weiterspielen
-P, Pause, Escape: Pause
-F2, F3, F4: Meisterschaft, Freies Level, Demomodus
-Hoch, Runter: Level wählen (Freies Level)
-M: Ton an oder aus
-Strg+1, Strg+2, Strg+3, Strg+Plus, Strg+Minus: Zoom
-F11, Alt+Eingabe: Vollbild
-F1: diese Hilfe
-
-Gamepad: linker Stick oder Steuerkreuz bewegt den Schläger,
-A startet und spielt weiter, B oder Start pausiert.
-
-Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
-(x1, x2, x4, x8), Leertaste oder P pausiert.</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
-        <translation>Lautstärke</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>Level sets (*.lev);;All files (*)</source>
-        <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
-        <translation>Levelsammlungen (*.lev);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Recordings...</source>
-        <translation>Aufzeichnungen...</translation>
-    </message>
-    <message>
-        <source>Make levels...</source>
-        <translation>Level bauen...</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <extracomment>The caption while another level set than the game&apos;s own is played: %1 is the window&apos;s own caption, %2 the set&apos;s name.</extracomment>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>The recording of this score is no longer kept.</source>
-        <extracomment>A row of the high-score table was clicked whose recording has been deleted (its file is shown below).</extracomment>
-        <translation>Die Aufzeichnung dieser Punktzahl gibt es nicht mehr.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be started.</source>
-        <extracomment>%1 is the program that could not be started.</extracomment>
-        <translation>%1 kann nicht gestartet werden.</translation>
-    </message>
-    <message>
         <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
         <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
         <translation>Die Datei %1 der Bestenliste war beschädigt und ließ sich nicht lesen. Sie wurde als %2 aufbewahrt, und eine neue Bestenliste beginnt.</translation>
@@ -573,6 +483,37 @@ Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
         <source>Your name:</source>
         <extracomment>Asked before a game, for the table of the best scores.</extracomment>
         <translation>Dein Name:</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::PlayerLibrary</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The caption while another level set than the game&apos;s own is played: %1 is the window&apos;s own caption, %2 the set&apos;s name.</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Recordings...</source>
+        <translation>Aufzeichnungen...</translation>
+    </message>
+    <message>
+        <source>Make levels...</source>
+        <translation>Level bauen...</translation>
+    </message>
+    <message>
+        <source>Level sets (*.lev);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
+        <translation>Levelsammlungen (*.lev);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started.</source>
+        <extracomment>%1 is the program that could not be started.</extracomment>
+        <translation>%1 kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The recording of this score is no longer kept.</source>
+        <extracomment>A row of the high-score table was clicked whose recording has been deleted (its file is shown below).</extracomment>
+        <translation>Die Aufzeichnung dieser Punktzahl gibt es nicht mehr.</translation>
     </message>
 </context>
 <context>
@@ -661,6 +602,71 @@ Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
         <source>What was played is kept in %1.</source>
         <extracomment>Follows the line above when a recording was written; %1 is its file.</extracomment>
         <translation>Was gespielt wurde, ist in %1 gesichert.</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::SettingsMenu</name>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1-fach</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Keys and gamepad...</source>
+        <translation>Tasten und Gamepad …</translation>
+    </message>
+    <message>
+        <source>Left, Right (or A, D): move the paddle
+Space, Return: start, go on
+P, Pause, Escape: pause
+F2, F3, F4: Championship, Free Level, Demo mode
+Up, Down: choose the level (Free Level)
+M: sound on or off
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
+F11, Alt+Return: full screen
+F1: this help
+
+Gamepad: left stick or D-pad moves the paddle,
+A starts and goes on, B or Start pauses.
+
+In a replay: plus or Right faster, minus or Left slower
+(x1, x2, x4, x8), Space or P pauses.</source>
+        <translation>Links, Rechts (oder A, D): Schläger bewegen
+Leertaste, Eingabe: starten, weiterspielen
+P, Pause, Escape: Pause
+F2, F3, F4: Meisterschaft, Freies Level, Demomodus
+Hoch, Runter: Level wählen (Freies Level)
+M: Ton an oder aus
+Strg+1, Strg+2, Strg+3, Strg+Plus, Strg+Minus: Zoom
+F11, Alt+Eingabe: Vollbild
+F1: diese Hilfe
+
+Gamepad: linker Stick oder Steuerkreuz bewegt den Schläger,
+A startet und spielt weiter, B oder Start pausiert.
+
+Bei einer Wiedergabe: Plus oder Rechts schneller, Minus oder Links langsamer
+(x1, x2, x4, x8), Leertaste oder P pausiert.</translation>
     </message>
 </context>
 <context>

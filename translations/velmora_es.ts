@@ -422,26 +422,6 @@ You are wonderfull !!! :-)</source>
         <translation>%1 - repetición de %2 (terminada)</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Sonido</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>%1 x</source>
-        <translation>%1×</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Pantalla completa</translation>
-    </message>
-    <message>
-        <source>Keys and gamepad...</source>
-        <translation>Teclas y mando…</translation>
-    </message>
-    <message>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
         <translation>El archivo de puntuaciones grabado estaba dañado. Una repetición no guarda nada: no se ha guardado ninguna copia.</translation>
     </message>
@@ -479,76 +459,6 @@ You are wonderfull !!! :-)</source>
         <translation>Un zoom de %1× no cabe en esta pantalla: la ventana muestra el juego a %2×.</translation>
     </message>
     <message>
-        <source>Left, Right (or A, D): move the paddle
-Space, Return: start, go on
-P, Pause, Escape: pause
-F2, F3, F4: Championship, Free Level, Demo mode
-Up, Down: choose the level (Free Level)
-M: sound on or off
-Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
-F11, Alt+Return: full screen
-F1: this help
-
-Gamepad: left stick or D-pad moves the paddle,
-A starts and goes on, B or Start pauses.
-
-In a replay: plus or Right faster, minus or Left slower
-(x1, x2, x4, x8), Space or P pauses.</source>
-        <translation>Izquierda, Derecha (o A, D): mover la pala
-Espacio, Intro: jugar, continuar
-P, Pausa, Escape: pausa
-F2, F3, F4: Campeonato, Nivel libre, Modo demo
-Arriba, Abajo: elegir el nivel (Nivel libre)
-M: sonido sí o no
-Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+más, Ctrl+menos: zoom
-F11, Alt+Intro: pantalla completa
-F1: esta ayuda
-
-Mando: el stick izquierdo o la cruceta mueve la pala,
-A juega y continúa, B o Start pausa.
-
-En una repetición: más o Derecha más rápido, menos o Izquierda más lento
-(x1, x2, x4, x8), Espacio o P pausa.</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
-        <translation>Volumen</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>Level sets (*.lev);;All files (*)</source>
-        <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
-        <translation>Conjuntos de niveles (*.lev);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Recordings...</source>
-        <translation>Grabaciones...</translation>
-    </message>
-    <message>
-        <source>Make levels...</source>
-        <translation>Crear niveles...</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <extracomment>The caption while another level set than the game&apos;s own is played: %1 is the window&apos;s own caption, %2 the set&apos;s name.</extracomment>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>The recording of this score is no longer kept.</source>
-        <extracomment>A row of the high-score table was clicked whose recording has been deleted (its file is shown below).</extracomment>
-        <translation>La grabación de esta puntuación ya no se conserva.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be started.</source>
-        <extracomment>%1 is the program that could not be started.</extracomment>
-        <translation>No se puede iniciar %1.</translation>
-    </message>
-    <message>
         <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
         <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
         <translation>El archivo de puntuaciones %1 estaba dañado y no se pudo leer. Se guardó como %2, y empieza una nueva tabla de las mejores puntuaciones.</translation>
@@ -573,6 +483,37 @@ En una repetición: más o Derecha más rápido, menos o Izquierda más lento
         <source>Your name:</source>
         <extracomment>Asked before a game, for the table of the best scores.</extracomment>
         <translation>Tu nombre:</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::PlayerLibrary</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The caption while another level set than the game&apos;s own is played: %1 is the window&apos;s own caption, %2 the set&apos;s name.</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Recordings...</source>
+        <translation>Grabaciones...</translation>
+    </message>
+    <message>
+        <source>Make levels...</source>
+        <translation>Crear niveles...</translation>
+    </message>
+    <message>
+        <source>Level sets (*.lev);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
+        <translation>Conjuntos de niveles (*.lev);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started.</source>
+        <extracomment>%1 is the program that could not be started.</extracomment>
+        <translation>No se puede iniciar %1.</translation>
+    </message>
+    <message>
+        <source>The recording of this score is no longer kept.</source>
+        <extracomment>A row of the high-score table was clicked whose recording has been deleted (its file is shown below).</extracomment>
+        <translation>La grabación de esta puntuación ya no se conserva.</translation>
     </message>
 </context>
 <context>
@@ -661,6 +602,71 @@ En una repetición: más o Derecha más rápido, menos o Izquierda más lento
         <source>What was played is kept in %1.</source>
         <extracomment>Follows the line above when a recording was written; %1 is its file.</extracomment>
         <translation>Lo jugado se guarda en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::SettingsMenu</name>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Keys and gamepad...</source>
+        <translation>Teclas y mando…</translation>
+    </message>
+    <message>
+        <source>Left, Right (or A, D): move the paddle
+Space, Return: start, go on
+P, Pause, Escape: pause
+F2, F3, F4: Championship, Free Level, Demo mode
+Up, Down: choose the level (Free Level)
+M: sound on or off
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
+F11, Alt+Return: full screen
+F1: this help
+
+Gamepad: left stick or D-pad moves the paddle,
+A starts and goes on, B or Start pauses.
+
+In a replay: plus or Right faster, minus or Left slower
+(x1, x2, x4, x8), Space or P pauses.</source>
+        <translation>Izquierda, Derecha (o A, D): mover la pala
+Espacio, Intro: jugar, continuar
+P, Pausa, Escape: pausa
+F2, F3, F4: Campeonato, Nivel libre, Modo demo
+Arriba, Abajo: elegir el nivel (Nivel libre)
+M: sonido sí o no
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+más, Ctrl+menos: zoom
+F11, Alt+Intro: pantalla completa
+F1: esta ayuda
+
+Mando: el stick izquierdo o la cruceta mueve la pala,
+A juega y continúa, B o Start pausa.
+
+En una repetición: más o Derecha más rápido, menos o Izquierda más lento
+(x1, x2, x4, x8), Espacio o P pausa.</translation>
     </message>
 </context>
 <context>

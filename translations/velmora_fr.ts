@@ -422,26 +422,6 @@ Tu es formidable&#xa0;!!! :-)</translation>
         <translation>%1 - relecture de %2 (terminée)</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Son</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>%1 x</source>
-        <translation>%1×</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Plein écran</translation>
-    </message>
-    <message>
-        <source>Keys and gamepad...</source>
-        <translation>Touches et manette…</translation>
-    </message>
-    <message>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
         <translation>Le fichier des scores enregistré était endommagé. Une relecture ne garde rien : aucune copie n’en a été conservée.</translation>
     </message>
@@ -479,76 +459,6 @@ Tu es formidable&#xa0;!!! :-)</translation>
         <translation>Un zoom %1× ne tient pas sur cet écran : la fenêtre montre le jeu à %2×.</translation>
     </message>
     <message>
-        <source>Left, Right (or A, D): move the paddle
-Space, Return: start, go on
-P, Pause, Escape: pause
-F2, F3, F4: Championship, Free Level, Demo mode
-Up, Down: choose the level (Free Level)
-M: sound on or off
-Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
-F11, Alt+Return: full screen
-F1: this help
-
-Gamepad: left stick or D-pad moves the paddle,
-A starts and goes on, B or Start pauses.
-
-In a replay: plus or Right faster, minus or Left slower
-(x1, x2, x4, x8), Space or P pauses.</source>
-        <translation>Gauche, Droite (ou A, D) : déplacer la raquette
-Espace, Entrée : jouer, continuer
-P, Pause, Échap : pause
-F2, F3, F4 : Championnat, Niveau libre, Mode démo
-Haut, Bas : choisir le niveau (Niveau libre)
-M : son activé ou coupé
-Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+moins : zoom
-F11, Alt+Entrée : plein écran
-F1 : cette aide
-
-Manette : le stick gauche ou la croix déplace la raquette,
-A joue et continue, B ou Start met en pause.
-
-Pendant une relecture : plus ou Droite plus vite, moins ou Gauche plus lentement
-(x1, x2, x4, x8), Espace ou P met en pause.</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>Level sets (*.lev);;All files (*)</source>
-        <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
-        <translation>Jeux de niveaux (*.lev);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Recordings...</source>
-        <translation>Enregistrements...</translation>
-    </message>
-    <message>
-        <source>Make levels...</source>
-        <translation>Créer des niveaux...</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <extracomment>The caption while another level set than the game&apos;s own is played: %1 is the window&apos;s own caption, %2 the set&apos;s name.</extracomment>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>The recording of this score is no longer kept.</source>
-        <extracomment>A row of the high-score table was clicked whose recording has been deleted (its file is shown below).</extracomment>
-        <translation>L&apos;enregistrement de ce score n&apos;est plus conservé.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be started.</source>
-        <extracomment>%1 is the program that could not be started.</extracomment>
-        <translation>%1 ne peut pas être lancé.</translation>
-    </message>
-    <message>
         <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
         <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
         <translation>Le fichier des scores %1 était endommagé et n’a pas pu être lu. Il a été gardé sous le nom %2, et un nouveau tableau des meilleurs scores commence.</translation>
@@ -573,6 +483,37 @@ Pendant une relecture : plus ou Droite plus vite, moins ou Gauche plus lentement
         <source>Your name:</source>
         <extracomment>Asked before a game, for the table of the best scores.</extracomment>
         <translation>Ton nom&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::PlayerLibrary</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The caption while another level set than the game&apos;s own is played: %1 is the window&apos;s own caption, %2 the set&apos;s name.</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Recordings...</source>
+        <translation>Enregistrements...</translation>
+    </message>
+    <message>
+        <source>Make levels...</source>
+        <translation>Créer des niveaux...</translation>
+    </message>
+    <message>
+        <source>Level sets (*.lev);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
+        <translation>Jeux de niveaux (*.lev);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started.</source>
+        <extracomment>%1 is the program that could not be started.</extracomment>
+        <translation>%1 ne peut pas être lancé.</translation>
+    </message>
+    <message>
+        <source>The recording of this score is no longer kept.</source>
+        <extracomment>A row of the high-score table was clicked whose recording has been deleted (its file is shown below).</extracomment>
+        <translation>L&apos;enregistrement de ce score n&apos;est plus conservé.</translation>
     </message>
 </context>
 <context>
@@ -661,6 +602,71 @@ Pendant une relecture : plus ou Droite plus vite, moins ou Gauche plus lentement
         <source>What was played is kept in %1.</source>
         <extracomment>Follows the line above when a recording was written; %1 is its file.</extracomment>
         <translation>Ce qui a été joué est gardé dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::SettingsMenu</name>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Keys and gamepad...</source>
+        <translation>Touches et manette…</translation>
+    </message>
+    <message>
+        <source>Left, Right (or A, D): move the paddle
+Space, Return: start, go on
+P, Pause, Escape: pause
+F2, F3, F4: Championship, Free Level, Demo mode
+Up, Down: choose the level (Free Level)
+M: sound on or off
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
+F11, Alt+Return: full screen
+F1: this help
+
+Gamepad: left stick or D-pad moves the paddle,
+A starts and goes on, B or Start pauses.
+
+In a replay: plus or Right faster, minus or Left slower
+(x1, x2, x4, x8), Space or P pauses.</source>
+        <translation>Gauche, Droite (ou A, D) : déplacer la raquette
+Espace, Entrée : jouer, continuer
+P, Pause, Échap : pause
+F2, F3, F4 : Championnat, Niveau libre, Mode démo
+Haut, Bas : choisir le niveau (Niveau libre)
+M : son activé ou coupé
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+moins : zoom
+F11, Alt+Entrée : plein écran
+F1 : cette aide
+
+Manette : le stick gauche ou la croix déplace la raquette,
+A joue et continue, B ou Start met en pause.
+
+Pendant une relecture : plus ou Droite plus vite, moins ou Gauche plus lentement
+(x1, x2, x4, x8), Espace ou P met en pause.</translation>
     </message>
 </context>
 <context>

@@ -422,26 +422,6 @@ Je bent geweldig!!! :-)</translation>
         <translation>%1 - herhaling van %2 (afgelopen)</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Geluid</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>%1 x</source>
-        <translation>%1×</translation>
-    </message>
-    <message>
-        <source>Full screen</source>
-        <translation>Volledig scherm</translation>
-    </message>
-    <message>
-        <source>Keys and gamepad...</source>
-        <translation>Toetsen en gamepad…</translation>
-    </message>
-    <message>
         <source>The recorded score file was damaged. A replay keeps nothing: no copy of it was kept.</source>
         <translation>Het opgenomen scorebestand was beschadigd. Een herhaling bewaart niets: er is geen kopie van bewaard.</translation>
     </message>
@@ -479,76 +459,6 @@ Je bent geweldig!!! :-)</translation>
         <translation>Een zoom van %1× past niet op dit scherm: het venster toont het spel %2×.</translation>
     </message>
     <message>
-        <source>Left, Right (or A, D): move the paddle
-Space, Return: start, go on
-P, Pause, Escape: pause
-F2, F3, F4: Championship, Free Level, Demo mode
-Up, Down: choose the level (Free Level)
-M: sound on or off
-Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
-F11, Alt+Return: full screen
-F1: this help
-
-Gamepad: left stick or D-pad moves the paddle,
-A starts and goes on, B or Start pauses.
-
-In a replay: plus or Right faster, minus or Left slower
-(x1, x2, x4, x8), Space or P pauses.</source>
-        <translation>Links, Rechts (of A, D): batje bewegen
-Spatie, Enter: starten, verder spelen
-P, Pause, Escape: pauze
-F2, F3, F4: Kampioenschap, Vrij level, Demomodus
-Omhoog, Omlaag: level kiezen (Vrij level)
-M: geluid aan of uit
-Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+min: zoom
-F11, Alt+Enter: volledig scherm
-F1: deze hulp
-
-Gamepad: linkerstick of richtingspad beweegt het batje,
-A start en speelt verder, B of Start pauzeert.
-
-Bij een herhaling: plus of Rechts sneller, min of Links langzamer
-(x1, x2, x4, x8), Spatie of P pauzeert.</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>Level sets (*.lev);;All files (*)</source>
-        <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
-        <translation>Levelsets (*.lev);;Alle bestanden (*)</translation>
-    </message>
-    <message>
-        <source>Recordings...</source>
-        <translation>Opnames...</translation>
-    </message>
-    <message>
-        <source>Make levels...</source>
-        <translation>Levels maken...</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <extracomment>The caption while another level set than the game&apos;s own is played: %1 is the window&apos;s own caption, %2 the set&apos;s name.</extracomment>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>The recording of this score is no longer kept.</source>
-        <extracomment>A row of the high-score table was clicked whose recording has been deleted (its file is shown below).</extracomment>
-        <translation>De opname van deze score is er niet meer.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be started.</source>
-        <extracomment>%1 is the program that could not be started.</extracomment>
-        <translation>%1 kan niet gestart worden.</translation>
-    </message>
-    <message>
         <source>The score file %1 was damaged and could not be read. It was kept as %2, and a new table of the best scores starts.</source>
         <extracomment>%1 is the score file, %2 the copy of it that was kept.</extracomment>
         <translation>Het scorebestand %1 was beschadigd en kon niet gelezen worden. Het is bewaard als %2, en een nieuwe lijst van de beste scores begint.</translation>
@@ -573,6 +483,37 @@ Bij een herhaling: plus of Rechts sneller, min of Links langzamer
         <source>Your name:</source>
         <extracomment>Asked before a game, for the table of the best scores.</extracomment>
         <translation>Je naam:</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::PlayerLibrary</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The caption while another level set than the game&apos;s own is played: %1 is the window&apos;s own caption, %2 the set&apos;s name.</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Recordings...</source>
+        <translation>Opnames...</translation>
+    </message>
+    <message>
+        <source>Make levels...</source>
+        <translation>Levels maken...</translation>
+    </message>
+    <message>
+        <source>Level sets (*.lev);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filter of &quot;Open...&quot; in the level set menu.</extracomment>
+        <translation>Levelsets (*.lev);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be started.</source>
+        <extracomment>%1 is the program that could not be started.</extracomment>
+        <translation>%1 kan niet gestart worden.</translation>
+    </message>
+    <message>
+        <source>The recording of this score is no longer kept.</source>
+        <extracomment>A row of the high-score table was clicked whose recording has been deleted (its file is shown below).</extracomment>
+        <translation>De opname van deze score is er niet meer.</translation>
     </message>
 </context>
 <context>
@@ -661,6 +602,71 @@ Bij een herhaling: plus of Rechts sneller, min of Links langzamer
         <source>What was played is kept in %1.</source>
         <extracomment>Follows the line above when a recording was written; %1 is its file.</extracomment>
         <translation>Wat er gespeeld is, staat in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>vo::app::SettingsMenu</name>
+    <message>
+        <source>Sound</source>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <extracomment>The settings menu&apos;s submenu of the sound&apos;s loudness, in steps.</extracomment>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A step of the sound&apos;s volume in the settings menu; %1 is a whole number of per cent (20 to 100).</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1 x</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Keys and gamepad...</source>
+        <translation>Toetsen en gamepad…</translation>
+    </message>
+    <message>
+        <source>Left, Right (or A, D): move the paddle
+Space, Return: start, go on
+P, Pause, Escape: pause
+F2, F3, F4: Championship, Free Level, Demo mode
+Up, Down: choose the level (Free Level)
+M: sound on or off
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+minus: zoom
+F11, Alt+Return: full screen
+F1: this help
+
+Gamepad: left stick or D-pad moves the paddle,
+A starts and goes on, B or Start pauses.
+
+In a replay: plus or Right faster, minus or Left slower
+(x1, x2, x4, x8), Space or P pauses.</source>
+        <translation>Links, Rechts (of A, D): batje bewegen
+Spatie, Enter: starten, verder spelen
+P, Pause, Escape: pauze
+F2, F3, F4: Kampioenschap, Vrij level, Demomodus
+Omhoog, Omlaag: level kiezen (Vrij level)
+M: geluid aan of uit
+Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+plus, Ctrl+min: zoom
+F11, Alt+Enter: volledig scherm
+F1: deze hulp
+
+Gamepad: linkerstick of richtingspad beweegt het batje,
+A start en speelt verder, B of Start pauzeert.
+
+Bij een herhaling: plus of Rechts sneller, min of Links langzamer
+(x1, x2, x4, x8), Spatie of P pauzeert.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 
 #include "app/PlayfieldView.h"
 #include "app/PowerButton.h"
+#include "app/SettingsMenu.h"
 #include "app/SidePanel.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -214,7 +215,7 @@ TEST_F(GameInProgressTest, F1ShowsTheKeysAndPausesPlay) {
     });
     QTest::keyClick(f.window.get(), Qt::Key_F1);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(shown, MainWindow::keysHelpText());
+    EXPECT_EQ(shown, SettingsMenu::keysHelpText());
     EXPECT_TRUE(shown.contains("F1"));
     EXPECT_FALSE(state().timerEnabled);
     EXPECT_EQ(f.window->banner(), MainWindow::Banner::Paused);

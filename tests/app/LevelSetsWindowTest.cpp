@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/LevelSets.h"
+#include "app/PlayerLibrary.h"
 #include "app/RecordingsDialog.h"
 #include "app/SidePanel.h"
 #include "replay/Recording.h"
@@ -51,8 +52,8 @@ protected:
         std::ofstream(QFile::encodeName(data_ + "broken.lev").toStdString()) << "too short to be a level set";
         PlayerEnvironment environment;
         environment.xdgDataHome = home_.path().toStdString() + "/data";
-        f.window->setPlayerEnvironment(environment);
-        f.window->setLauncher([this](const QString& program, const QStringList& arguments) {
+        f.window->library().setPlayerEnvironment(environment);
+        f.window->library().setLauncher([this](const QString& program, const QStringList& arguments) {
             launches.push_back({program, arguments});
             return launcherWorks;
         });
@@ -128,7 +129,7 @@ TEST_F(LevelSetsWindowTest, ABrokenSetIsToldAndTheGameStaysOnItsSet) {
         const char* what;
         std::function<void(QMenu&)> choose;
     };
-    f.window->setOpenSetAnswer([this] { return home_.path(); });  // a folder
+    f.window->library().setOpenSetAnswer([this] { return home_.path(); });  // a folder
     const std::vector<Case> cases = {
         {"a set too short", [this](QMenu& m) { action(m, "PlayerSetAction1")->trigger(); }},
         {"a folder opened", [this](QMenu& m) { action(m, "OpenLevelSetAction")->trigger(); }},
@@ -149,7 +150,7 @@ TEST_F(LevelSetsWindowTest, ABrokenSetIsToldAndTheGameStaysOnItsSet) {
 TEST_F(LevelSetsWindowTest, OpenAnyOtherSetAndTheEditor) {
     QTemporaryDir elsewhere;
     QFile::copy(VELMORA_TEST_LEVEL_FILE, elsewhere.filePath("caves.lev"));
-    f.window->setOpenSetAnswer([] { return QString(); });
+    f.window->library().setOpenSetAnswer([] { return QString(); });
     const std::unique_ptr<QMenu> menu = f.window->makeSettingsMenu();
     action(*menu, "OpenLevelSetAction")->trigger();
     EXPECT_TRUE(launches.empty()) << "the dialog was cancelled";
@@ -157,7 +158,7 @@ TEST_F(LevelSetsWindowTest, OpenAnyOtherSetAndTheEditor) {
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_EQ(launches[0].program, QCoreApplication::applicationDirPath() + "/velmora-editor");
     EXPECT_TRUE(launches[0].arguments.isEmpty()) << "the editor opens the player's own set";
-    f.window->setOpenSetAnswer([&] { return elsewhere.filePath("caves.lev"); });
+    f.window->library().setOpenSetAnswer([&] { return elsewhere.filePath("caves.lev"); });
     action(*menu, "OpenLevelSetAction")->trigger();
     ASSERT_EQ(launches.size(), 2u);
     EXPECT_EQ(launches[1].arguments, (QStringList{"--levels", elsewhere.filePath("caves.lev")}));
@@ -196,7 +197,7 @@ TEST_F(RecordingsWindowTest, ListsTheSetsRecordingsNewestFirst) {
     record(1'700'000'000, crc_, "championship", {3000, 1200, 4, 0, 10, 0});
     record(1'700'000'100, crc_ + 1, "demo", {50, 0, 1, 2, 0, 0});  // another set's
     record(1'700'000'200, crc_, "demo", {4000, 50, 2, 2, 0, 0});
-    const std::unique_ptr<RecordingsDialog> dialog = f.window->makeRecordingsDialog();
+    const std::unique_ptr<RecordingsDialog> dialog = f.window->library().makeRecordingsDialog();
     QTreeWidget* list = dialog->list();
     ASSERT_EQ(list->topLevelItemCount(), 2);
     const QTreeWidgetItem* newest = list->topLevelItem(0);
@@ -213,7 +214,7 @@ TEST_F(RecordingsWindowTest, WatchShowAndDeleteAfterAsking) {
     record(1'700'000'000, crc_, "free", {100, 10, 5, 2, 0, 0});
     record(1'700'000'200, crc_, "free", {100, 20, 6, 2, 0, 0});
     f.window->showLevelSet(f.dir.filePath("VO.lev"));  // played as a set: the replay needs it too
-    std::unique_ptr<RecordingsDialog> dialog = f.window->makeRecordingsDialog();
+    std::unique_ptr<RecordingsDialog> dialog = f.window->library().makeRecordingsDialog();
     const QString newest = folder_ + QString::fromStdString(replay::recordingFileName(1'700'000'200));
     dialog->findChild<QPushButton*>("WatchButton")->click();
     ASSERT_EQ(launches.size(), 1u);
@@ -253,7 +254,7 @@ TEST_F(RecordingsWindowTest, TheRunsOwnRecordingCannotBeDeleted) {
 
 TEST_F(RecordingsWindowTest, AThousandRecordingsListed) {
     for (int i = 0; i < 1000; ++i) record(1'700'000'000 + i * 60, crc_, "championship", {100 + i, i, 1, 2, 0, 0});
-    const std::unique_ptr<RecordingsDialog> dialog = f.window->makeRecordingsDialog();
+    const std::unique_ptr<RecordingsDialog> dialog = f.window->library().makeRecordingsDialog();
     ASSERT_EQ(dialog->list()->topLevelItemCount(), 1000);
     EXPECT_EQ(dialog->list()->topLevelItem(0)->text(3), "999");
     EXPECT_EQ(dialog->list()->topLevelItem(999)->text(3), "0");
@@ -280,7 +281,7 @@ TEST_F(RecordingsWindowTest, AHighScoreRowOpensTheRecordingThatMadeIt) {
     std::ofstream(QFile::encodeName(f.dir.filePath("score.vo2.recordings")).toStdString())
         << replay::scoreLinksText({{ada.value, ada.name, recording}});
 
-    EXPECT_FALSE(f.window->openRowsRecording(1)) << "a row no recording made";
+    EXPECT_FALSE(f.window->library().openRowsRecording(1)) << "a row no recording made";
     EXPECT_TRUE(launches.empty());
     testing::press(f.window->sidePanel()->nameLabel(0), QPoint(3, 3));
     ASSERT_EQ(launches.size(), 1u) << "a click on the row's name";
@@ -290,7 +291,7 @@ TEST_F(RecordingsWindowTest, AHighScoreRowOpensTheRecordingThatMadeIt) {
     EXPECT_EQ(readFileText(f.dir.filePath("score.vo2")), started) << "the score file keeps its form";
 
     QFile::remove(folder_ + QString::fromStdString(recording));
-    EXPECT_FALSE(f.window->openRowsRecording(0));
+    EXPECT_FALSE(f.window->library().openRowsRecording(0));
     ASSERT_EQ(f.errors.size(), 1u);
     EXPECT_TRUE(f.errors[0].contains("no longer kept"));
     EXPECT_EQ(launches.size(), 2u);

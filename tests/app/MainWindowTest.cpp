@@ -27,6 +27,7 @@
 #include "app/PlayfieldView.h"
 #include "app/PointerConfinement.h"
 #include "app/PowerButton.h"
+#include "app/SettingsMenu.h"
 #include "app/SidePanel.h"
 #include "app/Spinner.h"
 #include "app/WindowLook.h"
@@ -652,7 +653,7 @@ TEST_F(KeysTest, SettingsMenuAndTheSoundKey) {
     EXPECT_EQ(zoom3->isEnabled(), f.window->largestZoom() >= 3) << "only the zooms the screen allows";
     ASSERT_TRUE(menu->findChild<QAction*>("FullScreenAction"));
     ASSERT_TRUE(menu->findChild<QAction*>("KeysHelpAction"));
-    EXPECT_TRUE(MainWindow::keysHelpText().contains("F11"));
+    EXPECT_TRUE(SettingsMenu::keysHelpText().contains("F11"));
 }
 
 // The mouse and the keys mixed, in both orders, as a new player plays: the
