@@ -111,6 +111,16 @@ def own_levels_and_recordings(s):
     return first, window
 
 
+def ended(pid):
+    """Whether the process has ended (gone, or a zombie its parent has not
+    waited for)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(") ", 1)[-1].startswith("Z")
+    except OSError:
+        return True
+
+
 def switch_sets(s, first, window):
     s.menu(window, LEVEL_SET, ("Right", "Down", "Return"))
     castles = s.main_window(r"Velmora Ostrany .* - castles$")
@@ -119,8 +129,12 @@ def switch_sets(s, first, window):
     s.answer_name(castles)
     check("the set keeps its own score file", len(glob.glob(os.path.join(s.folder, "score-castles-*.vo2"))) == 1,
           str(os.listdir(s.folder)))
+    # The set's game was started by the first one: its process is found by
+    # its window. Its window goes a moment before the process ends and lets
+    # go of the set's score lock; a start before that is a second start.
+    pid = int(s.x.xdotool("getwindowpid", castles))
     s.x.close_window(castles)
-    wait_until(lambda: not s.x.find_window(" - castles$"), 20, "the set's game to end")
+    wait_until(lambda: ended(pid), 20, "the set's game to end")
 
     again = s.start()
     castles = s.main_window(r"Velmora Ostrany .* - castles$", again.pid)
