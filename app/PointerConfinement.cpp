@@ -25,7 +25,12 @@ std::unique_ptr<PointerHold> pointerHoldForPlatform() {
 }
 
 PointerConfinement::PointerConfinement(QWidget& window, std::unique_ptr<PointerHold> hold)
-    : window_(window), hold_(std::move(hold)), holdChosen_(hold_ != nullptr) {}
+    : window_(window), hold_(std::move(hold)) {
+    if (!hold_) makeHold_ = pointerHoldForPlatform;
+}
+
+PointerConfinement::PointerConfinement(QWidget& window, MakeHold makeHold)
+    : window_(window), makeHold_(std::move(makeHold)) {}
 
 PointerConfinement::~PointerConfinement() {
     retryAtButtonRelease(false);
@@ -56,19 +61,22 @@ void PointerConfinement::modalClosed() {
     if (modalDepth_ > 0 && --modalDepth_ == 0 && confined_) takeHold();
 }
 
-void PointerConfinement::takeHold() {
-    if (!holdChosen_) {
-        // Chosen at the first confinement: the window exists on its desktop by then.
-        holdChosen_ = true;
-        hold_ = pointerHoldForPlatform();
-    }
+// The desktop's means are made at the first confinement, when the window
+// exists on its desktop. A desktop that has none to give then (a Wayland
+// seat without its pointer yet) is asked again at the next try.
+bool PointerConfinement::tryHold() {
+    if (!hold_ && makeHold_) hold_ = makeHold_();
     QWindow* handle = window_.windowHandle();
-    if (!hold_ || !handle || !window_.isVisible()) return;
-    held_ = hold_->hold(*handle, rect_);
-    // Refused: the button of the click that started play may still hold an
-    // implicit grab, or another program holds the pointer. Try once more when
-    // the button goes up; failing again, at the next confinement.
-    retryAtButtonRelease(!held_);
+    return hold_ && handle && window_.isVisible() && hold_->hold(*handle, rect_);
+}
+
+void PointerConfinement::takeHold() {
+    held_ = tryHold();
+    // Refused or not there: the button of the click that started play may
+    // still hold an implicit grab, another program holds the pointer, or the
+    // seat has no pointer yet. Try once more when the button goes up; failing
+    // again, at the next confinement.
+    retryAtButtonRelease(!held_ && (hold_ || makeHold_));
 }
 
 void PointerConfinement::letGo() {
@@ -89,9 +97,7 @@ void PointerConfinement::retryAtButtonRelease(bool on) {
 bool PointerConfinement::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease && retryPending_) {
         retryAtButtonRelease(false);
-        if (confined_ && !held_ && modalDepth_ == 0) {
-            held_ = hold_ && window_.windowHandle() && hold_->hold(*window_.windowHandle(), rect_);
-        }
+        if (confined_ && !held_ && modalDepth_ == 0) held_ = tryHold();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <functional>
 #include <memory>
 
 #include "app/PointerHold.h"
@@ -28,15 +29,21 @@ namespace vo::app {
 //
 // What the game asked (confined or not) and whether the desktop holds the
 // pointer now are kept apart: a hold the desktop refused (another program
-// holds the pointer) leaves the game playable and is tried again when the
-// mouse button that started play is let go and at every later confinement;
+// holds the pointer) or could not give yet (its seat had no pointer when the
+// game asked) leaves the game playable and is tried again when the mouse
+// button that started play is let go and at every later confinement;
 // while one of the game's modal boxes is open the hold is let go, so the box
 // can be clicked, and taken again when the last box closes.
 class PointerConfinement : public QObject {
 public:
+    // Makes the desktop's means, or null when it has none to give now.
+    using MakeHold = std::function<std::unique_ptr<PointerHold>()>;
+
     // `window`: the game's top-level window. `hold`: the desktop's means; by
-    // default chosen from the platform the program runs on.
+    // default made from the platform the program runs on at the first
+    // confinement, and asked for again at each try until it is there.
     explicit PointerConfinement(QWidget& window, std::unique_ptr<PointerHold> hold = nullptr);
+    PointerConfinement(QWidget& window, MakeHold makeHold);
     ~PointerConfinement() override;
     PointerConfinement(const PointerConfinement&) = delete;
     PointerConfinement& operator=(const PointerConfinement&) = delete;
@@ -59,12 +66,13 @@ protected:
 
 private:
     void takeHold();
+    bool tryHold();
     void letGo();
     void retryAtButtonRelease(bool on);
 
     QWidget& window_;
     std::unique_ptr<PointerHold> hold_;
-    bool holdChosen_ = false;
+    MakeHold makeHold_;
     bool confined_ = false;
     bool held_ = false;
     bool retryPending_ = false;

@@ -107,6 +107,37 @@ TEST_F(PointerConfinementTest, ARefusedHoldIsTriedOnceMoreWhenTheButtonGoesUp) {
     }
 }
 
+// A desktop with no means to give at the first confinement (a Wayland seat
+// whose pointer has not joined yet) is asked again when the button goes up,
+// and at the next confinement: the pointer is held for the rest of the game,
+// never given up for the session.
+TEST_F(PointerConfinementTest, ADesktopWithNoHoldToGiveYetIsAskedAgain) {
+    struct Case {
+        int emptyAnswers;
+        bool heldAfterButtonUp;
+    };
+    for (const Case c : {Case{1, true}, Case{2, false}}) {
+        FakeDesktop d;
+        int asked = 0;
+        PointerConfinement pc(window, [&]() -> std::unique_ptr<PointerHold> {
+            ++asked;
+            if (asked <= c.emptyAnswers) return nullptr;
+            return std::make_unique<FakeHold>(d);
+        });
+        pc.confine(rect);
+        EXPECT_TRUE(pc.isConfined());
+        EXPECT_FALSE(pc.isHeld());
+        buttonUp();
+        EXPECT_EQ(pc.isHeld(), c.heldAfterButtonUp) << "empty answers " << c.emptyAnswers;
+        buttonUp();
+        EXPECT_EQ(asked, 2) << "one more try at the button's release, none after it";
+        pc.confine(rect);  // the next left click
+        EXPECT_TRUE(pc.isHeld());
+        EXPECT_TRUE(d.holding);
+        EXPECT_EQ(asked, c.heldAfterButtonUp ? 2 : 3) << "made once it is there";
+    }
+}
+
 TEST_F(PointerConfinementTest, NoRetryAfterTheGameReleased) {
     desktop.refusalsLeft = 1;
     confinement.confine(rect);
