@@ -33,7 +33,7 @@ PointerConfinement::PointerConfinement(QWidget& window, MakeHold makeHold)
     : window_(window), makeHold_(std::move(makeHold)) {}
 
 PointerConfinement::~PointerConfinement() {
-    retryAtButtonRelease(false);
+    tryAgainLater(false);
     letGo();
 }
 
@@ -45,14 +45,14 @@ void PointerConfinement::confine(QRect windowRect) {
 }
 
 void PointerConfinement::release() {
-    retryAtButtonRelease(false);
+    tryAgainLater(false);
     letGo();
     confined_ = false;
 }
 
 void PointerConfinement::modalOpened() {
     if (modalDepth_++ == 0) {
-        retryAtButtonRelease(false);
+        tryAgainLater(false);
         letGo();
     }
 }
@@ -65,18 +65,22 @@ void PointerConfinement::modalClosed() {
 // exists on its desktop. A desktop that has none to give then (a Wayland
 // seat without its pointer yet) is asked again at the next try.
 bool PointerConfinement::tryHold() {
-    if (!hold_ && makeHold_) hold_ = makeHold_();
+    if (!hold_ && makeHold_) {
+        hold_ = makeHold_();
+        lastAsked_.start();
+    }
     QWindow* handle = window_.windowHandle();
     return hold_ && handle && window_.isVisible() && hold_->hold(*handle, rect_);
 }
 
 void PointerConfinement::takeHold() {
     held_ = tryHold();
-    // Refused or not there: the button of the click that started play may
-    // still hold an implicit grab, another program holds the pointer, or the
-    // seat has no pointer yet. Try once more when the button goes up; failing
-    // again, at the next confinement.
-    retryAtButtonRelease(!held_ && (hold_ || makeHold_));
+    // Refused: the button of the click that started play may still hold an
+    // implicit grab, or another program holds the pointer; tried once more when
+    // the button goes up, failing again at the next confinement. Not there:
+    // the seat has no pointer yet; asked again at each move and release of
+    // the pointer, which comes with one.
+    tryAgainLater(!held_ && (hold_ || makeHold_));
 }
 
 void PointerConfinement::letGo() {
@@ -84,7 +88,7 @@ void PointerConfinement::letGo() {
     held_ = false;
 }
 
-void PointerConfinement::retryAtButtonRelease(bool on) {
+void PointerConfinement::tryAgainLater(bool on) {
     if (on == retryPending_) return;
     retryPending_ = on;
     if (on) {
@@ -95,9 +99,14 @@ void PointerConfinement::retryAtButtonRelease(bool on) {
 }
 
 bool PointerConfinement::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease && retryPending_) {
-        retryAtButtonRelease(false);
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    // Moves ask at most every so often: a desktop that never has the means
+    // (no pointer constraints at all) costs a round trip each time.
+    const bool moveWithoutMeans = event->type() == QEvent::MouseMove && !hold_ &&
+                                  (!lastAsked_.isValid() || lastAsked_.elapsed() >= kAskAgainEveryMs);
+    if (retryPending_ && (release || moveWithoutMeans)) {
         if (confined_ && !held_ && modalDepth_ == 0) held_ = tryHold();
+        tryAgainLater(confined_ && !held_ && !hold_ && makeHold_);
     }
     return QObject::eventFilter(watched, event);
 }

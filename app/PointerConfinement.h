@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
 #include <functional>
@@ -61,6 +62,9 @@ public:
     void modalOpened();
     void modalClosed();
 
+    // How often a moving pointer asks a desktop that had no means to give.
+    static constexpr int kAskAgainEveryMs = 250;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -68,11 +72,12 @@ private:
     void takeHold();
     bool tryHold();
     void letGo();
-    void retryAtButtonRelease(bool on);
+    void tryAgainLater(bool on);
 
     QWidget& window_;
     std::unique_ptr<PointerHold> hold_;
     MakeHold makeHold_;
+    QElapsedTimer lastAsked_;
     bool confined_ = false;
     bool held_ = false;
     bool retryPending_ = false;

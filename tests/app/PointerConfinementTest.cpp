@@ -52,6 +52,11 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
+    void pointerMoved() {
+        QMouseEvent move(QEvent::MouseMove, QPointF(301, 300), QPointF(301, 300), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+    }
     void buttonUp() {
         QMouseEvent up(QEvent::MouseButtonRelease, QPointF(300, 300), QPointF(300, 300), Qt::LeftButton, Qt::NoButton,
                        Qt::NoModifier);
@@ -108,33 +113,36 @@ TEST_F(PointerConfinementTest, ARefusedHoldIsTriedOnceMoreWhenTheButtonGoesUp) {
 }
 
 // A desktop with no means to give at the first confinement (a Wayland seat
-// whose pointer has not joined yet) is asked again when the button goes up,
-// and at the next confinement: the pointer is held for the rest of the game,
-// never given up for the session.
-TEST_F(PointerConfinementTest, ADesktopWithNoHoldToGiveYetIsAskedAgain) {
-    struct Case {
-        int emptyAnswers;
-        bool heldAfterButtonUp;
-    };
-    for (const Case c : {Case{1, true}, Case{2, false}}) {
+// whose pointer has not joined yet, or a game started by a key) is asked
+// again at each release and move of the pointer until it gives: the pointer
+// is held from then on, never given up for the session.
+TEST_F(PointerConfinementTest, ADesktopWithNoHoldToGiveYetIsAskedAgainUntilItGives) {
+    for (const bool byMoves : {false, true}) {
         FakeDesktop d;
         int asked = 0;
         PointerConfinement pc(window, [&]() -> std::unique_ptr<PointerHold> {
-            ++asked;
-            if (asked <= c.emptyAnswers) return nullptr;
+            if (++asked <= 2) return nullptr;
             return std::make_unique<FakeHold>(d);
         });
         pc.confine(rect);
         EXPECT_TRUE(pc.isConfined());
         EXPECT_FALSE(pc.isHeld());
-        buttonUp();
-        EXPECT_EQ(pc.isHeld(), c.heldAfterButtonUp) << "empty answers " << c.emptyAnswers;
-        buttonUp();
-        EXPECT_EQ(asked, 2) << "one more try at the button's release, none after it";
+        for (int i = 0; i < 4; ++i) {
+            if (byMoves) {
+                QTest::qWait(PointerConfinement::kAskAgainEveryMs + 10);
+                pointerMoved();
+                pointerMoved();  // at once: not asked again
+            } else {
+                buttonUp();
+            }
+        }
+        EXPECT_TRUE(pc.isHeld()) << (byMoves ? "moves" : "releases");
+        EXPECT_TRUE(d.holding);
+        EXPECT_EQ(asked, 3) << "asked until it gave, then no more";
+        pc.release();
         pc.confine(rect);  // the next left click
         EXPECT_TRUE(pc.isHeld());
-        EXPECT_TRUE(d.holding);
-        EXPECT_EQ(asked, c.heldAfterButtonUp ? 2 : 3) << "made once it is there";
+        EXPECT_EQ(asked, 3);
     }
 }
 
