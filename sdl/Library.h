@@ -21,6 +21,7 @@ namespace vo::sdl {
     X(SDL_ResetHint)                 \
     X(SDL_setenv)                    \
     X(SDL_GetError)                  \
+    X(SDL_TLSCleanup)                \
     X(SDL_InitSubSystem)             \
     X(SDL_QuitSubSystem)             \
     X(SDL_OpenAudioDevice)           \

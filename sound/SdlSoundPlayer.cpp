@@ -205,6 +205,9 @@ void SdlSoundPlayer::keep() {
         }
         wake_.wait_for(lock, kKeeperLook);
     }
+    // SDL keeps what it says of a failure (its error text) per thread, and
+    // lets it go by itself only for threads of its own.
+    if (sdl_ != nullptr) sdl_->SDL_TLSCleanup();
 }
 
 bool SdlSoundPlayer::openStream() {
