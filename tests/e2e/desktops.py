@@ -506,10 +506,16 @@ def mixed(test, compositor):
     time.sleep(0.3)
     mark = len(s.log.messages())
     s.comp.key("space")
+    s.game.wait_for_output(lambda out: any(c == "nil" for _, c in cursors_set(s.log.messages(), mark)), 10,
+                           "play to start on Space (the pointer hidden)")
+    check("Space after a click on Championship starts play", True)
+    # The hold is asked at once, or, by a game whose compositor had not yet
+    # given its seat a pointer, at the pointer's first move.
+    s.comp.pointer_by(1, 0)
     s.game.wait_for_output(lambda out: any(m[0] and m[3] == "confine_pointer"
                                            for m in s.log.messages()[mark:]), 10,
-                           "play to start on Space (the pointer confined)")
-    check("Space after a click on Championship starts play", True)
+                           "the pointer held once play started on Space")
+    check("and the pointer is held", True)
     time.sleep(0.5)
     s.comp.key("p")
     time.sleep(0.3)
