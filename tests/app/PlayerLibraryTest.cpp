@@ -18,6 +18,7 @@
 
 #include "app/PlayerLibrary.h"
 #include "game/Game.h"
+#include "game/SilentHost.h"
 #include "replay/RecordingFile.h"
 #include "replay/ScoreLinks.h"
 #include "scores/HighScores.h"
@@ -27,20 +28,6 @@ namespace vo::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A host that answers the name question and lets everything else go.
-class QuietHost final : public game::Host {
-public:
-    void timerChanged(bool, int) override {}
-    void cursorChanged(bool) override {}
-    void confinePointer() override {}
-    void releasePointer() override {}
-    void showMessage(const std::string&) override {}
-    void showError(const std::string&) override {}
-    std::optional<std::string> askName(const std::string&) override { return std::string("Tester"); }
-    void openWebSite() override {}
-    void refresh() override {}
-};
 
 std::string fileText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -88,7 +75,7 @@ protected:
     [[nodiscard]] fs::path linksFile() const { return replay::scoreLinksPath(game->scoreFilePath()); }
 
     vo::test::TempFolder folder{"library"};
-    QuietHost host;
+    game::SilentHost host{"Tester"};
     std::unique_ptr<game::Game> game;
     QWidget window;
     std::unique_ptr<PlayerLibrary> library;
