@@ -194,6 +194,9 @@ Recording readRecording(const std::string& text) {
             } catch (const ScriptError& e) {
                 throw RecordingError(e.what());
             }
+            // A recording cut short replays to its last step, so no step of
+            // it may lie beyond the longest game a replay runs.
+            if (r.events.back().step > kLongestRecording) failAt(n, "the step is out of range", line);
             lastStep = r.events.back().step;
             stepAfterEnd = std::max(stepAfterEnd, lastStep);
             afterEvents = true;

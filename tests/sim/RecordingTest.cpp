@@ -475,6 +475,8 @@ TEST(RecordingReadTest, DamagedCutAndForeignRecordingsAreRefused) {
          "line 5: the end line is not"},
         {head + "# end {\"step\":-1,\"score\":0,\"level\":1,\"lives\":2,\"bricksLeft\":3,\"brickMap\":4}\n",
          "line 5: the end step is out of range"},
+        {head + "2000000001 left\n" + end, "line 5: the step is out of range"},
+        {head + "3 left\n2000000001 left\n", "line 6: the step is out of range"},
         {head + "# end {\"step\":99999999999,\"score\":0,\"level\":1,\"lives\":2,\"bricksLeft\":3,\"brickMap\":4}\n",
          "line 5: the end step is out of range"},
         {head + end + "# end {\"step\":9,\"score\":0,\"level\":1,\"lives\":2,\"bricksLeft\":3,\"brickMap\":4}\n",
