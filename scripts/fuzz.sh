@@ -21,14 +21,18 @@ while [ $# -gt 0 ]; do
   esac
 done
 targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then
-  targets=(level_record score_load jpeg_load png_load level_source input_script playtest_curve recording score_links settings_load
-           command_lines locale_environment)
-fi
 
 flock /tmp/velmora-build.lock ./scripts/build.sh sanitize --target fuzzers
 
 out=build-sanitize/fuzz
+# All targets: every fuzz program the build made (the list is kept once, in
+# tests/fuzz/CMakeLists.txt).
+if [ ${#targets[@]} -eq 0 ]; then
+  for program in "$out"/*_fuzzer; do
+    name=${program##*/}
+    targets+=("${name%_fuzzer}")
+  done
+fi
 rm -rf "$out/seeds"
 "$out/fuzz_seeds" "$out/seeds"
 
