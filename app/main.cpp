@@ -73,16 +73,13 @@ std::future<void> drawLogoMeanwhile() {
     });
 }
 
-// The game's sounds are made on a thread of their own (about 40 ms) while
-// the window starts; once it is on screen they go to the sound device, and,
-// when asked, the gamepads are looked for. Neither holds up the first
-// picture. (The start-up's background tile is drawn by the start-up itself,
-// once the window is on screen.)
+// Once the window is on screen, the game's sounds (made by the build) go to
+// the sound device, and, when asked, the gamepads are looked for. Neither
+// holds up the first picture. (The start-up's background tile is drawn by the
+// start-up itself, once the window is on screen.)
 void startDevicesWhenShown(vo::app::MainWindow& window, bool gamepads) {
-    auto sounds = std::make_shared<std::future<vo::sound::SoundBank>>(
-        std::async(std::launch::async, [] { return vo::sound::SoundBank(); }));
-    window.whenFirstPainted([&window, gamepads, sounds] {
-        window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>(sounds->get()));
+    window.whenFirstPainted([&window, gamepads] {
+        window.setSoundPlayer(std::make_unique<vo::sound::SdlSoundPlayer>(vo::sound::builtInSoundBank()));
         if (gamepads) window.useGamepads();
     });
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <utility>
 
 #include "sound/VectorUnit.h"
 
@@ -303,14 +304,41 @@ Sound synthesize(Cue cue) {
     return s;
 }
 
-StoredSound::StoredSound(std::span<const float> sound) : samples_(sound.size()) {
+StoredSound::StoredSound(std::span<const float> sound) : made_(sound.size()), samples_(made_) {
     const float peak = peakOf(sound);
     if (peak == 0) return;
     step_ = peak / 32767.0f;
     for (std::size_t i = 0; i < sound.size(); ++i) {
-        samples_[i] = static_cast<std::int16_t>(std::clamp(std::lround(sound[i] / step_), -32767L, 32767L));
+        made_[i] = static_cast<std::int16_t>(std::clamp(std::lround(sound[i] / step_), -32767L, 32767L));
     }
-    for (const std::int16_t q : samples_) peak_ = std::max(peak_, std::abs(static_cast<float>(q) * step_));
+    for (const std::int16_t q : made_) peak_ = std::max(peak_, std::abs(static_cast<float>(q) * step_));
+}
+
+StoredSound::StoredSound(const StoredSound& other)
+    : made_(other.made_),
+      samples_(other.ownsSamples() ? std::span<const std::int16_t>(made_) : other.samples_),
+      step_(other.step_),
+      peak_(other.peak_) {}
+
+// A moved vector keeps its buffer, so the view stays on the samples.
+StoredSound::StoredSound(StoredSound&& other) noexcept
+    : made_(std::move(other.made_)),
+      samples_(std::exchange(other.samples_, {})),
+      step_(other.step_),
+      peak_(other.peak_) {}
+
+StoredSound& StoredSound::operator=(const StoredSound& other) {
+    if (this != &other) *this = StoredSound(other);
+    return *this;
+}
+
+StoredSound& StoredSound::operator=(StoredSound&& other) noexcept {
+    if (this == &other) return *this;
+    made_ = std::move(other.made_);
+    samples_ = std::exchange(other.samples_, {});
+    step_ = other.step_;
+    peak_ = other.peak_;
+    return *this;
 }
 
 Sound StoredSound::floats() const {

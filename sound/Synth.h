@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "game/Cue.h"
@@ -50,14 +51,24 @@ inline constexpr double kSoundLoudness = 0.25;
 // A sound as the bank keeps it for the whole run: 16-bit samples spanning
 // the sound's own peak, and the one factor that makes them floats again. Half
 // the memory of floats, and finer than the 16 bits the device gets after the
-// voices are mixed.
+// voices are mixed. The samples are the sound's own, made by this run, or
+// kept elsewhere for the whole run (the bank built into the game).
 class StoredSound {
 public:
     StoredSound() = default;
     explicit StoredSound(std::span<const float> sound);
+    // Samples kept elsewhere, with their step and peak as made: viewed, not copied.
+    StoredSound(std::span<const std::int16_t> keptSamples, float step, float peak) noexcept
+        : samples_(keptSamples), step_(step), peak_(peak) {}
+    StoredSound(const StoredSound& other);
+    StoredSound(StoredSound&& other) noexcept;
+    StoredSound& operator=(const StoredSound& other);
+    StoredSound& operator=(StoredSound&& other) noexcept;
+    ~StoredSound() = default;
 
     [[nodiscard]] std::size_t size() const noexcept { return samples_.size(); }
     [[nodiscard]] float operator[](std::size_t i) const noexcept { return static_cast<float>(samples_[i]) * step_; }
+    [[nodiscard]] std::span<const std::int16_t> samples() const noexcept { return samples_; }
     // The largest magnitude of a sample.
     [[nodiscard]] float peak() const noexcept { return peak_; }
     // What one 16-bit step is worth: a stored sample lies within half of it
@@ -66,15 +77,20 @@ public:
     [[nodiscard]] Sound floats() const;
 
 private:
-    std::vector<std::int16_t> samples_;
+    [[nodiscard]] bool ownsSamples() const noexcept { return !made_.empty() && samples_.data() == made_.data(); }
+
+    std::vector<std::int16_t> made_;         // the samples when made by this run
+    std::span<const std::int16_t> samples_;  // made_, or samples kept elsewhere
     float step_ = 0;
     float peak_ = 0;
 };
 
-// Every cue's sound, made once when the game starts.
+// Every cue's sound.
 class SoundBank {
 public:
+    // Made now, from the synthesis above (some 20 ms of one processor).
     SoundBank();
+    explicit SoundBank(std::array<StoredSound, game::kCueKinds> sounds) noexcept : sounds_(std::move(sounds)) {}
 
     [[nodiscard]] const StoredSound& sound(game::Cue cue) const noexcept {
         return sounds_[static_cast<std::size_t>(cue)];
@@ -84,5 +100,10 @@ public:
 private:
     std::array<StoredSound, game::kCueKinds> sounds_;
 };
+
+// The bank as the build made it, with the sounds above (sound/BuiltInSounds,
+// written by velmora_sound_bank_writer): the game plays these, with nothing
+// to make at its start. Its samples are the program's own read-only data.
+[[nodiscard]] SoundBank builtInSoundBank();
 
 }  // namespace vo::sound

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -94,6 +98,45 @@ TEST(SoundBank, HoldsEachCueSoundMadeTheSameEveryTime) {
         for (std::size_t i = 0; i < made.size(); ++i) worst = std::max(worst, std::abs(kept[i] - made[i]));
         EXPECT_LE(worst, kept.step() / 2 + kept.peak() * 1e-6f);  // and float rounding
     }
+}
+
+// The game plays the bank the build made: it must be the one the synthesis
+// makes, sample for sample, or the game would sound other than every test here.
+TEST(SoundBank, TheBankBuiltIntoTheGameIsTheOneMadeNow) {
+    const SoundBank built = builtInSoundBank();
+    for (Cue cue : allCues()) {
+        SCOPED_TRACE(testing::testName(cue));
+        const StoredSound& made = bank().sound(cue);
+        const StoredSound& kept = built.sound(cue);
+        EXPECT_TRUE(std::ranges::equal(kept.samples(), made.samples()));
+        EXPECT_EQ(kept.step(), made.step());
+        EXPECT_EQ(kept.peak(), made.peak());
+    }
+}
+
+// A copy or a move keeps its samples, whether made or viewed, when the
+// sound it came from is gone.
+TEST(StoredSound, CopiesAndMovesKeepTheirSamples) {
+    const Sound made{0.5f, -0.25f, 0.125f};
+    auto original = std::make_unique<StoredSound>(made);
+    StoredSound copy(*original);
+    StoredSound assigned;
+    assigned = *original;
+    StoredSound moved(std::move(*original));
+    original.reset();
+    for (const StoredSound* s : {&copy, &assigned, &moved}) {
+        ASSERT_EQ(s->size(), 3u);
+        EXPECT_NEAR((*s)[0], 0.5f, s->step() / 2);
+        EXPECT_NEAR((*s)[1], -0.25f, s->step() / 2);
+    }
+    EXPECT_NE(copy.samples().data(), moved.samples().data());
+
+    const std::array<std::int16_t, 2> elsewhere{100, -200};
+    const StoredSound viewed(elsewhere, 0.5f, 100.0f);
+    const StoredSound viewedCopy(viewed);
+    EXPECT_EQ(viewedCopy.samples().data(), elsewhere.data());
+    EXPECT_EQ(viewedCopy[1], -100.0f);
+    EXPECT_EQ(viewedCopy.peak(), 100.0f);
 }
 
 TEST(StoredSound, SilenceAndFullScaleStayWhatTheyWere) {
