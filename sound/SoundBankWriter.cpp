@@ -42,10 +42,11 @@ bool write(std::FILE* out, const vo::sound::SoundBank& bank) {
                          i % 16 == 15 || i + 1 == samples.size() ? "\n" : "");
         }
     }
-    std::fprintf(out,
-                 "}};\n\n"
-                 "struct KeptSound {\n    std::size_t first;\n    std::size_t size;\n    float step;\n    float peak;\n};\n\n"
-                 "constexpr std::array<KeptSound, game::kCueKinds> kKept = {{\n");
+    std::fprintf(
+        out,
+        "}};\n\n"
+        "struct KeptSound {\n    std::size_t first;\n    std::size_t size;\n    float step;\n    float peak;\n};\n\n"
+        "constexpr std::array<KeptSound, game::kCueKinds> kKept = {{\n");
     std::size_t first = 0;
     for (int k = 0; k < kCueKinds; ++k) {
         const vo::sound::StoredSound& sound = bank.sound(static_cast<Cue>(k));
