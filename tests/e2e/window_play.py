@@ -85,6 +85,9 @@ def answer_abandon(run, key):
 
 def scenario(args, test):
     run = Run(test)
+    # The letters outside Latin-1 that the name below is typed with, in the
+    # keyboard's map before the game reads it.
+    run.x.keep_letters(("lstroke", "Lstroke"), ("ccaron", "Ccaron"))
     run.start()
     # The window takes the focus as a window manager would give it.
     run.x.xdotool("windowfocus", run.window)

@@ -161,6 +161,41 @@ class XServer:
         c = img.contents
         return any(c.pixels[i] & 0xFF000000 for i in range(c.width * c.height))
 
+    def keep_letters(self, *pairs):
+        """Binds each pair of keysyms (lower case, upper case, by name, as
+        ("lstroke", "Lstroke")) to a spare keycode for the rest of the
+        server's life, so that xdotool types them with the keyboard's own map.
+        Otherwise xdotool binds such a letter for the moment of its key alone,
+        and a client that fetches the new map late (under load) gets the old
+        one back and loses the letter."""
+        x11 = self._x11
+        x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                         ctypes.POINTER(ctypes.c_int)]
+        x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
+                                            ctypes.POINTER(ctypes.c_int)]
+        x11.XStringToKeysym.restype = ctypes.c_ulong
+        x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                               ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        lowest, highest, per = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+        x11.XDisplayKeycodes(self._dpy, ctypes.byref(lowest), ctypes.byref(highest))
+        count = highest.value - lowest.value + 1
+        syms = x11.XGetKeyboardMapping(self._dpy, lowest.value, count, ctypes.byref(per))
+        spare = [kc for kc in range(highest.value, lowest.value - 1, -1)
+                 if not any(syms[(kc - lowest.value) * per.value + i] for i in range(per.value))]
+        x11.XFree(syms)
+        if len(spare) < len(pairs):
+            raise TestFailure(f"the keyboard map has {len(spare)} spare keycodes, not {len(pairs)}")
+        for (lower, upper), keycode in zip(pairs, spare):
+            both = (ctypes.c_ulong * 2)(x11.XStringToKeysym(lower.encode()),
+                                        x11.XStringToKeysym(upper.encode()))
+            if not all(both):
+                raise TestFailure(f"no keysyms named {lower} and {upper}")
+            x11.XChangeKeyboardMapping(self._dpy, keycode, 2, both, 1)
+        x11.XSync(self._dpy, 0)
+
     def focus_elsewhere(self):
         """Takes the keyboard focus from every window, as switching to another
         program does."""
