@@ -575,8 +575,8 @@ def sound(test, compositor):
     """The game's cues through the desktop's own sound server (PipeWire with
     pipewire-pulse), into a null sink recorded with parec: a Demo recording
     replayed in the window, every burst of cues that velmora-sim reports for
-    it heard in time, nothing above -3 dBFS (the same measure as e2e_listen's
-    on PulseAudio)."""
+    it heard in time, nothing at -1 dBFS or above and a loudness of -24 to -18
+    LUFS (the same measure as e2e_listen's on PulseAudio)."""
     for tool in ("pactl", "parec"):
         if not harness.shutil.which(tool):
             raise Skip(f"{tool} is not installed")

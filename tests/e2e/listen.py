@@ -9,8 +9,9 @@ found in the recorded sound must match the cues: steps are the Demo timer's
 15 ms apart, the stream's latency is taken once from the first cue, then
 every burst of cues (steps with cues less than 100 ms apart, whose sounds
 overlap) has an onset within 60 ms of its first step's time, and no onset
-comes more than 60 ms from every step with cues. The loudest sample stays at
-or below -3 dBFS.
+comes more than 60 ms from every step with cues. The loudest sample stays
+under -1 dBFS, and the integrated loudness of what was heard lies between -24
+and -18 LUFS (the checks are cues.py's).
 
 Measured on a loaded 2-core machine: onsets within 15 ms of their cues, the
 latency 0.6 to 0.9 s (the sound server's stream is buffered), now and then a
