@@ -510,11 +510,19 @@ def mixed(test, compositor):
                            "play to start on Space (the pointer hidden)")
     check("Space after a click on Championship starts play", True)
     # The hold is asked at once, or, by a game whose compositor had not yet
-    # given its seat a pointer, at the pointer's first move.
-    s.comp.pointer_by(1, 0)
-    s.game.wait_for_output(lambda out: any(m[0] and m[3] == "confine_pointer"
-                                           for m in s.log.messages()[mark:]), 10,
-                           "the pointer held once play started on Space")
+    # given its seat a pointer, again as the pointer moves (at most four
+    # times a second): the pointer moves a little, as a player's hand does,
+    # until the hold is asked.
+    step = [1]
+
+    def held():
+        if any(m[0] and m[3] == "confine_pointer" for m in s.log.messages()[mark:]):
+            return True
+        s.comp.pointer_by(step[0], 0)
+        step[0] = -step[0]
+        return False
+
+    wait_until(held, 10, "the pointer held once play started on Space", interval=0.1)
     check("and the pointer is held", True)
     time.sleep(0.5)
     s.comp.key("p")
