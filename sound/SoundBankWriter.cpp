@@ -6,9 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "common/AtomicFile.h"
+#include "common/Errors.h"
 #include "sound/Synth.h"
 
 namespace {
@@ -20,7 +23,7 @@ std::string exactly(float value) {
     return text.data();
 }
 
-bool write(std::FILE* out, const vo::sound::SoundBank& bank) {
+void write(std::FILE* out, const vo::sound::SoundBank& bank) {
     using vo::game::Cue;
     using vo::game::kCueKinds;
     std::size_t total = 0;
@@ -66,7 +69,6 @@ bool write(std::FILE* out, const vo::sound::SoundBank& bank) {
                  "    }\n"
                  "    return SoundBank(std::move(sounds));\n"
                  "}\n\n}  // namespace vo::sound\n");
-    return std::ferror(out) == 0;
 }
 
 }  // namespace
@@ -76,17 +78,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velmora_sound_bank_writer FILE\n");
         return 2;
     }
-    const std::string file = argv[1];
-    const std::string partial = file + ".part";
-    std::FILE* out = std::fopen(partial.c_str(), "w");
+    // The source is made in memory and replaces the file whole.
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
     if (out == nullptr) {
-        std::fprintf(stderr, "velmora_sound_bank_writer: cannot write %s\n", partial.c_str());
+        std::fprintf(stderr, "velmora_sound_bank_writer: out of memory\n");
         return 1;
     }
-    const bool written = write(out, vo::sound::SoundBank());
-    if (std::fclose(out) != 0 || !written || std::rename(partial.c_str(), file.c_str()) != 0) {
-        std::fprintf(stderr, "velmora_sound_bank_writer: cannot write %s\n", file.c_str());
-        std::remove(partial.c_str());
+    write(out, vo::sound::SoundBank());
+    std::fclose(out);
+    const std::string source(text, size);
+    std::free(text);
+    try {
+        vo::replaceFileAtomically(argv[1], source);
+    } catch (const vo::InOutError& e) {
+        std::fprintf(stderr, "velmora_sound_bank_writer: cannot write %s: %s\n", argv[1], e.what());
         return 1;
     }
     return 0;
